@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/apppaths.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace karven {
+
+// The scripting companion "karven-ini": keyed access to INI files from the shell, over the
+// same core as the editor. Returns the exit status: 0 success, 1 a failed operation (its
+// message on err), 2 bad arguments (a usage line on err).
+int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                 const AppPaths& paths);
+
+} // namespace karven

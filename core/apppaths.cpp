@@ -1,0 +1,82 @@
+#include "apppaths.h"
+
+#include "profilefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace karven {
+
+AppPaths AppPaths::forProgram(const QString& programFile)
+{
+    return AppPaths{QFileInfo(programFile).absoluteFilePath(), karven::settingsFolder()};
+}
+
+QString AppPaths::programFolder() const
+{
+    return QFileInfo(programFile).absolutePath();
+}
+
+QString AppPaths::programFileName() const
+{
+    return QFileInfo(programFile).fileName();
+}
+
+QString AppPaths::settingsFile() const
+{
+    return settingsFolder + QStringLiteral("/KARVEN.INI");
+}
+
+QString AppPaths::helpFile() const
+{
+    const QString name = QStringLiteral("KARVENE.HLP");
+    const QStringList candidates = {
+        programFolder() + u'/' + name,
+        QDir::cleanPath(programFolder() + QStringLiteral("/../share/karven/") + name),
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return QString();
+}
+
+QString AppPaths::writableProgramFolderOrSettings() const
+{
+    return isFolderWritable(programFolder()) ? programFolder() : settingsFolder;
+}
+
+QString AppPaths::defaultLogFile() const
+{
+    return writableProgramFolderOrSettings() + u'/' + replaceExtension(programFileName(), QStringLiteral("log"));
+}
+
+QString AppPaths::errorLogFile() const
+{
+    return writableProgramFolderOrSettings() + QStringLiteral("/KARVEN.ERR");
+}
+
+QString replaceExtension(const QString& path, const QString& extension)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    // A dot that starts the file name (".profile") marks no extension.
+    if (dot > slash + 1)
+        return path.left(dot + 1) + extension;
+    return path + u'.' + extension;
+}
+
+bool hasIniExtension(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.size() > 4 && name.endsWith(u".ini", Qt::CaseInsensitive);
+}
+
+bool isFolderWritable(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+} // namespace karven

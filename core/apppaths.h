@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace karven {
+
+// Where the program's own files live. Built once at start-up from the executable's path
+// and the environment; tests build one over temp folders.
+struct AppPaths
+{
+    QString programFile;    // absolute path of the running executable
+    QString settingsFolder; // $XDG_CONFIG_HOME/karven
+
+    static AppPaths forProgram(const QString& programFile);
+
+    QString programFolder() const;
+    QString programFileName() const;
+    // The settings file; its existence decides between a normal start and the first run.
+    QString settingsFile() const;
+    // The help file next to the executable, else in the installed data folder; empty when
+    // neither exists.
+    QString helpFile() const;
+    // The change log used when the settings name none: next to the executable when that
+    // folder is writable, else in the settings folder.
+    QString defaultLogFile() const;
+    // KARVEN.ERR, by the same rule.
+    QString errorLogFile() const;
+
+private:
+    QString writableProgramFolderOrSettings() const;
+};
+
+// Replaces the extension of the path's file name (the text after its last ".", a leading
+// dot not counting) or appends one; dots in folder names are never touched.
+QString replaceExtension(const QString& path, const QString& extension);
+
+// True when the path's file name ends in ".ini", letter case ignored.
+bool hasIniExtension(const QString& path);
+
+bool isFolderWritable(const QString& folder);
+
+} // namespace karven

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "status.h"
+
+#include <QList>
+#include <QString>
+
+namespace karven {
+
+struct KeyValue
+{
+    QString key;
+    QString value;
+    friend bool operator==(const KeyValue&, const KeyValue&) = default;
+};
+
+// Keyed access to one INI file, edited in place on disk at every call.
+//
+// Reading: section and key names match without regard to letter case; blanks around
+// section names, keys and values are ignored; the first "=" splits key from value; one
+// outer pair of matching quotes around a value is removed. A repeated key yields its first
+// value, a repeated section its first occurrence. A section header is a line whose first
+// non-blank character is "["; its name runs to the first "]". Comment lines (first
+// non-blank character ";"), lines without "=", lines with an empty key and text before the
+// first section are kept but never reported as keys. Values are never cut.
+//
+// Writing: an existing key keeps its line up to and including its "=", and the rest of the
+// line is replaced. A missing key goes after the last non-blank line of its section; a
+// missing section goes at the end of the file. A missing file is created. Every other byte
+// stays as it was, and inserted lines use the file's own line break. Each write replaces the
+// file atomically and is on disk when the call returns; a failed write leaves the file as it
+// was and gives "Unable to write to %s" with the name given at creation.
+//
+// Each call reads the file once; nothing is cached between calls, because the file is also
+// read as plain text by other commands straight after a write.
+class ProfileFile
+{
+public:
+    // A bare name without a folder ("KARVEN.INI") means that file in the settings folder.
+    explicit ProfileFile(QString fileName);
+
+    const QString& fileName() const { return m_fileName; }
+    const QString& path() const { return m_path; }
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // Decimal, or hexadecimal after "0x" (any case); defaultValue when missing or not a number.
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    // The section's keys in file order, each once with its first value (empty values too).
+    QList<KeyValue> readSection(const QString& section) const;
+
+    Status writeString(const QString& section, const QString& key, const QString& value);
+    // Several writes in one rewrite of the file; the result is that of writing them in order.
+    struct Write
+    {
+        QString section, key, value;
+    };
+    Status writeStrings(const QList<Write>& writes);
+    Status writeInteger(const QString& section, const QString& key, int value);
+    Status writeBool(const QString& section, const QString& key, bool value);
+
+    // Removes the section's header and every line up to the next header.
+    Status eraseSection(const QString& section);
+
+private:
+    Status writeFailure() const;
+
+    QString m_fileName;
+    QString m_path;
+};
+
+// The settings folder: $XDG_CONFIG_HOME/karven (default ~/.config/karven), created when missing.
+QString settingsFolder();
+
+// Where a name given to ProfileFile lives: a bare name in the settings folder, any other
+// path as given.
+QString resolveProfilePath(const QString& fileName);
+
+} // namespace karven

@@ -1,0 +1,131 @@
+#include "settings.h"
+
+#include "textbuffer.h"
+
+namespace karven {
+
+std::optional<bool> parseSwitch(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QChar first = text.front().toUpper();
+    if (first == u'T')
+        return true;
+    if (first == u'F')
+        return false;
+    return std::nullopt;
+}
+
+QString switchText(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+StoredSettings readSettings(const ProfileFile& file)
+{
+    StoredSettings s;
+    auto text = [&](const char* section, const char* key) {
+        return file.readString(QString::fromLatin1(section), QString::fromLatin1(key), AbsentText);
+    };
+    auto integer = [&](const char* section, const char* key) {
+        return file.readInteger(QString::fromLatin1(section), QString::fromLatin1(key), -1);
+    };
+    auto boolean = [&](const char* section, const char* key, bool def) {
+        return file.readBool(QString::fromLatin1(section), QString::fromLatin1(key), def);
+    };
+    auto sw = [&](const char* key) { return parseSwitch(text("Session", key)); };
+
+    s.editor = text("Tools", "Editor");
+    s.mruEditor = text("Tools", "MRUEditor");
+    s.path = text("Tools", "Path");
+    s.parameters = text("Tools", "Parameters");
+    s.wait = boolean("Tools", "Wait", false);
+    s.paramAfter = boolean("Tools", "Param_After", false);
+    s.editMode = text("Tools", "EditMode").toUpper();
+
+    s.toolBar = sw("ToolBar");
+    s.statusBar = sw("StatusBar");
+    s.backups = sw("Backups");
+    s.settings = sw("Settings");
+    s.scrollAdjust = sw("ScrollAdjust");
+    s.baloon = sw("Baloon");
+    s.sortSection = sw("SortSection");
+    s.sortParam = sw("SortParam");
+    s.logComments = boolean("Session", "LogComments", true);
+
+    s.logFileSpec = text("Files", "LogFileSpec");
+
+    s.fontName = text("INIFont", "FontName");
+    s.fontSize = integer("INIfont", "FontSize");
+    s.fontHeight = integer("INIfont", "FontHeight");
+
+    s.height = integer("INIWindow", "Height");
+    s.width = integer("INIWindow", "Width");
+    s.top = integer("INIWindow", "Top");
+    s.left = integer("INIWindow", "Left");
+    s.leftWidth = integer("INIWindow", "LeftW");
+
+    for (int n = 0; n < 4; ++n)
+        s.mru.append(file.readString(QStringLiteral("MRU"), QString::number(n), QString()));
+    return s;
+}
+
+Status writeSettings(ProfileFile& file, const SettingsToSave& v)
+{
+    using W = ProfileFile::Write;
+    const QString session = QStringLiteral("Session");
+    const QString font = QStringLiteral("INIFont");
+    const QString window = QStringLiteral("INIWindow");
+    const QString tools = QStringLiteral("Tools");
+    auto boolText = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    QList<W> writes = {
+        {session, QStringLiteral("ToolBar"), switchText(v.toolBar)},
+        {session, QStringLiteral("Backups"), switchText(v.backups)},
+        {session, QStringLiteral("LogComments"), boolText(v.logComments)},
+        {session, QStringLiteral("ScrollAdjust"), switchText(v.scrollAdjust)},
+        {session, QStringLiteral("StatusBar"), switchText(v.statusBar)},
+        {session, QStringLiteral("Baloon"), switchText(v.baloon)},
+        {session, QStringLiteral("SortSection"), switchText(v.sortSection)},
+        {session, QStringLiteral("SortParam"), switchText(v.sortParam)},
+        {QStringLiteral("Files"), QStringLiteral("LogFileSpec"), v.logFileSpec},
+        {font, QStringLiteral("FontName"), v.font.family},
+        {font, QStringLiteral("FontSize"), QString::number(v.font.pointSize)},
+        {font, QStringLiteral("FontHeight"), QString::number(v.font.pixelHeight)},
+        {window, QStringLiteral("Height"), QString::number(v.height)},
+        {window, QStringLiteral("Width"), QString::number(v.width)},
+        {window, QStringLiteral("Top"), QString::number(v.top)},
+        {window, QStringLiteral("Left"), QString::number(v.left)},
+        {window, QStringLiteral("LeftW"), QString::number(v.leftWidth)},
+        {tools, QStringLiteral("MRUEditor"), v.mruEditor},
+        {tools, QStringLiteral("Path"), v.path},
+        {tools, QStringLiteral("EditMode"), v.editMode},
+        {tools, QStringLiteral("Parameters"), v.parameters},
+        {tools, QStringLiteral("Wait"), boolText(v.wait)},
+        {tools, QStringLiteral("Param_After"), boolText(v.paramAfter)},
+    };
+    for (int n = 0; n < 4; ++n)
+        writes.append({QStringLiteral("MRU"), QString::number(n), v.mru.value(n)});
+    // One rewrite of the file instead of one per key; the bytes are the same.
+    return file.writeStrings(writes);
+}
+
+Status writeSettingsSwitch(ProfileFile& file, bool saveSettingsOnExit)
+{
+    return file.writeString(QStringLiteral("Session"), QStringLiteral("Settings"), switchText(saveSettingsOnExit));
+}
+
+Status writeSettingsTemplate(const QString& path, const QString& createdDate,
+                             const QString& logFileSpec)
+{
+    const QStringList lines = {
+        QStringLiteral("[KARVEN]"),    QStringLiteral("Creator=KARVEN"), QStringLiteral("Created=") + createdDate,
+        QStringLiteral("[Files]"),     QStringLiteral("LogFileSpec=") + logFileSpec,
+        QString(),         QStringLiteral("[Session]"),      QString(),
+        QStringLiteral("[INIFont]"),   QString(),            QStringLiteral("[INIWindow]"),
+        QString(),         QStringLiteral("[MRU]"),          QStringLiteral("0="),
+        QStringLiteral("1="),          QStringLiteral("2="),             QStringLiteral("3="),
+    };
+    return writeFileAtomically(path, (lines.join(u'\n') + u'\n').toUtf8());
+}
+
+} // namespace karven

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "profilefile.h"
+#include "status.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace karven {
+
+struct FontSpec
+{
+    QString family;
+    int pointSize = -1;   // -1: unset
+    int pixelHeight = -1; // -1: unset; wins over pointSize when both are set
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// A switch key's text: "T..." turns it on, "F..." off (first letter, either case); any
+// other text, the absent key's "ERROR" included, leaves the option as designed.
+std::optional<bool> parseSwitch(const QString& text);
+QString switchText(bool on);
+
+// What the settings file holds, as start-up reads it. Text keys hold "ERROR" when absent
+// and integers -1; the text defaults are applied by whoever uses the values.
+struct StoredSettings
+{
+    // [Tools]
+    QString editor;        // the pick list, joined by ","
+    QString mruEditor;     // CustomProgram
+    QString path;          // ProgramPath
+    QString parameters;    // ProgramParameters
+    bool wait = false;     // WaitForProgram
+    bool paramAfter = false; // ParamsAfterFile
+    QString editMode;      // StartModeText, upper-cased
+    // [Session]
+    std::optional<bool> toolBar, statusBar, backups, settings, scrollAdjust, baloon, sortSection,
+        sortParam;
+    bool logComments = true;
+    // [Files]
+    QString logFileSpec;
+    // [INIFont]
+    QString fontName;
+    int fontSize = -1;
+    int fontHeight = -1;
+    // [INIWindow]
+    int height = -1, width = -1, top = -1, left = -1, leftWidth = -1;
+    // [MRU]
+    QStringList mru;
+};
+
+inline const QString AbsentText = QStringLiteral("ERROR");
+
+StoredSettings readSettings(const ProfileFile& file);
+
+// The values that closing writes back, in the order it writes them.
+struct SettingsToSave
+{
+    bool toolBar = false, backups = false, logComments = true, scrollAdjust = false,
+         statusBar = false, baloon = false, sortSection = true, sortParam = false;
+    QString logFileSpec;
+    FontSpec font;
+    int height = 0, width = 0, top = 0, left = 0, leftWidth = 0;
+    QString mruEditor, path, editMode, parameters;
+    bool wait = false, paramAfter = false;
+    QStringList mru;
+};
+
+Status writeSettings(ProfileFile& file, const SettingsToSave& values);
+Status writeSettingsSwitch(ProfileFile& file, bool saveSettingsOnExit);
+
+// The first-run template, written over any file of that name.
+Status writeSettingsTemplate(const QString& path, const QString& createdDate,
+                             const QString& logFileSpec);
+
+} // namespace karven

@@ -1,0 +1,54 @@
+#include "testing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+
+#include <memory>
+#include <stdexcept>
+
+namespace karven::test {
+
+TempDir::TempDir()
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot make a temp folder");
+}
+
+QString TempDir::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = file(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeBytes(path, bytes);
+    return path;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(KARVEN_FIXTURES "/") + name;
+}
+
+QString isolateSettings()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    dir = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", dir->path().toLocal8Bit());
+    return dir->path() + QStringLiteral("/karven");
+}
+
+} // namespace karven::test
