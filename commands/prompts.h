@@ -2,6 +2,9 @@
 
 #include "core/settings.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -98,6 +101,8 @@ public:
     virtual ~Prompts() = default;
 
     virtual void beep() = 0;
+    // The hourglass cursor of a long operation; off again at its end and on its error path.
+    virtual void setBusy(bool busy) { (void)busy; }
     virtual Answer show(const Message& message) = 0;
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
@@ -115,6 +120,11 @@ public:
         return show(Message{text, icon, Buttons::YesNo, placement}) == Answer::Yes;
     }
 };
+
+// Where a box placed at the dialog anchor goes: left = the main window's left + half its
+// width - half the input dialog's width; top = half the main window's height + half the
+// input dialog's height (the main window's top does not enter). Halves round toward zero.
+QPoint dialogAnchor(const QRect& mainWindow, const QSize& inputDialog);
 
 // The standard error box's text: the message followed by a full stop unless it has one.
 QString errorBoxText(const QString& message);

@@ -10,6 +10,13 @@ Status scanSections(const QString& path, SectionScan& out)
     TextBuffer buffer;
     if (Status status = TextBuffer::load(path, buffer); !status)
         return status;
+    out = scanSections(buffer);
+    return Status::success();
+}
+
+SectionScan scanSections(const TextBuffer& buffer)
+{
+    SectionScan out;
     for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
         const QByteArrayView text = buffer.lineText(i);
         if (text.isEmpty()) {
@@ -23,7 +30,7 @@ Status scanSections(const QString& path, SectionScan& out)
             ++out.counts.parameters;
         }
     }
-    return Status::success();
+    return out;
 }
 
 void SectionTable::store(qint64 slot, const QString& line)

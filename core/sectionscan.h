@@ -28,9 +28,12 @@ struct SectionScan
     ScanCounts counts;
 };
 
+class TextBuffer;
+
 // Reads the file as text. A missing file gives an empty scan and success; a file that
 // cannot be read gives its error text.
 Status scanSections(const QString& path, SectionScan& out);
+SectionScan scanSections(const TextBuffer& text);
 
 // The section header lines of the last scan, in file order, in slots numbered from 1.
 // Slots are never cleared, so a shorter file leaves higher slots from an earlier scan;

@@ -19,6 +19,31 @@ struct FontSpec
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// The switchable options in force during a run. A flag can disagree with its control
+// after start-up (a tool bar shown as designed while its flag is false); the flag is what
+// is saved.
+struct SessionOptions
+{
+    bool scrollAdjust = false;
+    bool toolBar = false;
+    bool backups = false;
+    bool statusBar = false;
+    bool baloon = false; // hints
+    bool logComments = true;
+};
+
+// The custom program and how it is started.
+struct EditorSettings
+{
+    QString customProgram = QStringLiteral("UNDEFINED");
+    QString programPath;
+    QString programParameters;
+    bool waitForProgram = false;
+    bool paramsAfterFile = false;
+    QString startModeText = QStringLiteral("NORMAL");
+    QString pickList; // the offered program names, joined by ","
+};
+
 // A switch key's text: "T..." turns it on, "F..." off (first letter, either case); any
 // other text, the absent key's "ERROR" included, leaves the option as designed.
 std::optional<bool> parseSwitch(const QString& text);

@@ -1,0 +1,32 @@
+#include "appexception.h"
+
+#include "core/errorlog.h"
+
+namespace karven {
+
+AppException::AppException(Prompts& prompts, const Clock& clock)
+    : m_prompts(prompts), m_clock(clock)
+{
+}
+
+void AppException::handle(const QString& message)
+{
+    log(message, m_showExcep);
+}
+
+void AppException::handleFailure(const QString& message)
+{
+    log(message, true);
+}
+
+void AppException::log(const QString& message, bool show)
+{
+    const Status written =
+        m_errorLog.isEmpty() ? Status::failure(QStringLiteral("No error log"))
+                             : appendErrorEntry(m_errorLog, m_userName, m_clock.now(), message);
+    // An error that cannot even be logged is shown rather than lost.
+    if (show || !written)
+        m_prompts.showError(message);
+}
+
+} // namespace karven

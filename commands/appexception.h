@@ -1,0 +1,40 @@
+#pragma once
+
+#include "prompts.h"
+
+#include "core/clock.h"
+
+#include <QString>
+
+namespace karven {
+
+// The error logger: every error that no command handled ends here. Each one is appended
+// to the error log; it is shown only while "Log Errors" is checked (showExcep), except a
+// failed write of the user's files, which is always shown so it is never taken for success.
+class AppException
+{
+public:
+    AppException(Prompts& prompts, const Clock& clock);
+
+    void setErrorLog(const QString& path) { m_errorLog = path; }
+    const QString& errorLog() const { return m_errorLog; }
+    void setUserName(const QString& name) { m_userName = name; }
+    bool showExcep() const { return m_showExcep; }
+    void setShowExcep(bool show) { m_showExcep = show; }
+
+    // An error that escaped its command.
+    void handle(const QString& message);
+    // A file that could not be written or read: logged like any other, and always shown.
+    void handleFailure(const QString& message);
+
+private:
+    void log(const QString& message, bool show);
+
+    Prompts& m_prompts;
+    const Clock& m_clock;
+    QString m_errorLog;
+    QString m_userName;
+    bool m_showExcep = false;
+};
+
+} // namespace karven

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "appexception.h"
+#include "browsecommands.h"
+#include "filecommands.h"
+#include "launchcommands.h"
+#include "mainstate.h"
+#include "prompts.h"
+#include "services.h"
+#include "startup.h"
+#include "viewcommands.h"
+
+#include "core/apppaths.h"
+#include "core/clock.h"
+#include "core/execfile.h"
+
+namespace karven {
+
+// The main window's commands, built once over one state. The window holds one of these
+// and calls into it from its handlers; tests build one over scripted prompts, temp folders
+// and a fixed clock.
+class KarvenCommands
+{
+public:
+    KarvenCommands(Prompts& prompts, const AppPaths& paths, const Clock& clock);
+    KarvenCommands(const KarvenCommands&) = delete;
+    KarvenCommands& operator=(const KarvenCommands&) = delete;
+
+    MainState state;
+    AppException errors;
+    Services services;
+    ExecFile execFile1;
+    BrowseCommands browse;
+    LaunchCommands launch;
+    FileCommands files;
+    Startup startup;
+    ViewCommands view;
+};
+
+} // namespace karven

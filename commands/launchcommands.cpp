@@ -1,0 +1,85 @@
+#include "launchcommands.h"
+
+namespace karven {
+
+namespace {
+
+// The path as one shell word, so that the parameters split around it and a blank or a
+// quote in a file name can never split or change the argument list.
+QString shellQuoted(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+} // namespace
+
+LaunchCommands::LaunchCommands(MainState& state, Services& services, ExecFile& execFile)
+    : m_state(state), m_services(services), m_execFile(execFile)
+{
+}
+
+void LaunchCommands::prepare(const QString& filePath, Order order)
+{
+    const EditorSettings& editor = m_state.editor;
+    const QString file = shellQuoted(filePath);
+    const QString& params = editor.programParameters;
+    const bool fileFirst = order == Order::AsConfigured && editor.paramsAfterFile;
+    m_execFile.setFileName(editor.customProgram);
+    m_execFile.setFilePath(editor.programPath);
+    m_execFile.setParameters(fileFirst ? file + u' ' + params : params + u' ' + file);
+    m_execFile.setWait(editor.waitForProgram);
+    m_execFile.setWindowStyle(windowStyleFromText(editor.startModeText));
+}
+
+void LaunchCommands::succeeded()
+{
+    m_state.statusText = QStringLiteral("Success");
+}
+
+void LaunchCommands::customProgram()
+{
+    if (m_execFile.isRunning())
+        return;
+    prepare(m_state.activeFilePath, Order::AsConfigured);
+    if (m_execFile.execute())
+        succeeded();
+    else
+        m_services.prompts.showMessage(QStringLiteral("An Error occured while trying to run ") +
+                                       m_state.editor.customProgram + u'!');
+}
+
+void LaunchCommands::openByPath(const QString& filePath)
+{
+    const QString& program = m_state.editor.customProgram;
+    if (m_execFile.isRunning()) {
+        m_services.prompts.showMessage(program + QStringLiteral("is already running ... try again!"));
+        return;
+    }
+    prepare(filePath, Order::ParametersThenFile);
+    if (m_execFile.execute())
+        succeeded();
+    else
+        m_services.prompts.showMessage(QStringLiteral("An Error occured! Check path for ") + program +
+                                       m_state.editor.programParameters + u'!');
+}
+
+void LaunchCommands::openCommand(const QString& filePath)
+{
+    if (m_execFile.isRunning())
+        return;
+    const QString& program = m_state.editor.customProgram;
+    prepare(filePath, Order::AsConfigured);
+    if (m_execFile.execute()) {
+        succeeded();
+    } else if (m_state.editor.waitForProgram) {
+        m_services.prompts.showMessage(QStringLiteral("ERROR: An instance of <") + program +
+                                       QStringLiteral("> \nis probably already running!"));
+    } else {
+        m_services.prompts.showMessage(QStringLiteral("An Error occured! Check ") + program +
+                                       QStringLiteral(" path!"));
+    }
+}
+
+} // namespace karven

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mainstate.h"
+#include "services.h"
+
+#include "core/execfile.h"
+
+namespace karven {
+
+// Starting the custom program on a file: the tool bar's "Custom Program" button and the
+// two ways of opening a file that is not an INI file.
+class LaunchCommands
+{
+public:
+    LaunchCommands(MainState& state, Services& services, ExecFile& execFile);
+
+    // The "Custom Program" button, on the active file.
+    void customProgram();
+    // A file opened by path (command line, recent files) that is not an INI file.
+    void openByPath(const QString& filePath);
+    // A file picked with the Open command that is not an INI file.
+    void openCommand(const QString& filePath);
+
+    ExecFile& execFile() { return m_execFile; }
+
+private:
+    enum class Order
+    {
+        ParametersThenFile,
+        AsConfigured, // after the file when "Params Follow" is set
+    };
+    void prepare(const QString& filePath, Order order);
+    void succeeded();
+
+    MainState& m_state;
+    Services& m_services;
+    ExecFile& m_execFile;
+};
+
+} // namespace karven

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "appexception.h"
+#include "prompts.h"
+
+#include "core/apppaths.h"
+#include "core/clock.h"
+
+namespace karven {
+
+// What every command needs besides the state it works on.
+struct Services
+{
+    Prompts& prompts;
+    AppException& errors;
+    const AppPaths& paths;
+    const Clock& clock;
+};
+
+} // namespace karven

@@ -1,0 +1,158 @@
+#include "listbox.h"
+
+#include "commands/liststate.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace karven {
+
+namespace {
+
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(KarvenListBox::RowHeight);
+        return size;
+    }
+};
+
+} // namespace
+
+MouseButton mouseButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    default:
+        return MouseButton::Other;
+    }
+}
+
+KarvenListBox::KarvenListBox(QWidget* parent) : QListView(parent)
+{
+    setItemDelegate(new RowDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+    viewport()->setCursor(Qt::ArrowCursor);
+    setMouseTracking(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+}
+
+void KarvenListBox::setListState(ListState* state)
+{
+    m_state = state;
+    setModel(state);
+    connect(state, &ListState::currentChanged, this, &KarvenListBox::syncSelectionFromState);
+    connect(state, &QAbstractItemModel::modelReset, this,
+            [this] { syncSelectionFromState(m_state->current()); });
+    // Keyboard moves change the highlighted entry only; the state follows them.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_syncing && m_state)
+                    m_state->setCurrent(current.isValid() ? current.row() : -1);
+            });
+}
+
+void KarvenListBox::syncSelectionFromState(int row)
+{
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    if (row < 0) {
+        selectionModel()->clear();
+    } else {
+        const QModelIndex index = model()->index(row, 0);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        scrollTo(index);
+    }
+    m_syncing = false;
+}
+
+void KarvenListBox::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton && m_state) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid())
+            m_state->setCurrent(index.row());
+    }
+    Q_EMIT pressed(mouseButtonOf(event->button()));
+}
+
+void KarvenListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool leftHeld = event->buttons() & Qt::LeftButton;
+    if (leftHeld && m_state) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid())
+            m_state->setCurrent(index.row());
+    }
+    Q_EMIT moved(leftHeld);
+}
+
+void KarvenListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    Q_EMIT released(mouseButtonOf(event->button()), event->globalPosition().toPoint());
+}
+
+void KarvenListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click is a second press for the handlers.
+    mousePressEvent(event);
+}
+
+void KarvenListBox::setIntegralHeight(bool on)
+{
+    m_integralHeight = on;
+    applyIntegralHeight();
+}
+
+void KarvenListBox::applyIntegralHeight()
+{
+    const int available = height() - 2 * frameWidth();
+    const int spare = m_integralHeight ? available % RowHeight : 0;
+    if (viewportMargins().bottom() != spare)
+        setViewportMargins(0, 0, 0, spare);
+}
+
+void KarvenListBox::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    applyIntegralHeight();
+}
+
+void KarvenListBox::setHorizontalExtent(int pixels)
+{
+    m_extent = pixels;
+    setHorizontalScrollBarPolicy(pixels > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    updateGeometries();
+}
+
+void KarvenListBox::updateGeometries()
+{
+    QListView::updateGeometries();
+    if (m_extent > 0) {
+        horizontalScrollBar()->setRange(0, qMax(0, m_extent - viewport()->width()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+    } else {
+        horizontalScrollBar()->setRange(0, 0);
+    }
+}
+
+} // namespace karven

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "commands/browsecommands.h"
+
+#include <QListView>
+
+namespace karven {
+
+class ListState;
+
+// A list box over a ListState: fixed rows of 19 pixels, plain text, and the mouse behaviour
+// the browsing commands expect: a left press selects the row under the mouse before the
+// handler runs, a left drag moves the selection with the mouse, and right clicks reach the
+// handlers (the popup menu opens on the right release).
+class KarvenListBox : public QListView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowHeight = 19;
+
+    explicit KarvenListBox(QWidget* parent = nullptr);
+
+    void setListState(ListState* state);
+    ListState* listState() const { return m_state; }
+
+    // Whole rows only: the visible height is cut to a multiple of the row height.
+    void setIntegralHeight(bool on);
+    bool integralHeight() const { return m_integralHeight; }
+    // The horizontal scroll extent in pixels; 0 turns horizontal scrolling off.
+    void setHorizontalExtent(int pixels);
+    int horizontalExtent() const { return m_extent; }
+
+Q_SIGNALS:
+    void pressed(karven::MouseButton button);
+    void moved(bool leftHeld);
+    void released(karven::MouseButton button, QPoint globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    void syncSelectionFromState(int row);
+    void applyIntegralHeight();
+
+    ListState* m_state = nullptr;
+    bool m_integralHeight = false;
+    int m_extent = 0;
+    bool m_syncing = false;
+};
+
+MouseButton mouseButtonOf(Qt::MouseButton button);
+
+} // namespace karven

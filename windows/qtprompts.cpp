@@ -1,0 +1,257 @@
+#include "qtprompts.h"
+
+#include "dialog.h"
+#include "logcomnt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QMessageBox>
+
+namespace karven {
+
+namespace {
+
+QMessageBox::Icon boxIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QStringList caseVariants(const QString& pattern)
+{
+    if (pattern == u"*.*")
+        return {QStringLiteral("*")};
+    QStringList variants{pattern};
+    for (const QString& v : {pattern.toLower(), pattern.toUpper()}) {
+        if (!variants.contains(v))
+            variants.append(v);
+    }
+    return variants;
+}
+
+QFileDialog* fileDialog(QWidget* parent, const FileDialogRequest& r)
+{
+    auto* dialog = new QFileDialog(parent, r.title, r.folder);
+    dialog->setNameFilters(qtFileFilters(r.filter));
+    dialog->setDefaultSuffix(r.defaultSuffix);
+    if (!r.fileName.isEmpty())
+        dialog->selectFile(r.fileName);
+    return dialog;
+}
+
+} // namespace
+
+QStringList qtFileFilters(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts))
+            patterns += caseVariants(p.trimmed());
+        result.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return result;
+}
+
+QFont toQFont(const FontSpec& spec, const QFont& base)
+{
+    QFont font = base;
+    if (!spec.family.isEmpty())
+        font.setFamily(spec.family);
+    if (spec.pointSize > 0)
+        font.setPointSize(spec.pointSize);
+    // The height is applied after the size, so it wins.
+    if (spec.pixelHeight > 0)
+        font.setPixelSize(spec.pixelHeight);
+    return font;
+}
+
+FontSpec fromQFont(const QFont& font)
+{
+    const QFontInfo info(font);
+    const int points = font.pointSize() > 0 ? font.pointSize() : info.pointSize();
+    return FontSpec{font.family(), points, info.pixelSize()};
+}
+
+QtPrompts::QtPrompts() = default;
+
+QtPrompts::~QtPrompts()
+{
+    setBusy(false);
+}
+
+// While a prompt is up the cursor is an arrow, even in the middle of a long operation.
+class QtPrompts::PromptScope
+{
+public:
+    explicit PromptScope(QtPrompts& prompts) : m_prompts(prompts)
+    {
+        if (m_prompts.m_busy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (m_prompts.m_beforePrompt)
+            m_prompts.m_beforePrompt();
+    }
+    ~PromptScope()
+    {
+        if (m_prompts.m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    QtPrompts& m_prompts;
+};
+
+void QtPrompts::beep()
+{
+    QApplication::beep();
+}
+
+void QtPrompts::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+QPoint QtPrompts::placement(Placement where, QWidget* box) const
+{
+    if (!m_main)
+        return box->pos();
+    switch (where) {
+    case Placement::MainTopLeft:
+        return m_main->frameGeometry().topLeft();
+    case Placement::DialogAnchor: {
+        const QSize inputSize = m_input ? m_input->frameGeometry().size() : QSize();
+        return dialogAnchor(m_main->frameGeometry(), inputSize);
+    }
+    case Placement::Centred:
+        break;
+    }
+    return box->pos();
+}
+
+Answer QtPrompts::show(const Message& message)
+{
+    const PromptScope scope(*this);
+    QMessageBox box(boxIcon(message.icon), QApplication::applicationName(), message.text,
+                    QMessageBox::NoButton, m_main);
+    switch (message.buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    if (message.placement != Placement::Centred) {
+        box.adjustSize();
+        box.move(placement(message.placement, &box));
+    }
+    const int result = box.exec();
+    switch (result) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
+{
+    const PromptScope scope(*this);
+    std::unique_ptr<QFileDialog> dialog(fileDialog(m_main, request));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.confirmCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    std::optional<QString> chosen;
+    while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+        const QString name = dialog->selectedFiles().front();
+        const QFileInfo info(name);
+        if (info.exists() && !info.isWritable()) {
+            QMessageBox::warning(dialog.get(), request.title,
+                                 name + QStringLiteral("\nThis file is read-only.\n"
+                                                       "Use a different file name."));
+            continue;
+        }
+        if (!info.exists() && request.confirmCreate &&
+            QMessageBox::question(dialog.get(), request.title,
+                                  name + QStringLiteral("\nThis file does not exist.\n"
+                                                        "Create the file?")) != QMessageBox::Yes)
+            continue;
+        chosen = name;
+        break;
+    }
+    return chosen;
+}
+
+std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)
+{
+    const PromptScope scope(*this);
+    std::unique_ptr<QFileDialog> dialog(fileDialog(m_main, request));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    std::optional<QString> chosen;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().front();
+    return chosen;
+}
+
+std::optional<FontSpec> QtPrompts::chooseFont(const FontSpec& current)
+{
+    const PromptScope scope(*this);
+    bool ok = false;
+    const QFont base = m_main ? m_main->font() : QApplication::font();
+    const QFont chosen = QFontDialog::getFont(&ok, toQFont(current, base), m_main);
+    if (!ok)
+        return std::nullopt;
+    return fromQFont(chosen);
+}
+
+InputReply QtPrompts::input(const InputRequest& request)
+{
+    const PromptScope scope(*this);
+    InputReply reply;
+    if (m_input) {
+        m_input->setWindowTitle(request.title);
+        m_input->setSectionMode(request.sectionMode);
+        m_input->run();
+        reply = InputReply{m_input->name(), m_input->value()};
+    }
+    return reply;
+}
+
+CommentReply QtPrompts::comment()
+{
+    const PromptScope scope(*this);
+    CommentReply reply;
+    if (m_comment)
+        reply = m_comment->run();
+    return reply;
+}
+
+} // namespace karven

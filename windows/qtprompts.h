@@ -1,0 +1,57 @@
+#pragma once
+
+#include "commands/prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace karven {
+
+class TdlgInput;
+class TfrmLogComment;
+
+// The prompts of the running program, as Qt dialogs. Boxes take the application title as
+// their caption and are placed as each command asks.
+class QtPrompts : public Prompts
+{
+public:
+    QtPrompts();
+    ~QtPrompts() override;
+
+    // The window that boxes belong to and are placed against.
+    void setMainWindow(QWidget* window) { m_main = window; }
+    void setInputDialog(TdlgInput* dialog) { m_input = dialog; }
+    void setCommentPrompt(TfrmLogComment* prompt) { m_comment = prompt; }
+    // Runs before every prompt, so the window shows the state the question is about.
+    void setBeforePrompt(std::function<void()> hook) { m_beforePrompt = std::move(hook); }
+
+    void beep() override;
+    void setBusy(bool busy) override;
+    Answer show(const Message& message) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<FontSpec> chooseFont(const FontSpec& current) override;
+    InputReply input(const InputRequest& request) override;
+    CommentReply comment() override;
+
+private:
+    class PromptScope;
+    QPoint placement(Placement where, QWidget* box) const;
+
+    QPointer<QWidget> m_main;
+    TdlgInput* m_input = nullptr;
+    TfrmLogComment* m_comment = nullptr;
+    std::function<void()> m_beforePrompt;
+    bool m_busy = false;
+};
+
+// "Description (*.a)|*.a|All (*.*)|*.*" as Qt's file dialog filters. Patterns match both
+// letter cases, since the file system tells them apart; "*.*" matches every name.
+QStringList qtFileFilters(const QString& filter);
+
+QFont toQFont(const FontSpec& spec, const QFont& base);
+FontSpec fromQFont(const QFont& font);
+
+} // namespace karven

@@ -1,0 +1,832 @@
+#include "sdimain.h"
+
+#include "about.h"
+#include "helpviewer.h"
+#include "listbox.h"
+#include "qtprompts.h"
+
+#include "commands/popuprules.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace karven {
+
+namespace {
+
+const int HelpMain = 1007;
+const int HelpRightPanel = 1053;
+const int HelpMemo = 1056;
+
+QColor valueColour(bool focused)
+{
+    return focused ? QColor(255, 0, 0) : QColor(Qt::black);
+}
+
+} // namespace
+
+int clampDivider(int x, int clientWidth)
+{
+    return qMax(20, qMin(x, clientWidth - 24));
+}
+
+QString shortHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString longHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
+    : QMainWindow(parent), m_commands(commands), m_state(commands.state)
+{
+    setObjectName(QStringLiteral("Karven"));
+    setWindowTitle(QStringLiteral("Karven V3.0e"));
+    setProperty("helpContext", HelpMain);
+    QFont designed(QStringLiteral("Arial"));
+    designed.setPixelSize(17);
+    setFont(designed);
+    resize(640, 432);
+
+    buildLayout();
+    buildActions();
+    buildMenus();
+    buildToolBar();
+    buildPopups();
+    wireLists();
+    refresh();
+}
+
+TKarven::~TKarven() = default;
+
+void TKarven::buildLayout()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    SpeedPanel = new QWidget(central);
+    SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
+    SpeedPanel->setFixedHeight(38);
+    SpeedPanel->setProperty("helpContext", HelpMain);
+    column->addWidget(SpeedPanel);
+
+    Header1 = new QHeaderView(Qt::Horizontal, central);
+    Header1->setObjectName(QStringLiteral("Header1"));
+    Header1->setProperty("helpContext", HelpMain);
+    m_headerModel = new QStandardItemModel(0, 0, Header1);
+    Header1->setModel(m_headerModel);
+    Header1->setFixedHeight(38);
+    Header1->setStretchLastSection(true);
+    Header1->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Header1->setSectionsClickable(false);
+    column->addWidget(Header1);
+
+    auto* middle = new QWidget(central);
+    auto* row = new QHBoxLayout(middle);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    LeftPanel = new QWidget(middle);
+    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    LeftPanel->setFixedWidth(280);
+    ListBox1 = new KarvenListBox(LeftPanel);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setProperty("helpContext", HelpMain);
+    auto* leftLayout = new QVBoxLayout(LeftPanel);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(ListBox1);
+    row->addWidget(LeftPanel);
+
+    DividerPanel = new QWidget(middle);
+    DividerPanel->setObjectName(QStringLiteral("DividerPanel"));
+    DividerPanel->setFixedWidth(3);
+    DividerPanel->setCursor(Qt::SplitHCursor);
+    DividerPanel->installEventFilter(this);
+    row->addWidget(DividerPanel);
+
+    RightPanel = new QWidget(middle);
+    RightPanel->setObjectName(QStringLiteral("RightPanel"));
+    RightPanel->setProperty("helpContext", HelpRightPanel);
+    ListBox2 = new KarvenListBox(RightPanel);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setProperty("helpContext", HelpMain);
+    Memo1 = new QPlainTextEdit(RightPanel);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setProperty("helpContext", HelpMemo);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setBackgroundRole(QPalette::Button);
+    Memo1->viewport()->setBackgroundRole(QPalette::Button);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->hide();
+    setHint(Memo1, QStringLiteral(
+                       "DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"));
+    auto* rightLayout = new QVBoxLayout(RightPanel);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(ListBox2);
+    rightLayout->addWidget(Memo1);
+    row->addWidget(RightPanel, 1);
+    column->addWidget(middle, 1);
+
+    // The line shown while the divider is dragged; it floats above the panels.
+    CursorPanel = new QFrame(central);
+    CursorPanel->setObjectName(QStringLiteral("CursorPanel"));
+    CursorPanel->setAutoFillBackground(true);
+    QPalette black = CursorPanel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    CursorPanel->setPalette(black);
+    CursorPanel->hide();
+
+    auto* bevel = new QFrame(central);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Raised);
+    bevel->setFixedHeight(2);
+    column->addWidget(bevel);
+
+    ValuePanel = new QWidget(central);
+    ValuePanel->setObjectName(QStringLiteral("ValuePanel"));
+    ValuePanel->setFixedHeight(53);
+    Edit1 = new QLineEdit(ValuePanel);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setProperty("helpContext", HelpMain);
+    Edit1->installEventFilter(this);
+    column->addWidget(ValuePanel);
+
+    StatusBar = new QWidget(central);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(45);
+    StatusLabel = new QLabel(StatusBar);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* statusLayout = new QHBoxLayout(StatusBar);
+    statusLayout->setContentsMargins(6, 0, 6, 0);
+    statusLayout->addWidget(StatusLabel);
+    column->addWidget(StatusBar);
+
+    setCentralWidget(central);
+}
+
+QAction* TKarven::addAction(const QString& name, const QString& caption, const QString& hint,
+                            std::function<void()> handler, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setStatusTip(longHint(hint));
+    action->setToolTip(shortHint(hint));
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
+    m_actions.insert(name, action);
+    return action;
+}
+
+void TKarven::buildActions()
+{
+    KarvenCommands& c = m_commands;
+    const auto none = std::function<void()>();
+    auto later = [](const char*) { return std::function<void()>(); };
+
+    // File
+    addAction(u"OpenItem"_qs, u"&Open..."_qs, u"Open a file"_qs, [&c] { c.files.openItemClick(); },
+              QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(u"Findfile1"_qs, u"Open + &Search..."_qs, u"Search through a file containing..."_qs,
+              later("single-file scan"));
+    addAction(u"FileStringSearch1"_qs, u"&File String Search"_qs, u"Search for string in file(s)"_qs,
+              later("multi-file search"));
+    addAction(u"ScanFiles1"_qs, u"Search &Current File"_qs, u"Scan currently opened file"_qs, none);
+    addAction(u"forSection1"_qs, u"for &Section"_qs, u"Scan INI files for matching section"_qs,
+              later("in-file search"));
+    addAction(u"forParameter1"_qs, u"for &Parameter"_qs,
+              u"Scan for parameter or string in parameter section"_qs, later("in-file search"));
+    addAction(u"EntireFile1"_qs, u"&Entire File"_qs, u"Scan entire file for a string"_qs,
+              later("whole-file scan"));
+    addAction(u"SendCurrentFile1"_qs, u"Send C&urrent File"_qs, u"Mail the active file to someone"_qs,
+              later("mail"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(u"Filemanagement1"_qs, u"File &Management..."_qs, u"File management options"_qs, none);
+    addAction(u"PurgeLogfilecurrent1"_qs, u"&Purge logfile (current)"_qs,
+              u"Purge the logfile of the current file's entries only"_qs, later("purge"));
+    addAction(u"DeleteLogfile1"_qs, u"Purge &logfile (all files)"_qs,
+              u"Empty the contents of the logfile"_qs, later("purge"));
+    addAction(u"CheckFile"_qs, u"&Check current file"_qs, u"Do a file scan checking for problems"_qs,
+              later("check"));
+    addAction(u"FixFile"_qs, u"&Repair current file"_qs, u"Make corrections to file "_qs,
+              later("repair"));
+    addAction(u"Deletecurrentfile1"_qs, u"&Delete current file"_qs,
+              u"Close and delete the current INI file"_qs, later("delete"));
+    addAction(u"Print2"_qs, u"&Print..."_qs, u"Printing options"_qs, none,
+              QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(u"PrintSectionContents1"_qs, u"Print &Section Contents"_qs,
+              u"Print the section and parameter list"_qs, later("print"));
+    addAction(u"PrintAllSections1"_qs, u"Print &All Sections"_qs, u"Print out all section headers"_qs,
+              later("print"));
+    addAction(u"Print1"_qs, u"&Print INI file"_qs, u"Print INI file"_qs, later("print"));
+    addAction(u"PrintLogfile1"_qs, u"Print &Logfile"_qs, u"Print the master logfile"_qs,
+              later("print"));
+    addAction(u"PrintScreen1"_qs, u"Prin&t Main Screen"_qs, u"Print main screen "_qs, later("print"));
+    addAction(u"PrinterSetup1"_qs, u"Printer &Setup"_qs,
+              u"Printer setup|Printer selection and configuration"_qs, later("print"));
+    addAction(u"Reset1"_qs, u"&Reset"_qs, u"Reset program values to startup values"_qs,
+              [&c] { c.files.reset(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(u"ExitItem"_qs, u"E&xit"_qs, u"Exit application"_qs, [this] { close(); },
+              QKeySequence(Qt::ALT | Qt::Key_X));
+    for (int n = 0; n < RecentFiles::Size; ++n) {
+        QAction* mru = addAction(QStringLiteral("MRU%1").arg(n + 1), QString(), QString(),
+                                 [&c, n] { c.files.openRecent(n); });
+        mru->setVisible(false);
+    }
+
+    // Edit: the focused text field's selection through the clipboard; other controls ignore it.
+    addAction(u"Cut2"_qs, u"Cu&t"_qs, QString(),
+              [this] { editCommand([](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); }); },
+              QKeySequence(Qt::CTRL | Qt::Key_X));
+    addAction(u"Cut1"_qs, u"&Copy"_qs, QString(),
+              [this] { editCommand([](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); }); },
+              QKeySequence(Qt::CTRL | Qt::Key_C));
+    addAction(u"Paste1"_qs, u"&Paste"_qs, QString(),
+              [this] { editCommand([](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); }); },
+              QKeySequence(Qt::CTRL | Qt::Key_V));
+    addAction(u"Delete1"_qs, u"&Delete"_qs, QString(),
+              [this] {
+                  editCommand([](QLineEdit* e) { e->del(); },
+                              [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); });
+              },
+              QKeySequence(Qt::Key_Delete));
+
+    // Options
+    addAction(u"SortLists1"_qs, u"&Sort  Section List"_qs,
+              u"Sort list|Sort section list in alphabetic order"_qs, later("sort sections"));
+    addAction(u"SortParameterList1"_qs, u"S&ort Parameter List"_qs,
+              u"Sort list|Sort parameter list in alphabetic order"_qs, later("sort parameters"));
+    addAction(u"Fonts1"_qs, u"&Fonts"_qs, u"Change font"_qs, [this] { fonts(); });
+    addAction(u"Preferences1"_qs, u"&Preferences..."_qs, QString(), later("preferences"));
+    addAction(u"SaveSettingsonExit1"_qs, u"Save Settings on E&xit"_qs,
+              u"Save setup|Save Karven settings on exit"_qs,
+              [&c] { c.view.toggleSaveSettingsOnExit(); });
+    for (const char* name : {"SortLists1", "SortParameterList1", "SaveSettingsonExit1"})
+        action(QString::fromLatin1(name))->setCheckable(true);
+
+    // Windows
+    addAction(u"Karven1"_qs, u"&Logfile"_qs, u"Show Logfile"_qs, [this] { Q_EMIT showLogRequested(); });
+    addAction(u"Files1"_qs, u"&Files..."_qs, u"File List|View list of files containing..."_qs,
+              later("result list"))
+        ->setVisible(false);
+    addAction(u"ShowMemo"_qs, u"Show File Info"_qs,
+              u"Toggle Parameter List|Show the report text behind the parameter list"_qs,
+              [&c] { c.view.toggleShowMemo(); })
+        ->setCheckable(true);
+
+    // Help
+    addAction(u"Contents1"_qs, u"&Contents"_qs, u"View help file"_qs, [this] { showHelp(0); });
+    addAction(u"About1"_qs, u"&About..."_qs, u"See program information"_qs, [this] { showAbout(); });
+    addAction(u"Info1"_qs, u"&File Info"_qs, u"Display information on current file"_qs,
+              later("file information"));
+    addAction(u"SystemInfo1"_qs, u"&System Info"_qs, u"Display system information"_qs,
+              later("system information"));
+    addAction(u"Calendar1"_qs, u"Calen&dar"_qs, u"Open Calendar"_qs, later("calendar"));
+    addAction(u"LogErrors1"_qs, u"Log &Errors"_qs, u"Write errors out to log file"_qs,
+              [&c] { c.view.toggleLogErrors(); })
+        ->setCheckable(true);
+
+    // F1 opens help at the focused control's context.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    connect(help, &QAction::triggered, this, [this] {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (w->property("helpContext").isValid()) {
+                showHelp(w->property("helpContext").toInt());
+                return;
+            }
+        }
+        showHelp(HelpMain);
+    });
+    QMainWindow::addAction(help);
+}
+
+void TKarven::buildMenus()
+{
+    auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (!*name)
+                menu->addSeparator();
+            else
+                menu->addAction(action(QString::fromLatin1(name)));
+        }
+    };
+    auto submenu = [this](const char* name, std::initializer_list<const char*> items) {
+        auto* menu = new QMenu(this);
+        QAction* owner = action(QString::fromLatin1(name));
+        for (const char* item : items) {
+            if (!*item)
+                menu->addSeparator();
+            else
+                menu->addAction(action(QString::fromLatin1(item)));
+        }
+        owner->setMenu(menu);
+        return menu;
+    };
+    submenu("ScanFiles1", {"forSection1", "forParameter1", "EntireFile1"});
+    submenu("Filemanagement1",
+            {"PurgeLogfilecurrent1", "DeleteLogfile1", "", "CheckFile", "FixFile", "",
+             "Deletecurrentfile1"});
+    submenu("Print2", {"PrintSectionContents1", "PrintAllSections1", "", "Print1", "PrintLogfile1",
+                       "PrintScreen1", "", "PrinterSetup1"});
+
+    QMenu* file = menuBar()->addMenu(u"&File"_qs);
+    file->setObjectName(u"File1"_qs);
+    add(file, {"OpenItem", "Findfile1", "FileStringSearch1", "ScanFiles1", "", "SendCurrentFile1",
+               "", "Filemanagement1", "Print2", "", "Reset1", "", "ExitItem"});
+    QAction* separator = file->addSeparator();
+    separator->setObjectName(u"MRUSeparator"_qs);
+    separator->setVisible(false);
+    m_actions.insert(u"MRUSeparator"_qs, separator);
+    add(file, {"MRU1", "MRU2", "MRU3", "MRU4"});
+
+    QMenu* edit = menuBar()->addMenu(u"&Edit"_qs);
+    edit->menuAction()->setObjectName(u"Edit2"_qs);
+    m_actions.insert(u"Edit2"_qs, edit->menuAction());
+    add(edit, {"Cut2", "Cut1", "Paste1", "", "Delete1"});
+
+    QMenu* options = menuBar()->addMenu(u"&Options"_qs);
+    add(options, {"SortLists1", "SortParameterList1", "", "Fonts1", "Preferences1", "",
+                  "SaveSettingsonExit1"});
+
+    QMenu* windows = menuBar()->addMenu(u"&Windows"_qs);
+    windows->menuAction()->setObjectName(u"Windows1"_qs);
+    m_actions.insert(u"Windows1"_qs, windows->menuAction());
+    add(windows, {"Karven1", "Files1", "", "ShowMemo"});
+
+    QMenu* help = menuBar()->addMenu(u"&Help"_qs);
+    add(help, {"Contents1", "About1", "", "Info1", "SystemInfo1", "Calendar1", "", "LogErrors1"});
+}
+
+void TKarven::buildToolBar()
+{
+    struct Button
+    {
+        const char* name;
+        int x;
+        const char* hint;
+        const char* action; // the menu command it runs, if any
+        const char* text;   // shown when there is no standard icon
+        QStyle::StandardPixmap icon;
+    };
+    const QStyle::StandardPixmap noIcon = QStyle::SP_CustomBase;
+    const Button buttons[] = {
+        {"OpenBtn", 6, "Open Ini File|Open a program initialization file", "OpenItem", "",
+         QStyle::SP_DialogOpenButton},
+        {"ExitBtn", 40, "Exit| Terminate application", "ExitItem", "", QStyle::SP_DialogCloseButton},
+        {"SpeedButton15", 74, "String Search|Search for string in file(s)", "FileStringSearch1",
+         "", QStyle::SP_FileDialogContentsView},
+        {"SpeedButton10", 108, "Look for file|Search one file for a string", "Findfile1", "",
+         QStyle::SP_FileDialogInfoView},
+        {"SaveBtn", 143, "Save| Save changes made to initialization file", nullptr, "",
+         QStyle::SP_DialogSaveButton},
+        {"SpeedButton7", 177, "Sort  Sections|Sort section list in alphabetic order",
+         "SortLists1", "s", noIcon},
+        {"SpeedButton12", 211, "Sort  Params|Sort parameter list in alphabetic order",
+         "SortParameterList1", "p", noIcon},
+        {"SpeedButton8", 245, "String Search|Choose search pattern", nullptr, "s", noIcon},
+        {"SpeedButton6", 321, "View Logfile|See Logfile and access  functions", "Karven1", "",
+         QStyle::SP_FileDialogDetailedView},
+        {"SpeedButton14", 354, "File List|View list of files containing...", "Files1", "",
+         QStyle::SP_DirOpenIcon},
+        {"SpeedButton9", 416, "Custom Program|Execute custom program now", nullptr, "",
+         QStyle::SP_ComputerIcon},
+        {"SpeedButton11", 450, "Send file|Mail current file to someone", "SendCurrentFile1", "",
+         QStyle::SP_ArrowForward},
+        {"SpeedButton16", 510, "Calendar", "Calendar1", "", QStyle::SP_FileDialogListView},
+        {"SpeedButton13", 544, "SysInfo|Display system information and statistics", "SystemInfo1",
+         "", QStyle::SP_MessageBoxInformation},
+        {"SpeedButton1", 577, "Help", "Contents1", "", QStyle::SP_DialogHelpButton},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QToolButton(SpeedPanel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(b.x, 4, 31, 31);
+        button->setAutoRaise(false);
+        if (b.icon != noIcon)
+            button->setIcon(style()->standardIcon(b.icon));
+        else
+            button->setText(QString::fromLatin1(b.text));
+        button->setProperty("hint", QString::fromLatin1(b.hint));
+        if (b.action) {
+            QAction* target = action(QString::fromLatin1(b.action));
+            // The sort buttons act like a click of their menu item but never stay down.
+            connect(button, &QToolButton::clicked, target, &QAction::trigger);
+        }
+        m_buttons.insert(button->objectName(), button);
+    }
+    // Posting and the in-file search attach to these when they land.
+    connect(button(u"SpeedButton9"_qs), &QToolButton::clicked, this,
+            [this] { run([this] { m_commands.launch.customProgram(); }); });
+}
+
+void TKarven::buildPopups()
+{
+    auto popupAction = [this](const char* name, const char* caption, const char* hint) {
+        return addAction(QString::fromLatin1(name), QString::fromLatin1(caption),
+                         QString::fromLatin1(hint), std::function<void()>());
+    };
+    auto* sections = new QMenu(this);
+    sections->setObjectName(u"PopupMenu1"_qs);
+    sections->addAction(popupAction("RemoveSection1", "Erase Section", "Delete entire section"));
+    sections->addAction(popupAction("NewSection1", "Add New Section", "Insert new section"));
+    sections->addAction(popupAction("Sortsections1", "Sort Sections", "Alphabetic descending sort"));
+    sections->addAction(popupAction("HorizScroll1", "Horiz Scroll", "Toggle horiz scrollbar on/off"));
+    sections->addAction(popupAction("Sectionsearch2", "String Search", "String Search|Choose search pattern"));
+    sections->addAction(popupAction("Showlog1", "Show Log", "Display logfile for surrent file"));
+    sections->addAction(popupAction("ShowListofFiles1", "Show List of Files",
+                                    "Shiw list of files containing  a search string"));
+    m_popups.insert(sections->objectName(), sections);
+
+    auto* parameters = new QMenu(this);
+    parameters->setObjectName(u"PopupMenu2"_qs);
+    parameters->addAction(popupAction("ToggleValue1", "Toggle Value", "Quick toggle"));
+    parameters->addAction(popupAction("InsertParameter1", "Insert Parameter", "Insert a new parameter"));
+    parameters->addAction(popupAction("RemoveParameter1", "Delete Parameter", "Delete parameter and value"));
+    parameters->addSeparator();
+    parameters->addAction(popupAction("SortParameters1", "Sort Parameters", "Alphabetic descending sort"));
+    parameters->addAction(popupAction("HorizScroll2", "Horiz Scroll", "Toggle horiz scroll on/off"));
+    parameters->addSeparator();
+    parameters->addAction(popupAction("Sectionsearch1", "String Search", "String Search|Choose search pattern"));
+    parameters->addSeparator();
+    parameters->addAction(popupAction("Showlog2", "Show Log", "Display logfile for current file"));
+    parameters->addAction(popupAction("ShowFileList1", "Show List of Files",
+                                      "Show list of files containing a search string"));
+    m_popups.insert(parameters->objectName(), parameters);
+
+    auto* memo = new QMenu(this);
+    memo->setObjectName(u"PopupMenu3"_qs);
+    memo->addAction(popupAction("Print3", "Print", "Print listing to default printer"));
+    memo->addAction(popupAction("Clear", "Clear", "Erase File Information"));
+    m_popups.insert(memo->objectName(), memo);
+
+    for (const char* name : {"Sortsections1", "HorizScroll1", "SortParameters1", "HorizScroll2"})
+        action(QString::fromLatin1(name))->setCheckable(true);
+    for (const char* name : {"ShowListofFiles1", "ShowFileList1"})
+        action(QString::fromLatin1(name))->setVisible(false);
+
+    // The popups' entries that work now; the others attach when their commands land.
+    connect(action(u"HorizScroll1"_qs), &QAction::triggered, this,
+            [this] { toggleHorizScroll(ListBox1, action(u"HorizScroll1"_qs)); });
+    connect(action(u"HorizScroll2"_qs), &QAction::triggered, this,
+            [this] { toggleHorizScroll(ListBox2, action(u"HorizScroll2"_qs)); });
+    for (const char* name : {"Showlog1", "Showlog2"})
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this,
+                &TKarven::showLogRequested);
+    connect(action(u"Clear"_qs), &QAction::triggered, this,
+            [this] { run([this] { m_commands.view.clearMemo(); }); });
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this, memo](QPoint pos) {
+        const bool lines = !Memo1->toPlainText().isEmpty();
+        action(u"Print3"_qs)->setEnabled(lines);
+        action(u"Clear"_qs)->setEnabled(lines);
+        memo->popup(Memo1->mapToGlobal(pos));
+    });
+}
+
+void TKarven::wireLists()
+{
+    BrowseCommands& browse = m_commands.browse;
+    ListBox1->setListState(&m_state.sections);
+    ListBox2->setListState(&m_state.parameters);
+    connect(ListBox1, &KarvenListBox::pressed, this,
+            [this, &browse](MouseButton b) { run([&] { browse.sectionMouseDown(b); }); });
+    connect(ListBox1, &KarvenListBox::moved, this,
+            [&browse](bool) { browse.sectionMouseMove(); });
+    connect(ListBox1, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
+        run([&] { browse.sectionMouseUp(); });
+        if (b == MouseButton::Right)
+            sectionPopup(at);
+    });
+    connect(ListBox2, &KarvenListBox::pressed, this,
+            [this, &browse](MouseButton b) { run([&] { browse.parameterMouseDown(b); }); });
+    connect(ListBox2, &KarvenListBox::moved, this, [this, &browse](bool leftHeld) {
+        if (leftHeld && m_state.listMouseDown)
+            run([&] { browse.parameterMouseMove(); });
+    });
+    connect(ListBox2, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
+        run([&] { browse.parameterMouseUp(); });
+        if (b == MouseButton::Right)
+            parameterPopup(at);
+    });
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [&browse](const QString& text) { browse.valueChanged(text); });
+}
+
+void TKarven::sectionPopup(QPoint globalPos)
+{
+    const SectionPopupRules rules = sectionPopupRules(m_state, false);
+    action(u"RemoveSection1"_qs)->setVisible(rules.eraseSection);
+    action(u"Sortsections1"_qs)->setVisible(rules.sortSections);
+    action(u"Sectionsearch2"_qs)->setVisible(rules.stringSearch);
+    action(u"ShowListofFiles1"_qs)->setVisible(rules.showListOfFiles);
+    action(u"Sortsections1"_qs)->setChecked(m_state.sortSections);
+    popup(u"PopupMenu1"_qs)->popup(globalPos);
+}
+
+void TKarven::parameterPopup(QPoint globalPos)
+{
+    const ParameterPopupRules rules = parameterPopupRules(m_state, false);
+    action(u"ToggleValue1"_qs)->setVisible(rules.toggleValue);
+    action(u"RemoveParameter1"_qs)->setVisible(rules.deleteParameter);
+    action(u"SortParameters1"_qs)->setVisible(rules.sortParameters);
+    action(u"ShowFileList1"_qs)->setVisible(rules.showListOfFiles);
+    action(u"SortParameters1"_qs)->setChecked(m_state.sortParameters);
+    popup(u"PopupMenu2"_qs)->popup(globalPos);
+}
+
+void TKarven::toggleHorizScroll(KarvenListBox* list, QAction* item)
+{
+    // The action has already flipped its own check mark.
+    list->setHorizontalExtent(item->isChecked() ? 2 * list->width() : 0);
+}
+
+void TKarven::editCommand(void (*lineEditOp)(QLineEdit*), void (*memoOp)(QPlainTextEdit*))
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == Edit1)
+        lineEditOp(Edit1);
+    else if (focused == Memo1)
+        memoOp(Memo1);
+}
+
+void TKarven::fonts()
+{
+    m_commands.view.fonts(fromQFont(font()));
+}
+
+void TKarven::showHelp(int context)
+{
+    if (m_help)
+        m_help->showContext(context);
+}
+
+void TKarven::showAbout()
+{
+    if (!m_about)
+        return;
+    m_about->setFont(font());
+    m_about->exec();
+}
+
+void TKarven::formCreate(const QStringList& arguments)
+{
+    run([&] { m_commands.startup.formCreate(arguments); });
+    applyWindowSettings();
+    m_formCreated = true;
+    refresh();
+}
+
+void TKarven::applyWindowSettings()
+{
+    QRect frame = geometry();
+    if (m_state.boundsHeight)
+        frame.setHeight(*m_state.boundsHeight);
+    if (m_state.boundsWidth)
+        frame.setWidth(*m_state.boundsWidth);
+    if (m_state.boundsTop)
+        frame.moveTop(*m_state.boundsTop);
+    if (m_state.boundsLeft)
+        frame.moveLeft(*m_state.boundsLeft);
+    setGeometry(frame);
+    if (m_state.boundsLeftWidth)
+        LeftPanel->setFixedWidth(*m_state.boundsLeftWidth);
+}
+
+WindowBounds TKarven::bounds() const
+{
+    const QRect g = geometry();
+    return WindowBounds{g.height(), g.width(), g.top(), g.left(), LeftPanel->width()};
+}
+
+void TKarven::run(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        m_commands.errors.handle(QString::fromLocal8Bit(error.what()));
+    }
+    refresh();
+}
+
+void TKarven::applySortModes()
+{
+    m_state.sections.setSorted(m_state.sortSections);
+    m_state.parameters.setSorted(m_state.sortParameters);
+}
+
+void TKarven::refresh()
+{
+    setWindowTitle(m_state.caption);
+    if (m_state.font != m_appliedFont) {
+        m_appliedFont = m_state.font;
+        if (m_state.font)
+            setFont(toQFont(*m_state.font, font()));
+    }
+    applySortModes();
+    refreshHeader();
+    if (Edit1->text() != m_state.valueText)
+        Edit1->setText(m_state.valueText);
+    refreshEnabling();
+    refreshHints();
+    refreshRecentFiles();
+
+    SpeedPanel->setVisible(m_state.toolBarVisible);
+    StatusBar->setVisible(m_state.statusBarVisible);
+    ListBox1->setIntegralHeight(m_state.integralHeight);
+    ListBox2->setIntegralHeight(m_state.integralHeight);
+
+    action(u"SortLists1"_qs)->setChecked(m_state.sortSections);
+    action(u"SortParameterList1"_qs)->setChecked(m_state.sortParameters);
+    action(u"SaveSettingsonExit1"_qs)->setChecked(m_state.saveSettingsOnExit);
+    action(u"LogErrors1"_qs)->setChecked(m_commands.view.logErrors());
+    action(u"ShowMemo"_qs)->setChecked(m_state.memoVisible);
+    const QString memoText = m_state.memo.join(u'\n');
+    if (Memo1->toPlainText() != memoText)
+        Memo1->setPlainText(memoText);
+    Memo1->setVisible(m_state.memoVisible);
+    ListBox2->setVisible(!m_state.memoVisible);
+
+    if (m_state.statusText != m_lastStatusText) {
+        m_lastStatusText = m_state.statusText;
+        StatusLabel->setText(m_state.statusText);
+    }
+    if (m_state.quitRequested && m_formCreated)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TKarven::refreshHeader()
+{
+    QStringList current;
+    for (int i = 0; i < m_headerModel->columnCount(); ++i)
+        current.append(m_headerModel->headerData(i, Qt::Horizontal).toString());
+    if (current != m_state.header) {
+        m_headerModel->setColumnCount(int(m_state.header.size()));
+        m_headerModel->setHorizontalHeaderLabels(m_state.header);
+    }
+    if (!m_state.header.isEmpty())
+        Header1->resizeSection(0, ListBox1->width() + 6);
+}
+
+void TKarven::refreshEnabling()
+{
+    const bool on = m_state.fileCommandsEnabled;
+    for (const char* name :
+         {"ScanFiles1", "SendCurrentFile1", "Filemanagement1", "Deletecurrentfile1", "Print2",
+          "Edit2", "SortLists1", "SortParameterList1", "Windows1", "Info1"})
+        action(QString::fromLatin1(name))->setEnabled(on);
+    for (const char* name : {"CheckFile", "FixFile"})
+        action(QString::fromLatin1(name))->setEnabled(m_state.checkFixEnabled);
+    for (const char* name : {"SpeedButton7", "SpeedButton8", "SpeedButton12"})
+        button(QString::fromLatin1(name))->setEnabled(on);
+    ListBox1->setEnabled(on);
+    ListBox2->setEnabled(on);
+}
+
+void TKarven::setHint(QWidget* widget, const QString& hint)
+{
+    widget->setStatusTip(longHint(hint));
+    widget->setToolTip(m_state.hintsOn ? shortHint(hint) : QString());
+}
+
+void TKarven::refreshHints()
+{
+    setHint(ListBox1, m_state.sectionHint);
+    ListBox1->setToolTip(QString()); // the section list shows no balloon
+    setHint(ListBox2, m_state.parameterHint);
+    for (QToolButton* b : std::as_const(m_buttons))
+        setHint(b, b->property("hint").toString());
+    setHint(Memo1, QStringLiteral(
+                       "DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"));
+}
+
+void TKarven::refreshRecentFiles()
+{
+    const QStringList& entries = m_state.recentFiles.entries();
+    for (int n = 0; n < RecentFiles::Size; ++n) {
+        QAction* item = action(QStringLiteral("MRU%1").arg(n + 1));
+        item->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(entries.value(n)));
+        item->setVisible(!entries.value(n).isEmpty());
+    }
+    action(u"MRUSeparator"_qs)->setVisible(!entries.value(0).isEmpty());
+}
+
+void TKarven::layoutValueField()
+{
+    Edit1->setGeometry(6, 6, ValuePanel->width() - 12, ValuePanel->height() - 12);
+}
+
+bool TKarven::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        // The long hint of whatever is under the mouse becomes the status bar's text.
+        StatusLabel->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TKarven::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            QPalette p = Edit1->palette();
+            p.setColor(QPalette::Text, valueColour(event->type() == QEvent::FocusIn));
+            Edit1->setPalette(p);
+        }
+    } else if (watched == DividerPanel) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            dividerPressed(int(mouse->position().x()));
+            return true;
+        case QEvent::MouseMove:
+            dividerMoved(int(mouse->position().x()));
+            return true;
+        case QEvent::MouseButtonRelease:
+            dividerReleased();
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        run([this] { m_commands.view.memoDoubleClick(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TKarven::dividerPressed(int x)
+{
+    const QPoint origin = DividerPanel->mapTo(centralWidget(), QPoint(0, 0));
+    CursorPanel->setGeometry(origin.x() + x, origin.y(), 3, DividerPanel->height());
+    CursorPanel->raise();
+    CursorPanel->show();
+    m_dividerDrag = true;
+}
+
+void TKarven::dividerMoved(int x)
+{
+    if (!m_dividerDrag)
+        return;
+    const int left = DividerPanel->mapTo(centralWidget(), QPoint(0, 0)).x();
+    CursorPanel->move(clampDivider(left + x, centralWidget()->width()), CursorPanel->y());
+}
+
+void TKarven::dividerReleased()
+{
+    if (!m_dividerDrag)
+        return;
+    LeftPanel->setFixedWidth(CursorPanel->x());
+    CursorPanel->hide();
+    m_dividerDrag = false;
+    refreshHeader();
+}
+
+void TKarven::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    applySortModes();
+    layoutValueField();
+}
+
+void TKarven::paintEvent(QPaintEvent* event)
+{
+    layoutValueField();
+    Edit1->setFont(font());
+    applySortModes();
+    if (!m_state.header.isEmpty())
+        Header1->resizeSection(0, ListBox1->width() + 6);
+    QMainWindow::paintEvent(event);
+}
+
+void TKarven::closeEvent(QCloseEvent* event)
+{
+    run([this] { m_commands.startup.formClose(bounds(), fromQFont(font())); });
+    event->accept();
+}
+
+} // namespace karven
