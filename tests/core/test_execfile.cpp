@@ -306,8 +306,8 @@ TEST(ExecFile, OpensADocumentOrFolderWithXdgOpen)
         QString opened;
     } cases[] = {
         {document, document},
-        {QStringLiteral("notes one.txt").prepend(u"./"), document}, // from the start folder
-        {start, start},                                             // a folder
+        {QStringLiteral("./notes one.txt"), document}, // from the start folder
+        {start, start},                                // a folder
     };
     for (const bool wait : {false, true}) {
         for (const auto& c : cases) {
