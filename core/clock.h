@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <utility>
 
 namespace karven {
 
-// The source of the current time, so that stamps in tests are exact.
+// Where the current date and time come from, so that tests can fix them.
 class Clock
 {
 public:
@@ -12,21 +13,23 @@ public:
     virtual QDateTime now() const = 0;
 };
 
-class SystemClock : public Clock
+// The system clock, in local time.
+class SystemClock final : public Clock
 {
 public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QDateTime now() const override;
 };
 
-class FixedClock : public Clock
+// A clock that stands at the time it is given until it is set again.
+class FixedClock final : public Clock
 {
 public:
-    explicit FixedClock(QDateTime at) : m_at(std::move(at)) {}
-    QDateTime now() const override { return m_at; }
-    void setNow(QDateTime at) { m_at = std::move(at); }
+    explicit FixedClock(QDateTime now) : m_now(std::move(now)) {}
+    QDateTime now() const override { return m_now; }
+    void setNow(const QDateTime& now) { m_now = now; }
 
 private:
-    QDateTime m_at;
+    QDateTime m_now;
 };
 
 } // namespace karven

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <cerrno>
 #include <cstring>
 
@@ -108,13 +107,20 @@ QStringList TextBuffer::decodedLines() const
 
 Status writeFileAtomically(const QString& path, QByteArrayView data)
 {
+    // Unbuffered: QSaveFile::commit() overlooks a short write found while flushing and
+    // renames a cut file over the target (Qt 6.4). A short write is continued, so that the
+    // write that gets no byte through reports the platform's reason.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Status::failure(file.errorString());
-    if (file.write(data.constData(), data.size()) != data.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return Status::failure(why);
+    while (!data.isEmpty()) {
+        const qint64 written = file.write(data.constData(), data.size());
+        if (written <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return Status::failure(why);
+        }
+        data = data.sliced(written);
     }
     if (!file.commit())
         return Status::failure(file.errorString());

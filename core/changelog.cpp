@@ -1,0 +1,412 @@
+#include "changelog.h"
+
+#include "textbuffer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <array>
+#include <cerrno>
+#include <initializer_list>
+#include <span>
+
+namespace karven {
+
+namespace {
+
+constexpr QStringView StampEnd = u" < ";
+constexpr QStringView FileEnd = u" > ";
+constexpr QStringView CommentText = u" > /*";
+constexpr QStringView CommentClose = u"*/";
+constexpr QStringView PriorValueText = u" > Prior value )[";
+constexpr QStringView ParamText = u" > Param )[";
+constexpr QStringView SectionText = u" > Section )[";
+constexpr QStringView HeaderText = u"New Logfile created: ";
+constexpr QByteArrayView LineBreak = "\r\n";
+
+struct KindText
+{
+    QStringView text;
+    LogEntry::Kind kind;
+};
+
+constexpr std::array<KindText, 1> CommentKinds{{{CommentText, LogEntry::Kind::Comment}}};
+constexpr std::array<KindText, 1> PriorValueKinds{{{PriorValueText, LogEntry::Kind::PriorValue}}};
+constexpr std::array<KindText, 2> ChangeKinds{
+    {{ParamText, LogEntry::Kind::Param}, {SectionText, LogEntry::Kind::Section}}};
+
+// The layouts a line with this first character may have.
+std::span<const KindText> kindsOf(QChar marker)
+{
+    switch (marker.unicode()) {
+    case u'c':
+        return CommentKinds;
+    case u'*':
+        return PriorValueKinds;
+    case u'-':
+    case u'+':
+        return ChangeKinds;
+    default:
+        return {};
+    }
+}
+
+// Characters the reader splits on; a locale's date or time (or a time zone's name) could hold
+// them, so a stamp never does.
+QString sanitizedStamp(QString text)
+{
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case u'[':
+        case u']':
+        case u'=':
+        case u'<':
+        case u'>':
+        case u'\r':
+        case u'\n':
+            c = u'-';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+QString localeDate(const QDateTime& dateTime)
+{
+    return QLocale::system().toString(dateTime.date(), QLocale::ShortFormat);
+}
+
+// Formatted from the date-time, not its QTime, so that a time zone name in the format is the
+// zone of dateTime.
+QString localeTime(const QDateTime& dateTime)
+{
+    const QLocale locale = QLocale::system();
+    return locale.toString(dateTime, locale.timeFormat(QLocale::LongFormat));
+}
+
+// Qt 6.4 has no operator+ for string views: appended part by part.
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    QString result;
+    result.reserve(size);
+    for (QStringView part : parts)
+        result.append(part);
+    return result;
+}
+
+QString entryLine(QChar marker, const QString& stamp, const QString& file, QStringView kindText,
+                  const QString& section, const QString& item)
+{
+    return joined(
+        {QStringView(&marker, 1), u"( ", stamp, StampEnd, file, kindText, section, u"]", item});
+}
+
+// Where FILE begins, after "M( " STAMP " < "; -1 when the line has no such start.
+qsizetype fileStart(QStringView line, QString* stamp)
+{
+    if (line.size() < 3 || line[1] != u'(' || line[2] != u' ')
+        return -1;
+    // From 2, so that an empty stamp ("M(  < ") is found too.
+    const qsizetype end = line.indexOf(StampEnd, 2);
+    if (end < 0)
+        return -1;
+    if (stamp)
+        *stamp = line.mid(3, qMax<qsizetype>(0, end - 3)).toString();
+    return end + StampEnd.size();
+}
+
+bool hasFile(QStringView line, qsizetype start, QStringView path)
+{
+    return !path.isEmpty() && line.sliced(start).startsWith(path) &&
+           line.sliced(start + path.size()).startsWith(FileEnd);
+}
+
+// Fills the fields that follow FILE; kindAt is where the layout text begins.
+void parseTail(LogEntry& entry, QStringView line, qsizetype kindAt, const KindText& kind)
+{
+    const qsizetype after = kindAt + kind.text.size();
+    if (kind.kind == LogEntry::Kind::Comment) {
+        if (line.size() - after < CommentClose.size() || !line.endsWith(CommentClose))
+            return;
+        entry.kind = LogEntry::Kind::Comment;
+        entry.comment = line.sliced(after, line.size() - after - CommentClose.size()).toString();
+        return;
+    }
+    const qsizetype close = line.indexOf(u']', after);
+    if (close < 0)
+        return;
+    entry.kind = kind.kind;
+    entry.section = line.sliced(after, close - after).toString();
+    entry.item = line.sliced(close + 1).toString();
+    const qsizetype equals = entry.item.indexOf(u'=');
+    if (equals >= 0) {
+        entry.hasEquals = true;
+        entry.key = entry.item.left(equals);
+        entry.value = entry.item.mid(equals + 1);
+    }
+}
+
+QString decodedLine(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+// Qt leaves "Unknown error" for a folder opened as a file.
+QString openErrorText(const QFile& file)
+{
+    if (QFileInfo(file.fileName()).isDir())
+        return systemErrorText(EISDIR);
+    return file.errorString();
+}
+
+// A short write is continued, so that a failure is reported by the call that gets no byte
+// through: only that one carries the platform's reason. Needs an unbuffered device.
+bool writeAll(QFileDevice& file, QByteArrayView data)
+{
+    while (!data.isEmpty()) {
+        const qint64 written = file.write(data.data(), data.size());
+        if (written <= 0)
+            return false;
+        data = data.sliced(written);
+    }
+    return true;
+}
+
+Status closeChecked(QFile& file)
+{
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return Status::failure(file.errorString());
+    return Status::success();
+}
+
+// True when the file ends in the middle of a line; false also when that cannot be read.
+bool endsWithoutLineBreak(const QString& path, qint64 size)
+{
+    if (size <= 0)
+        return false;
+    QFile file(path);
+    char last = 0;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(size - 1) || !file.getChar(&last))
+        return false;
+    return last != '\n' && last != '\r';
+}
+
+} // namespace
+
+QString logStamp(const QDateTime& dateTime)
+{
+    return sanitizedStamp(localeDate(dateTime) + u'-' + localeTime(dateTime));
+}
+
+QString headerStamp(const QDateTime& dateTime)
+{
+    return sanitizedStamp(localeDate(dateTime) + u' ' + localeTime(dateTime));
+}
+
+QString commentLine(const QString& stamp, const QString& file, const QString& comment)
+{
+    return joined({u"c( ", stamp, StampEnd, file, CommentText, comment, CommentClose});
+}
+
+QString priorValueLine(const QString& stamp, const QString& file, const QString& section,
+                       const QString& item)
+{
+    return entryLine(u'*', stamp, file, PriorValueText, section, item);
+}
+
+QString paramRemovedLine(const QString& stamp, const QString& file, const QString& section,
+                         const QString& item)
+{
+    return entryLine(u'-', stamp, file, ParamText, section, item);
+}
+
+QString sectionRemovedLine(const QString& stamp, const QString& file, const QString& section,
+                           const QString& item)
+{
+    return entryLine(u'-', stamp, file, SectionText, section, item);
+}
+
+QString paramAddedLine(const QString& stamp, const QString& file, const QString& section,
+                       const QString& key, const QString& value)
+{
+    return entryLine(u'+', stamp, file, ParamText, section, key + u'=' + value);
+}
+
+QString sectionAddedLine(const QString& stamp, const QString& file, const QString& section)
+{
+    return entryLine(u'+', stamp, file, SectionText, section, QString());
+}
+
+QString logHeaderLine(const QString& headerStamp)
+{
+    return joined({HeaderText, headerStamp});
+}
+
+QString reappliedLine(const QString& line)
+{
+    QString result = line;
+    if (result.startsWith(u'-'))
+        result[0] = u'+';
+    else if (result.startsWith(u'+'))
+        result[0] = u'-';
+    return result;
+}
+
+LogEntry parseLogLine(const QString& line)
+{
+    LogEntry entry;
+    if (line.isEmpty())
+        return entry;
+    entry.marker = line[0];
+    const qsizetype start = fileStart(line, &entry.stamp);
+    if (start < 0)
+        return entry;
+    qsizetype kindAt = -1;
+    const KindText* kind = nullptr;
+    for (const KindText& candidate : kindsOf(entry.marker)) {
+        const qsizetype at = line.indexOf(candidate.text, start);
+        if (at >= 0 && (kindAt < 0 || at < kindAt)) {
+            kindAt = at;
+            kind = &candidate;
+        }
+    }
+    if (!kind)
+        return entry;
+    entry.file = line.mid(start, kindAt - start);
+    parseTail(entry, line, kindAt, *kind);
+    return entry;
+}
+
+std::optional<LogEntry> parseLogLineOf(const QString& line, const QString& absoluteFilePath)
+{
+    LogEntry entry;
+    const qsizetype start = fileStart(line, &entry.stamp);
+    if (start < 0 || !hasFile(line, start, absoluteFilePath))
+        return std::nullopt;
+    entry.marker = line[0];
+    entry.file = absoluteFilePath;
+    const qsizetype kindAt = start + absoluteFilePath.size();
+    for (const KindText& kind : kindsOf(entry.marker)) {
+        if (QStringView(line).sliced(kindAt).startsWith(kind.text)) {
+            parseTail(entry, line, kindAt, kind);
+            break;
+        }
+    }
+    return entry;
+}
+
+bool lineBelongsTo(const QString& line, const QString& absoluteFilePath)
+{
+    const qsizetype start = fileStart(line, nullptr);
+    return start >= 0 && hasFile(line, start, absoluteFilePath);
+}
+
+Status appendLogLines(const QString& logPath, const QStringList& lines)
+{
+    QByteArray data;
+    for (const QString& line : lines) {
+        data += line.toUtf8();
+        data += LineBreak;
+    }
+    // Unbuffered, so that every write error reaches writeAll() rather than a close() that
+    // cannot report it.
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return Status::failure(openErrorText(file));
+    const qint64 oldSize = file.size();
+    if (!data.isEmpty() && endsWithoutLineBreak(logPath, oldSize))
+        data.prepend(LineBreak);
+    if (!writeAll(file, data)) {
+        const QString why = file.errorString();
+        // A cut line could be applied again as if it were whole: take back what got through.
+        (void)file.resize(oldSize);
+        return Status::failure(why);
+    }
+    return closeChecked(file);
+}
+
+Status readLogLines(const QString& logPath, QStringList& lines)
+{
+    lines.clear();
+    if (QFileInfo(logPath).isDir())
+        return Status::failure(systemErrorText(EISDIR));
+    TextBuffer buffer;
+    if (Status status = TextBuffer::load(logPath, buffer); !status)
+        return status;
+    lines.reserve(buffer.lineCount());
+    for (qsizetype i = 0; i < buffer.lineCount(); ++i)
+        lines.append(decodedLine(buffer.lineText(i)));
+    return Status::success();
+}
+
+Status createLogWithHeader(const QString& logPath, const QString& headerLine)
+{
+    if (QFileInfo::exists(logPath))
+        return Status::success();
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return Status::failure(openErrorText(file));
+    if (!writeAll(file, headerLine.toUtf8().append(LineBreak))) {
+        const QString why = file.errorString();
+        // The log was missing before; leave it so rather than with a cut header.
+        (void)file.remove();
+        return Status::failure(why);
+    }
+    return closeChecked(file);
+}
+
+Status emptyLog(const QString& logPath)
+{
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return Status::failure(openErrorText(file));
+    return closeChecked(file);
+}
+
+Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, qint64* removed)
+{
+    if (removed)
+        *removed = 0;
+    QFileInfo info(logPath);
+    if (info.isDir())
+        return Status::failure(systemErrorText(EISDIR));
+    if (!info.exists()) {
+        // Append rather than truncate: a log that appears meanwhile is not emptied.
+        QFile file(logPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return Status::failure(openErrorText(file));
+        return closeChecked(file);
+    }
+
+    TextBuffer buffer;
+    if (Status status = TextBuffer::load(logPath, buffer); !status)
+        return status;
+    const QByteArray& data = buffer.data();
+    // Bytes before the first line (a byte order mark) stay.
+    QByteArray kept = data.left(buffer.lineCount() > 0 ? buffer.line(0).start : data.size());
+    kept.reserve(data.size());
+    qint64 count = 0;
+    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
+        if (lineBelongsTo(decodedLine(buffer.lineText(i)), absoluteFilePath)) {
+            ++count;
+            continue;
+        }
+        const TextBuffer::Line& line = buffer.line(i);
+        kept.append(data.constData() + line.start, line.end() - line.start);
+    }
+    if (count == 0)
+        return Status::success();
+    if (Status status = writeFileAtomically(logPath, kept); !status)
+        return status;
+    if (removed)
+        *removed = count;
+    return Status::success();
+}
+
+} // namespace karven

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "status.h"
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace karven {
+
+// The change log: one text file shared by every INI file the user edits, one line per change.
+// Line layouts (parts written one after another; quoted parts are literal):
+//   comment            "c( " STAMP " < " FILE " > /*" COMMENT "*/"
+//   prior value        "*( " STAMP " < " FILE " > Prior value )[" SECTION "]" KEY "=" VALUE
+//   parameter removed  "-( " STAMP " < " FILE " > Param )[" SECTION "]" KEY "=" VALUE
+//   section removed    "-( " STAMP " < " FILE " > Section )[" SECTION "]" [KEY "=" VALUE]
+//   parameter added    "+( " STAMP " < " FILE " > Param )[" SECTION "]" KEY "=" VALUE
+//   section added      "+( " STAMP " < " FILE " > Section )[" SECTION "]"
+//   header             "New Logfile created: " DATE " " TIME
+// The format is stored in users' logs: it must not change. Lines end with CRLF in the file and
+// are never cut, whatever their length.
+//
+// FILE is an absolute path and may hold any character a Linux path can, "[", "]", "=" and " > "
+// included; a stamp never holds "[", "]", "=", "<" or ">". So " < " ends the stamp, and a line
+// is matched to a known file by its prefix up to FILE " > ". No field may hold a line break.
+
+// The stamp of a change line: the system locale's short date, "-", its long time.
+QString logStamp(const QDateTime& dateTime);
+// The stamp of the header line: the short date, a blank, the long time.
+QString headerStamp(const QDateTime& dateTime);
+
+QString commentLine(const QString& stamp, const QString& file, const QString& comment);
+// item: the key, "=", the value the key had before the change.
+QString priorValueLine(const QString& stamp, const QString& file, const QString& section,
+                       const QString& item);
+// item: the key, "=", the value the removed key had.
+QString paramRemovedLine(const QString& stamp, const QString& file, const QString& section,
+                         const QString& item);
+// One line per key of the removed section; an empty item gives the empty-section form.
+QString sectionRemovedLine(const QString& stamp, const QString& file, const QString& section,
+                           const QString& item);
+QString paramAddedLine(const QString& stamp, const QString& file, const QString& section,
+                       const QString& key, const QString& value);
+QString sectionAddedLine(const QString& stamp, const QString& file, const QString& section);
+QString logHeaderLine(const QString& headerStamp);
+// The line to log when a logged line is applied again: "-" becomes "+", "+" becomes "-", any
+// other first character stays; the rest, stamp and path included, is copied.
+QString reappliedLine(const QString& line);
+
+struct LogEntry
+{
+    enum class Kind
+    {
+        Comment,
+        PriorValue,
+        Param,   // "-" or "+" line with " > Param )["
+        Section, // "-" or "+" line with " > Section )["
+        Other,   // header, unknown marker, or a line that does not fit its marker's layout
+    };
+
+    QChar marker{}; // first character of the line
+    Kind kind = Kind::Other;
+    QString stamp{};
+    QString file{};
+    QString section{}; // without brackets
+    QString item{};    // text after the "]" that closes SECTION (may be empty)
+    QString key{};     // item up to its first "="; empty when item holds no "="
+    QString value{};   // item after its first "=", whole
+    bool hasEquals = false;
+    QString comment{};
+
+    bool operator==(const LogEntry&) const = default;
+};
+
+// Splits a line. A line that does not fit gives Kind::Other with the fields that could be found
+// (the stamp, and FILE once its end was found). FILE ends where the first layout text of the
+// marker's kinds begins, which is wrong only for a path that itself holds such a text; callers
+// that know the file use parseLogLineOf.
+LogEntry parseLogLine(const QString& line);
+// Splits a line of the given file: nullopt unless lineBelongsTo(line, absoluteFilePath).
+std::optional<LogEntry> parseLogLineOf(const QString& line, const QString& absoluteFilePath);
+// True when the line's FILE is exactly absoluteFilePath (letter case counts; the path is
+// compared as given). Comment lines of the file belong to it; the header belongs to no file,
+// and no line belongs to an empty path.
+bool lineBelongsTo(const QString& line, const QString& absoluteFilePath);
+
+// Appends the lines of one operation, each followed by CRLF, encoded as UTF-8; creates a
+// missing log. A log whose last line lacks a line break gets one first, so the new line does
+// not run on from it. On failure nothing of this call stays in the file.
+Status appendLogLines(const QString& logPath, const QStringList& lines);
+// Reads every line whole. Each line is decoded as UTF-8 when it is valid UTF-8, else as
+// Latin-1, so lines appended as UTF-8 to a log that holds other bytes still read right.
+// A missing log reads as no lines.
+Status readLogLines(const QString& logPath, QStringList& lines);
+// Creates the log holding only headerLine; a log that exists is left alone.
+Status createLogWithHeader(const QString& logPath, const QString& headerLine);
+// Truncates the log to zero length, creating it when missing.
+Status emptyLog(const QString& logPath);
+// Removes the lines that belong to absoluteFilePath and keeps every other byte. The log is
+// replaced atomically, and only when something is removed; a missing log is created empty.
+// removed (may be null) gets the count, 0 on failure; on failure the log is unchanged.
+Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, qint64* removed);
+
+} // namespace karven

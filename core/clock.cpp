@@ -1,0 +1,10 @@
+#include "clock.h"
+
+namespace karven {
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace karven
