@@ -1,7 +1,89 @@
+#include "commands/karvencommands.h"
+#include "windows/about.h"
+#include "windows/dialog.h"
+#include "windows/helpviewer.h"
+#include "windows/logcomnt.h"
+#include "windows/qtprompts.h"
+#include "windows/sdimain.h"
+#include "windows/splash.h"
+
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Errors thrown out of an event handler end in the error log instead of ending the program.
+class KarvenApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    karven::AppException* errors = nullptr;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            if (errors)
+                errors->handle(QString::fromLocal8Bit(error.what()));
+        }
+        return false;
+    }
+};
+
+int splashTime()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("KARVEN_SPLASH_MS", &ok);
+    return ok ? ms : 600;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    KarvenApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KARVEN"));
+    try {
+        {
+            karven::TfrmSplash splash;
+            splash.showFor(splashTime());
+        }
+        const karven::AppPaths paths =
+            karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
+        karven::SystemClock clock;
+        karven::QtPrompts prompts;
+        karven::KarvenCommands commands(prompts, paths, clock);
+        app.errors = &commands.errors;
+
+        karven::TKarven window(commands);
+        prompts.setMainWindow(&window);
+        prompts.setBeforePrompt([&window] { window.refresh(); });
+        window.formCreate(app.arguments().mid(1));
+
+        karven::TAboutBox about(paths.programFile, &window);
+        karven::TdlgInput input(&window);
+        karven::TfrmLogComment comment(&window);
+        karven::HelpViewer help(paths.helpFile());
+        prompts.setInputDialog(&input);
+        prompts.setCommentPrompt(&comment);
+        window.setAboutBox(&about);
+        window.setHelpViewer(&help);
+
+        if (commands.state.quitRequested) {
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        } else {
+            window.show();
+        }
+        const int status = app.exec();
+        app.errors = nullptr;
+        return status;
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("KARVEN"),
+                              QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
 }

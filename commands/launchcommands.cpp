@@ -30,7 +30,7 @@ void LaunchCommands::prepare(const QString& filePath, Order order)
     m_execFile.setFilePath(editor.programPath);
     m_execFile.setParameters(fileFirst ? file + u' ' + params : params + u' ' + file);
     m_execFile.setWait(editor.waitForProgram);
-    m_execFile.setWindowStyle(windowStyleFromText(editor.startModeText));
+    m_execFile.setWindowStyle(ExecFile::windowStyleFromText(editor.startModeText));
 }
 
 void LaunchCommands::succeeded()

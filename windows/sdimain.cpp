@@ -25,6 +25,8 @@
 
 namespace karven {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const int HelpMain = 1007;
@@ -209,47 +211,47 @@ void TKarven::buildActions()
     auto later = [](const char*) { return std::function<void()>(); };
 
     // File
-    addAction(u"OpenItem"_qs, u"&Open..."_qs, u"Open a file"_qs, [&c] { c.files.openItemClick(); },
+    addAction(u"OpenItem"_s, u"&Open..."_s, u"Open a file"_s, [&c] { c.files.openItemClick(); },
               QKeySequence(Qt::CTRL | Qt::Key_O));
-    addAction(u"Findfile1"_qs, u"Open + &Search..."_qs, u"Search through a file containing..."_qs,
+    addAction(u"Findfile1"_s, u"Open + &Search..."_s, u"Search through a file containing..."_s,
               later("single-file scan"));
-    addAction(u"FileStringSearch1"_qs, u"&File String Search"_qs, u"Search for string in file(s)"_qs,
+    addAction(u"FileStringSearch1"_s, u"&File String Search"_s, u"Search for string in file(s)"_s,
               later("multi-file search"));
-    addAction(u"ScanFiles1"_qs, u"Search &Current File"_qs, u"Scan currently opened file"_qs, none);
-    addAction(u"forSection1"_qs, u"for &Section"_qs, u"Scan INI files for matching section"_qs,
+    addAction(u"ScanFiles1"_s, u"Search &Current File"_s, u"Scan currently opened file"_s, none);
+    addAction(u"forSection1"_s, u"for &Section"_s, u"Scan INI files for matching section"_s,
               later("in-file search"));
-    addAction(u"forParameter1"_qs, u"for &Parameter"_qs,
-              u"Scan for parameter or string in parameter section"_qs, later("in-file search"));
-    addAction(u"EntireFile1"_qs, u"&Entire File"_qs, u"Scan entire file for a string"_qs,
+    addAction(u"forParameter1"_s, u"for &Parameter"_s,
+              u"Scan for parameter or string in parameter section"_s, later("in-file search"));
+    addAction(u"EntireFile1"_s, u"&Entire File"_s, u"Scan entire file for a string"_s,
               later("whole-file scan"));
-    addAction(u"SendCurrentFile1"_qs, u"Send C&urrent File"_qs, u"Mail the active file to someone"_qs,
+    addAction(u"SendCurrentFile1"_s, u"Send C&urrent File"_s, u"Mail the active file to someone"_s,
               later("mail"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addAction(u"Filemanagement1"_qs, u"File &Management..."_qs, u"File management options"_qs, none);
-    addAction(u"PurgeLogfilecurrent1"_qs, u"&Purge logfile (current)"_qs,
-              u"Purge the logfile of the current file's entries only"_qs, later("purge"));
-    addAction(u"DeleteLogfile1"_qs, u"Purge &logfile (all files)"_qs,
-              u"Empty the contents of the logfile"_qs, later("purge"));
-    addAction(u"CheckFile"_qs, u"&Check current file"_qs, u"Do a file scan checking for problems"_qs,
+    addAction(u"Filemanagement1"_s, u"File &Management..."_s, u"File management options"_s, none);
+    addAction(u"PurgeLogfilecurrent1"_s, u"&Purge logfile (current)"_s,
+              u"Purge the logfile of the current file's entries only"_s, later("purge"));
+    addAction(u"DeleteLogfile1"_s, u"Purge &logfile (all files)"_s,
+              u"Empty the contents of the logfile"_s, later("purge"));
+    addAction(u"CheckFile"_s, u"&Check current file"_s, u"Do a file scan checking for problems"_s,
               later("check"));
-    addAction(u"FixFile"_qs, u"&Repair current file"_qs, u"Make corrections to file "_qs,
+    addAction(u"FixFile"_s, u"&Repair current file"_s, u"Make corrections to file "_s,
               later("repair"));
-    addAction(u"Deletecurrentfile1"_qs, u"&Delete current file"_qs,
-              u"Close and delete the current INI file"_qs, later("delete"));
-    addAction(u"Print2"_qs, u"&Print..."_qs, u"Printing options"_qs, none,
+    addAction(u"Deletecurrentfile1"_s, u"&Delete current file"_s,
+              u"Close and delete the current INI file"_s, later("delete"));
+    addAction(u"Print2"_s, u"&Print..."_s, u"Printing options"_s, none,
               QKeySequence(Qt::CTRL | Qt::Key_P));
-    addAction(u"PrintSectionContents1"_qs, u"Print &Section Contents"_qs,
-              u"Print the section and parameter list"_qs, later("print"));
-    addAction(u"PrintAllSections1"_qs, u"Print &All Sections"_qs, u"Print out all section headers"_qs,
+    addAction(u"PrintSectionContents1"_s, u"Print &Section Contents"_s,
+              u"Print the section and parameter list"_s, later("print"));
+    addAction(u"PrintAllSections1"_s, u"Print &All Sections"_s, u"Print out all section headers"_s,
               later("print"));
-    addAction(u"Print1"_qs, u"&Print INI file"_qs, u"Print INI file"_qs, later("print"));
-    addAction(u"PrintLogfile1"_qs, u"Print &Logfile"_qs, u"Print the master logfile"_qs,
+    addAction(u"Print1"_s, u"&Print INI file"_s, u"Print INI file"_s, later("print"));
+    addAction(u"PrintLogfile1"_s, u"Print &Logfile"_s, u"Print the master logfile"_s,
               later("print"));
-    addAction(u"PrintScreen1"_qs, u"Prin&t Main Screen"_qs, u"Print main screen "_qs, later("print"));
-    addAction(u"PrinterSetup1"_qs, u"Printer &Setup"_qs,
-              u"Printer setup|Printer selection and configuration"_qs, later("print"));
-    addAction(u"Reset1"_qs, u"&Reset"_qs, u"Reset program values to startup values"_qs,
+    addAction(u"PrintScreen1"_s, u"Prin&t Main Screen"_s, u"Print main screen "_s, later("print"));
+    addAction(u"PrinterSetup1"_s, u"Printer &Setup"_s,
+              u"Printer setup|Printer selection and configuration"_s, later("print"));
+    addAction(u"Reset1"_s, u"&Reset"_s, u"Reset program values to startup values"_s,
               [&c] { c.files.reset(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
-    addAction(u"ExitItem"_qs, u"E&xit"_qs, u"Exit application"_qs, [this] { close(); },
+    addAction(u"ExitItem"_s, u"E&xit"_s, u"Exit application"_s, [this] { close(); },
               QKeySequence(Qt::ALT | Qt::Key_X));
     for (int n = 0; n < RecentFiles::Size; ++n) {
         QAction* mru = addAction(QStringLiteral("MRU%1").arg(n + 1), QString(), QString(),
@@ -258,16 +260,16 @@ void TKarven::buildActions()
     }
 
     // Edit: the focused text field's selection through the clipboard; other controls ignore it.
-    addAction(u"Cut2"_qs, u"Cu&t"_qs, QString(),
+    addAction(u"Cut2"_s, u"Cu&t"_s, QString(),
               [this] { editCommand([](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); }); },
               QKeySequence(Qt::CTRL | Qt::Key_X));
-    addAction(u"Cut1"_qs, u"&Copy"_qs, QString(),
+    addAction(u"Cut1"_s, u"&Copy"_s, QString(),
               [this] { editCommand([](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); }); },
               QKeySequence(Qt::CTRL | Qt::Key_C));
-    addAction(u"Paste1"_qs, u"&Paste"_qs, QString(),
+    addAction(u"Paste1"_s, u"&Paste"_s, QString(),
               [this] { editCommand([](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); }); },
               QKeySequence(Qt::CTRL | Qt::Key_V));
-    addAction(u"Delete1"_qs, u"&Delete"_qs, QString(),
+    addAction(u"Delete1"_s, u"&Delete"_s, QString(),
               [this] {
                   editCommand([](QLineEdit* e) { e->del(); },
                               [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); });
@@ -275,37 +277,37 @@ void TKarven::buildActions()
               QKeySequence(Qt::Key_Delete));
 
     // Options
-    addAction(u"SortLists1"_qs, u"&Sort  Section List"_qs,
-              u"Sort list|Sort section list in alphabetic order"_qs, later("sort sections"));
-    addAction(u"SortParameterList1"_qs, u"S&ort Parameter List"_qs,
-              u"Sort list|Sort parameter list in alphabetic order"_qs, later("sort parameters"));
-    addAction(u"Fonts1"_qs, u"&Fonts"_qs, u"Change font"_qs, [this] { fonts(); });
-    addAction(u"Preferences1"_qs, u"&Preferences..."_qs, QString(), later("preferences"));
-    addAction(u"SaveSettingsonExit1"_qs, u"Save Settings on E&xit"_qs,
-              u"Save setup|Save Karven settings on exit"_qs,
+    addAction(u"SortLists1"_s, u"&Sort  Section List"_s,
+              u"Sort list|Sort section list in alphabetic order"_s, later("sort sections"));
+    addAction(u"SortParameterList1"_s, u"S&ort Parameter List"_s,
+              u"Sort list|Sort parameter list in alphabetic order"_s, later("sort parameters"));
+    addAction(u"Fonts1"_s, u"&Fonts"_s, u"Change font"_s, [this] { fonts(); });
+    addAction(u"Preferences1"_s, u"&Preferences..."_s, QString(), later("preferences"));
+    addAction(u"SaveSettingsonExit1"_s, u"Save Settings on E&xit"_s,
+              u"Save setup|Save Karven settings on exit"_s,
               [&c] { c.view.toggleSaveSettingsOnExit(); });
     for (const char* name : {"SortLists1", "SortParameterList1", "SaveSettingsonExit1"})
         action(QString::fromLatin1(name))->setCheckable(true);
 
     // Windows
-    addAction(u"Karven1"_qs, u"&Logfile"_qs, u"Show Logfile"_qs, [this] { Q_EMIT showLogRequested(); });
-    addAction(u"Files1"_qs, u"&Files..."_qs, u"File List|View list of files containing..."_qs,
+    addAction(u"Karven1"_s, u"&Logfile"_s, u"Show Logfile"_s, [this] { Q_EMIT showLogRequested(); });
+    addAction(u"Files1"_s, u"&Files..."_s, u"File List|View list of files containing..."_s,
               later("result list"))
         ->setVisible(false);
-    addAction(u"ShowMemo"_qs, u"Show File Info"_qs,
-              u"Toggle Parameter List|Show the report text behind the parameter list"_qs,
+    addAction(u"ShowMemo"_s, u"Show File Info"_s,
+              u"Toggle Parameter List|Show the report text behind the parameter list"_s,
               [&c] { c.view.toggleShowMemo(); })
         ->setCheckable(true);
 
     // Help
-    addAction(u"Contents1"_qs, u"&Contents"_qs, u"View help file"_qs, [this] { showHelp(0); });
-    addAction(u"About1"_qs, u"&About..."_qs, u"See program information"_qs, [this] { showAbout(); });
-    addAction(u"Info1"_qs, u"&File Info"_qs, u"Display information on current file"_qs,
+    addAction(u"Contents1"_s, u"&Contents"_s, u"View help file"_s, [this] { showHelp(0); });
+    addAction(u"About1"_s, u"&About..."_s, u"See program information"_s, [this] { showAbout(); });
+    addAction(u"Info1"_s, u"&File Info"_s, u"Display information on current file"_s,
               later("file information"));
-    addAction(u"SystemInfo1"_qs, u"&System Info"_qs, u"Display system information"_qs,
+    addAction(u"SystemInfo1"_s, u"&System Info"_s, u"Display system information"_s,
               later("system information"));
-    addAction(u"Calendar1"_qs, u"Calen&dar"_qs, u"Open Calendar"_qs, later("calendar"));
-    addAction(u"LogErrors1"_qs, u"Log &Errors"_qs, u"Write errors out to log file"_qs,
+    addAction(u"Calendar1"_s, u"Calen&dar"_s, u"Open Calendar"_s, later("calendar"));
+    addAction(u"LogErrors1"_s, u"Log &Errors"_s, u"Write errors out to log file"_s,
               [&c] { c.view.toggleLogErrors(); })
         ->setCheckable(true);
 
@@ -354,31 +356,31 @@ void TKarven::buildMenus()
     submenu("Print2", {"PrintSectionContents1", "PrintAllSections1", "", "Print1", "PrintLogfile1",
                        "PrintScreen1", "", "PrinterSetup1"});
 
-    QMenu* file = menuBar()->addMenu(u"&File"_qs);
-    file->setObjectName(u"File1"_qs);
+    QMenu* file = menuBar()->addMenu(u"&File"_s);
+    file->setObjectName(u"File1"_s);
     add(file, {"OpenItem", "Findfile1", "FileStringSearch1", "ScanFiles1", "", "SendCurrentFile1",
                "", "Filemanagement1", "Print2", "", "Reset1", "", "ExitItem"});
     QAction* separator = file->addSeparator();
-    separator->setObjectName(u"MRUSeparator"_qs);
+    separator->setObjectName(u"MRUSeparator"_s);
     separator->setVisible(false);
-    m_actions.insert(u"MRUSeparator"_qs, separator);
+    m_actions.insert(u"MRUSeparator"_s, separator);
     add(file, {"MRU1", "MRU2", "MRU3", "MRU4"});
 
-    QMenu* edit = menuBar()->addMenu(u"&Edit"_qs);
-    edit->menuAction()->setObjectName(u"Edit2"_qs);
-    m_actions.insert(u"Edit2"_qs, edit->menuAction());
+    QMenu* edit = menuBar()->addMenu(u"&Edit"_s);
+    edit->menuAction()->setObjectName(u"Edit2"_s);
+    m_actions.insert(u"Edit2"_s, edit->menuAction());
     add(edit, {"Cut2", "Cut1", "Paste1", "", "Delete1"});
 
-    QMenu* options = menuBar()->addMenu(u"&Options"_qs);
+    QMenu* options = menuBar()->addMenu(u"&Options"_s);
     add(options, {"SortLists1", "SortParameterList1", "", "Fonts1", "Preferences1", "",
                   "SaveSettingsonExit1"});
 
-    QMenu* windows = menuBar()->addMenu(u"&Windows"_qs);
-    windows->menuAction()->setObjectName(u"Windows1"_qs);
-    m_actions.insert(u"Windows1"_qs, windows->menuAction());
+    QMenu* windows = menuBar()->addMenu(u"&Windows"_s);
+    windows->menuAction()->setObjectName(u"Windows1"_s);
+    m_actions.insert(u"Windows1"_s, windows->menuAction());
     add(windows, {"Karven1", "Files1", "", "ShowMemo"});
 
-    QMenu* help = menuBar()->addMenu(u"&Help"_qs);
+    QMenu* help = menuBar()->addMenu(u"&Help"_s);
     add(help, {"Contents1", "About1", "", "Info1", "SystemInfo1", "Calendar1", "", "LogErrors1"});
 }
 
@@ -440,7 +442,7 @@ void TKarven::buildToolBar()
         m_buttons.insert(button->objectName(), button);
     }
     // Posting and the in-file search attach to these when they land.
-    connect(button(u"SpeedButton9"_qs), &QToolButton::clicked, this,
+    connect(button(u"SpeedButton9"_s), &QToolButton::clicked, this,
             [this] { run([this] { m_commands.launch.customProgram(); }); });
 }
 
@@ -451,7 +453,7 @@ void TKarven::buildPopups()
                          QString::fromLatin1(hint), std::function<void()>());
     };
     auto* sections = new QMenu(this);
-    sections->setObjectName(u"PopupMenu1"_qs);
+    sections->setObjectName(u"PopupMenu1"_s);
     sections->addAction(popupAction("RemoveSection1", "Erase Section", "Delete entire section"));
     sections->addAction(popupAction("NewSection1", "Add New Section", "Insert new section"));
     sections->addAction(popupAction("Sortsections1", "Sort Sections", "Alphabetic descending sort"));
@@ -463,7 +465,7 @@ void TKarven::buildPopups()
     m_popups.insert(sections->objectName(), sections);
 
     auto* parameters = new QMenu(this);
-    parameters->setObjectName(u"PopupMenu2"_qs);
+    parameters->setObjectName(u"PopupMenu2"_s);
     parameters->addAction(popupAction("ToggleValue1", "Toggle Value", "Quick toggle"));
     parameters->addAction(popupAction("InsertParameter1", "Insert Parameter", "Insert a new parameter"));
     parameters->addAction(popupAction("RemoveParameter1", "Delete Parameter", "Delete parameter and value"));
@@ -479,7 +481,7 @@ void TKarven::buildPopups()
     m_popups.insert(parameters->objectName(), parameters);
 
     auto* memo = new QMenu(this);
-    memo->setObjectName(u"PopupMenu3"_qs);
+    memo->setObjectName(u"PopupMenu3"_s);
     memo->addAction(popupAction("Print3", "Print", "Print listing to default printer"));
     memo->addAction(popupAction("Clear", "Clear", "Erase File Information"));
     m_popups.insert(memo->objectName(), memo);
@@ -490,19 +492,19 @@ void TKarven::buildPopups()
         action(QString::fromLatin1(name))->setVisible(false);
 
     // The popups' entries that work now; the others attach when their commands land.
-    connect(action(u"HorizScroll1"_qs), &QAction::triggered, this,
-            [this] { toggleHorizScroll(ListBox1, action(u"HorizScroll1"_qs)); });
-    connect(action(u"HorizScroll2"_qs), &QAction::triggered, this,
-            [this] { toggleHorizScroll(ListBox2, action(u"HorizScroll2"_qs)); });
+    connect(action(u"HorizScroll1"_s), &QAction::triggered, this,
+            [this] { toggleHorizScroll(ListBox1, action(u"HorizScroll1"_s)); });
+    connect(action(u"HorizScroll2"_s), &QAction::triggered, this,
+            [this] { toggleHorizScroll(ListBox2, action(u"HorizScroll2"_s)); });
     for (const char* name : {"Showlog1", "Showlog2"})
         connect(action(QString::fromLatin1(name)), &QAction::triggered, this,
                 &TKarven::showLogRequested);
-    connect(action(u"Clear"_qs), &QAction::triggered, this,
+    connect(action(u"Clear"_s), &QAction::triggered, this,
             [this] { run([this] { m_commands.view.clearMemo(); }); });
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this, memo](QPoint pos) {
         const bool lines = !Memo1->toPlainText().isEmpty();
-        action(u"Print3"_qs)->setEnabled(lines);
-        action(u"Clear"_qs)->setEnabled(lines);
+        action(u"Print3"_s)->setEnabled(lines);
+        action(u"Clear"_s)->setEnabled(lines);
         memo->popup(Memo1->mapToGlobal(pos));
     });
 }
@@ -539,23 +541,23 @@ void TKarven::wireLists()
 void TKarven::sectionPopup(QPoint globalPos)
 {
     const SectionPopupRules rules = sectionPopupRules(m_state, false);
-    action(u"RemoveSection1"_qs)->setVisible(rules.eraseSection);
-    action(u"Sortsections1"_qs)->setVisible(rules.sortSections);
-    action(u"Sectionsearch2"_qs)->setVisible(rules.stringSearch);
-    action(u"ShowListofFiles1"_qs)->setVisible(rules.showListOfFiles);
-    action(u"Sortsections1"_qs)->setChecked(m_state.sortSections);
-    popup(u"PopupMenu1"_qs)->popup(globalPos);
+    action(u"RemoveSection1"_s)->setVisible(rules.eraseSection);
+    action(u"Sortsections1"_s)->setVisible(rules.sortSections);
+    action(u"Sectionsearch2"_s)->setVisible(rules.stringSearch);
+    action(u"ShowListofFiles1"_s)->setVisible(rules.showListOfFiles);
+    action(u"Sortsections1"_s)->setChecked(m_state.sortSections);
+    popup(u"PopupMenu1"_s)->popup(globalPos);
 }
 
 void TKarven::parameterPopup(QPoint globalPos)
 {
     const ParameterPopupRules rules = parameterPopupRules(m_state, false);
-    action(u"ToggleValue1"_qs)->setVisible(rules.toggleValue);
-    action(u"RemoveParameter1"_qs)->setVisible(rules.deleteParameter);
-    action(u"SortParameters1"_qs)->setVisible(rules.sortParameters);
-    action(u"ShowFileList1"_qs)->setVisible(rules.showListOfFiles);
-    action(u"SortParameters1"_qs)->setChecked(m_state.sortParameters);
-    popup(u"PopupMenu2"_qs)->popup(globalPos);
+    action(u"ToggleValue1"_s)->setVisible(rules.toggleValue);
+    action(u"RemoveParameter1"_s)->setVisible(rules.deleteParameter);
+    action(u"SortParameters1"_s)->setVisible(rules.sortParameters);
+    action(u"ShowFileList1"_s)->setVisible(rules.showListOfFiles);
+    action(u"SortParameters1"_s)->setChecked(m_state.sortParameters);
+    popup(u"PopupMenu2"_s)->popup(globalPos);
 }
 
 void TKarven::toggleHorizScroll(KarvenListBox* list, QAction* item)
@@ -596,7 +598,6 @@ void TKarven::formCreate(const QStringList& arguments)
 {
     run([&] { m_commands.startup.formCreate(arguments); });
     applyWindowSettings();
-    m_formCreated = true;
     refresh();
 }
 
@@ -659,11 +660,11 @@ void TKarven::refresh()
     ListBox1->setIntegralHeight(m_state.integralHeight);
     ListBox2->setIntegralHeight(m_state.integralHeight);
 
-    action(u"SortLists1"_qs)->setChecked(m_state.sortSections);
-    action(u"SortParameterList1"_qs)->setChecked(m_state.sortParameters);
-    action(u"SaveSettingsonExit1"_qs)->setChecked(m_state.saveSettingsOnExit);
-    action(u"LogErrors1"_qs)->setChecked(m_commands.view.logErrors());
-    action(u"ShowMemo"_qs)->setChecked(m_state.memoVisible);
+    action(u"SortLists1"_s)->setChecked(m_state.sortSections);
+    action(u"SortParameterList1"_s)->setChecked(m_state.sortParameters);
+    action(u"SaveSettingsonExit1"_s)->setChecked(m_state.saveSettingsOnExit);
+    action(u"LogErrors1"_s)->setChecked(m_commands.view.logErrors());
+    action(u"ShowMemo"_s)->setChecked(m_state.memoVisible);
     const QString memoText = m_state.memo.join(u'\n');
     if (Memo1->toPlainText() != memoText)
         Memo1->setPlainText(memoText);
@@ -674,8 +675,6 @@ void TKarven::refresh()
         m_lastStatusText = m_state.statusText;
         StatusLabel->setText(m_state.statusText);
     }
-    if (m_state.quitRequested && m_formCreated)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TKarven::refreshHeader()
@@ -731,7 +730,7 @@ void TKarven::refreshRecentFiles()
         item->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(entries.value(n)));
         item->setVisible(!entries.value(n).isEmpty());
     }
-    action(u"MRUSeparator"_qs)->setVisible(!entries.value(0).isEmpty());
+    action(u"MRUSeparator"_s)->setVisible(!entries.value(0).isEmpty());
 }
 
 void TKarven::layoutValueField()

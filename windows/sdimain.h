@@ -121,7 +121,6 @@ private:
     QString m_lastStatusText;
     std::optional<FontSpec> m_appliedFont;
     bool m_dividerDrag = false;
-    bool m_formCreated = false;
 };
 
 // Where the divider may be dragged: at least 20 pixels from the left edge and 24 from the
