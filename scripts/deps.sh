@@ -1,0 +1,31 @@
+#!/bin/bash
+# Installs the Debian 12 packages that building, running or testing Karven needs, when they
+# are missing. Usage: scripts/deps.sh run|test
+set -euo pipefail
+
+build=(build-essential cmake qt6-base-dev libgtest-dev)
+run=(qt6-qpa-plugins xdg-utils fonts-dejavu-core)
+test=(xvfb xauth poppler-utils libbenchmark-dev)
+
+case "${1:-run}" in
+    run) wanted=("${build[@]}" "${run[@]}") ;;
+    test) wanted=("${build[@]}" "${run[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+else
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
