@@ -3,6 +3,7 @@
 #include "windows/dialog.h"
 #include "windows/helpviewer.h"
 #include "windows/logcomnt.h"
+#include "windows/logfrm.h"
 #include "windows/qtprompts.h"
 #include "windows/sdimain.h"
 #include "windows/splash.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
         prompts.setBeforePrompt([&window] { window.refresh(); });
         window.formCreate(app.arguments().mid(1));
 
+        karven::TfrmLOG log(commands, &window);
+        QObject::connect(&window, &karven::TKarven::showLogRequested, &log,
+                         &karven::TfrmLOG::showLog);
         karven::TAboutBox about(paths.programFile, &window);
         karven::TdlgInput input(&window);
         karven::TfrmLogComment comment(&window);

@@ -9,7 +9,11 @@ KarvenCommands::KarvenCommands(Prompts& prompts, const AppPaths& paths, const Cl
       launch(state, services, execFile1),
       files(state, services, browse, launch),
       startup(state, services, files),
-      view(state, services)
+      view(state, services),
+      changeLog(state, services),
+      edit(state, services, browse, changeLog),
+      logViewer(state, services, browse, changeLog),
+      purge(state, services)
 {
 }
 

@@ -2,8 +2,11 @@
 
 #include "appexception.h"
 #include "browsecommands.h"
+#include "changelogwriter.h"
+#include "editcommands.h"
 #include "filecommands.h"
 #include "launchcommands.h"
+#include "logviewercommands.h"
 #include "mainstate.h"
 #include "prompts.h"
 #include "services.h"
@@ -35,6 +38,10 @@ public:
     FileCommands files;
     Startup startup;
     ViewCommands view;
+    ChangeLogWriter changeLog;
+    EditCommands edit;
+    LogViewerCommands logViewer;
+    PurgeCommands purge;
 };
 
 } // namespace karven

@@ -208,8 +208,9 @@ namespace {
 bool applyWrite(const Parsed& parsed, const QString& section, const QString& key,
                 const QString& value, QByteArray* out)
 {
-    // A line break would let a value start a section of its own.
-    if (containsLineBreak(section) || containsLineBreak(key) || containsLineBreak(value))
+    // A line break would let a value start a section of its own; a section needs a name.
+    if (containsLineBreak(section) || containsLineBreak(key) || containsLineBreak(value) ||
+        section.trimmed().isEmpty())
         return false;
     const TextBuffer& buffer = parsed.buffer();
     const QByteArray& data = buffer.data();

@@ -29,7 +29,9 @@ struct KeyValue
 // missing section goes at the end of the file. A missing file is created. Every other byte
 // stays as it was, and inserted lines use the file's own line break. Each write replaces the
 // file atomically and is on disk when the call returns; a failed write leaves the file as it
-// was and gives "Unable to write to %s" with the name given at creation.
+// was and gives "Unable to write to %s" with the name given at creation. A write is refused
+// the same way when the section name is blank or any name or value holds a line break. An
+// empty key only makes sure the section exists.
 //
 // Each call reads the file once; nothing is cached between calls, because the file is also
 // read as plain text by other commands straight after a write.

@@ -228,9 +228,9 @@ void TKarven::buildActions()
               later("mail"), QKeySequence(Qt::CTRL | Qt::Key_S));
     addAction(u"Filemanagement1"_s, u"File &Management..."_s, u"File management options"_s, none);
     addAction(u"PurgeLogfilecurrent1"_s, u"&Purge logfile (current)"_s,
-              u"Purge the logfile of the current file's entries only"_s, later("purge"));
+              u"Purge the logfile of the current file's entries only"_s, [&c] { c.purge.purgeActiveFile(); });
     addAction(u"DeleteLogfile1"_s, u"Purge &logfile (all files)"_s,
-              u"Empty the contents of the logfile"_s, later("purge"));
+              u"Empty the contents of the logfile"_s, [&c] { c.purge.emptyLog(); });
     addAction(u"CheckFile"_s, u"&Check current file"_s, u"Do a file scan checking for problems"_s,
               later("check"));
     addAction(u"FixFile"_s, u"&Repair current file"_s, u"Make corrections to file "_s,
@@ -278,9 +278,9 @@ void TKarven::buildActions()
 
     // Options
     addAction(u"SortLists1"_s, u"&Sort  Section List"_s,
-              u"Sort list|Sort section list in alphabetic order"_s, later("sort sections"));
+              u"Sort list|Sort section list in alphabetic order"_s, [&c] { c.edit.sortSections(); });
     addAction(u"SortParameterList1"_s, u"S&ort Parameter List"_s,
-              u"Sort list|Sort parameter list in alphabetic order"_s, later("sort parameters"));
+              u"Sort list|Sort parameter list in alphabetic order"_s, [&c] { c.edit.sortParameters(); });
     addAction(u"Fonts1"_s, u"&Fonts"_s, u"Change font"_s, [this] { fonts(); });
     addAction(u"Preferences1"_s, u"&Preferences..."_s, QString(), later("preferences"));
     addAction(u"SaveSettingsonExit1"_s, u"Save Settings on E&xit"_s,
@@ -441,9 +441,41 @@ void TKarven::buildToolBar()
         }
         m_buttons.insert(button->objectName(), button);
     }
-    // Posting and the in-file search attach to these when they land.
+    connect(button(u"SaveBtn"_s), &QToolButton::clicked, this,
+            [this] { run([this] { m_commands.edit.post(); }); });
     connect(button(u"SpeedButton9"_s), &QToolButton::clicked, this,
             [this] { run([this] { m_commands.launch.customProgram(); }); });
+
+    // The section and parameter panels' hidden buttons carry the add and remove commands;
+    // the popup menus click them.
+    struct Hidden
+    {
+        const char* name;
+        QWidget* panel;
+        const char* text;
+        const char* hint;
+        void (EditCommands::*command)();
+    };
+    const Hidden hidden[] = {
+        {"SpeedButton3", LeftPanel, "+", "New Section|Add a new section", &EditCommands::addSection},
+        {"SpeedButton2", LeftPanel, "-", "Delete Section|Remove all parameters and values for section",
+         &EditCommands::removeSection},
+        {"SpeedButton5", RightPanel, "+", "Add parameter|Insert a new parameter string",
+         &EditCommands::addParameter},
+        {"SpeedButton4", RightPanel, "-", "Delete Parameter|Remove parameter string",
+         &EditCommands::deleteParameter},
+    };
+    for (const Hidden& h : hidden) {
+        auto* b = new QToolButton(h.panel);
+        b->setObjectName(QString::fromLatin1(h.name));
+        b->setText(QString::fromLatin1(h.text));
+        b->setProperty("hint", QString::fromLatin1(h.hint));
+        b->hide();
+        auto command = h.command;
+        connect(b, &QToolButton::clicked, this,
+                [this, command] { run([this, command] { (m_commands.edit.*command)(); }); });
+        m_buttons.insert(b->objectName(), b);
+    }
 }
 
 void TKarven::buildPopups()
@@ -491,7 +523,20 @@ void TKarven::buildPopups()
     for (const char* name : {"ShowListofFiles1", "ShowFileList1"})
         action(QString::fromLatin1(name))->setVisible(false);
 
-    // The popups' entries that work now; the others attach when their commands land.
+    // The popup entries act like the menu items and hidden buttons they stand for.
+    auto clickOf = [this](const char* name) {
+        return [this, name] { button(QString::fromLatin1(name))->click(); };
+    };
+    connect(action(u"NewSection1"_s), &QAction::triggered, this, clickOf("SpeedButton3"));
+    connect(action(u"RemoveSection1"_s), &QAction::triggered, this, clickOf("SpeedButton2"));
+    connect(action(u"InsertParameter1"_s), &QAction::triggered, this, clickOf("SpeedButton5"));
+    connect(action(u"RemoveParameter1"_s), &QAction::triggered, this, clickOf("SpeedButton4"));
+    connect(action(u"ToggleValue1"_s), &QAction::triggered, this,
+            [this] { run([this] { m_commands.edit.toggleValue(); }); });
+    connect(action(u"Sortsections1"_s), &QAction::triggered, action(u"SortLists1"_s),
+            &QAction::trigger);
+    connect(action(u"SortParameters1"_s), &QAction::triggered, action(u"SortParameterList1"_s),
+            &QAction::trigger);
     connect(action(u"HorizScroll1"_s), &QAction::triggered, this,
             [this] { toggleHorizScroll(ListBox1, action(u"HorizScroll1"_s)); });
     connect(action(u"HorizScroll2"_s), &QAction::triggered, this,
@@ -536,6 +581,8 @@ void TKarven::wireLists()
     });
     connect(Edit1, &QLineEdit::textEdited, this,
             [&browse](const QString& text) { browse.valueChanged(text); });
+    connect(Edit1, &QLineEdit::returnPressed, this,
+            [this] { run([this] { m_commands.edit.post(); }); });
 }
 
 void TKarven::sectionPopup(QPoint globalPos)

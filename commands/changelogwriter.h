@@ -1,0 +1,37 @@
+#pragma once
+
+#include "mainstate.h"
+#include "services.h"
+
+#include <QStringList>
+
+namespace karven {
+
+// Records the entry lines of one change in the change log: the comment prompt first when
+// comments are asked for, a comment line when one was accepted, then the entries. Failures
+// are reported here; callers only stop on false.
+class ChangeLogWriter
+{
+public:
+    ChangeLogWriter(MainState& state, Services& services);
+
+    // The stamp of a line written now.
+    QString stamp() const;
+
+    // Appends one operation's lines. Without lines the log is only opened (so a missing log
+    // is made) and nothing is prompted or written. False when the log could not be written.
+    [[nodiscard]] bool append(const QStringList& entries);
+
+    const QString& logComment() const { return m_logComment; }
+    bool commentAccepted() const { return m_commentAccepted; }
+
+private:
+    void promptForComment();
+
+    MainState& m_state;
+    Services& m_services;
+    QString m_logComment;
+    bool m_commentAccepted = false;
+};
+
+} // namespace karven

@@ -1,0 +1,268 @@
+#include "editcommands.h"
+
+#include "core/changelog.h"
+#include "core/profilefile.h"
+#include "core/sectionscan.h"
+#include "core/toggle.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace karven {
+
+EditCommands::EditCommands(MainState& state, Services& services, BrowseCommands& browse,
+                           ChangeLogWriter& log)
+    : m_state(state), m_services(services), m_browse(browse), m_log(log)
+{
+}
+
+QString EditCommands::storedItem(const QString& section, const QString& key) const
+{
+    const ProfileFile file(m_state.activeFilePath);
+    return key + u'=' + file.readString(section, key, QString());
+}
+
+void EditCommands::reportWriteFailure(const Status& status)
+{
+    m_services.prompts.setBusy(false);
+    m_services.errors.handleFailure(status.message());
+}
+
+void EditCommands::post()
+{
+    const QString question = QStringLiteral("Post Changes to Section:[") + m_state.currentSection +
+                             QStringLiteral("]  Param: (") + m_state.currentParameter +
+                             QStringLiteral(") New Value = <") + m_state.pendingValue +
+                             QStringLiteral(">?");
+    if (!m_services.prompts.ask(question, Icon::Question, Placement::MainTopLeft)) {
+        m_state.listMouseDown = false;
+        return;
+    }
+    // The prior value logged is the one of the key that is written, read from the file,
+    // whichever line the list has selected.
+    QStringList entries;
+    if (!m_state.currentParameter.isEmpty() && !m_state.activeFilePath.isEmpty())
+        entries.append(priorValueLine(m_log.stamp(), m_state.activeFilePath,
+                                      m_state.currentSection,
+                                      storedItem(m_state.currentSection, m_state.currentParameter)));
+    if (!m_log.append(entries)) {
+        m_state.listMouseDown = false;
+        return;
+    }
+    ProfileFile file(m_state.activeFilePath);
+    if (Status written =
+            file.writeString(m_state.currentSection, m_state.currentParameter, m_state.pendingValue);
+        !written) {
+        reportWriteFailure(written);
+        m_state.listMouseDown = false;
+        return;
+    }
+    m_browse.mergeSectionIntoList(m_state.currentSection);
+    if (!m_state.parameters.isEmpty())
+        m_state.parameters.setCurrent(0);
+    m_browse.setValueText(QString());
+    m_state.listMouseDown = false;
+}
+
+void EditCommands::reselectSavedSection(const QString& savedLine)
+{
+    ListState& sections = m_state.sections;
+    if (sections.isEmpty())
+        return;
+    // The remembered section is found again by its line, so a section that sorts before it
+    // cannot take its place; its old position serves when the line is gone.
+    int row = int(sections.lines().indexOf(savedLine));
+    if (row < 0)
+        row = sections.count() == 1 ? 0 : m_state.savedSectionIndex;
+    if (row < 0 || row >= sections.count())
+        return;
+    m_browse.readSectionIntoList(sectionNameOfLine(sections.line(row)));
+    sections.setCurrent(row);
+    if (!m_state.parameters.isEmpty())
+        m_state.parameters.setCurrent(0);
+    m_browse.refreshSectionHint();
+}
+
+void EditCommands::addSection()
+{
+    if (m_state.activeFilePath.isEmpty())
+        return;
+    m_state.savedSectionIndex = m_state.sections.current();
+    const QString savedLine = m_state.sections.currentLine();
+    const InputReply reply =
+        m_services.prompts.input(InputRequest{QStringLiteral("Add a New Section ?"), true});
+    const QString& name = reply.name;
+    if (!name.isEmpty()) {
+        if (m_services.prompts.ask(QStringLiteral("Add Section: [") + name + QStringLiteral("]?"),
+                                   Icon::Question, Placement::DialogAnchor)) {
+            if (!m_log.append({sectionAddedLine(m_log.stamp(), m_state.activeFilePath, name)}))
+                return;
+            const QString created =
+                m_services.paths.programFile.toUpper() + QStringLiteral(" on ") +
+                QLocale::system().toString(m_services.clock.now().date(), QLocale::ShortFormat);
+            ProfileFile file(m_state.activeFilePath);
+            if (Status written = file.writeString(
+                    name, QStringLiteral(";Section ") + name + QStringLiteral(" Created by "),
+                    created);
+                !written)
+                reportWriteFailure(written);
+        }
+        m_browse.rescanSections();
+        m_services.prompts.setBusy(false);
+    }
+    reselectSavedSection(savedLine);
+}
+
+void EditCommands::removeSection()
+{
+    if (m_state.activeFilePath.isEmpty() || !m_state.sections.hasCurrent())
+        return;
+    m_state.savedSectionIndex = m_state.sections.current();
+    m_state.currentSection = sectionNameOfLine(m_state.sections.currentLine());
+    const QString& section = m_state.currentSection;
+    if (!m_services.prompts.ask(QStringLiteral("Remove entire Section:[") + section +
+                                    QStringLiteral("]?"),
+                                Icon::Question, Placement::DialogAnchor))
+        return;
+
+    // Every key with its value goes into the log, read from the file as it stands, in the
+    // order the parameter list shows them.
+    QStringList items = sectionValueLines(ProfileFile(m_state.activeFilePath).readSection(section));
+    if (m_state.parameters.isSorted())
+        std::stable_sort(items.begin(), items.end(), listLessThan);
+    QStringList entries;
+    for (const QString& item : std::as_const(items))
+        entries.append(sectionRemovedLine(m_log.stamp(), m_state.activeFilePath, section, item));
+    if (entries.isEmpty())
+        entries.append(sectionRemovedLine(m_log.stamp(), m_state.activeFilePath, section, QString()));
+    if (!m_log.append(entries))
+        return;
+
+    ProfileFile file(m_state.activeFilePath);
+    if (Status erased = file.eraseSection(section); !erased)
+        reportWriteFailure(erased);
+
+    m_services.prompts.setBusy(true);
+    m_browse.clearView();
+    m_browse.rescanSections();
+    if (!m_state.sections.isEmpty()) {
+        m_browse.refreshSectionHint();
+        m_state.sections.setCurrent(0);
+        m_browse.selectSection();
+        m_state.savedSectionIndex = 0;
+    } else {
+        m_services.prompts.setBusy(false);
+        m_services.prompts.show(Message{QStringLiteral("File is empty !\n\nAdd Items or Delete it !"),
+                                        Icon::Information, Buttons::Ok});
+    }
+    m_services.prompts.setBusy(false);
+}
+
+void EditCommands::addParameter()
+{
+    if (m_state.activeFilePath.isEmpty())
+        return;
+    m_state.savedSectionIndex = m_state.sections.current();
+    const QString savedLine = m_state.sections.currentLine();
+    const InputReply reply = m_services.prompts.input(InputRequest{
+        QStringLiteral("Add a New Parameter to [") + m_state.currentSection + QStringLiteral("] ?"),
+        false});
+    // A blank name would write nothing a reader could find.
+    if (reply.name.trimmed().isEmpty())
+        return;
+    const QString& name = reply.name;
+    if (m_services.prompts.ask(QStringLiteral("Add Parameter {") + name + QStringLiteral("} = <") +
+                                   reply.value + QStringLiteral("> ?"),
+                               Icon::Question, Placement::DialogAnchor)) {
+        if (name.contains(u'=')) {
+            m_services.prompts.showMessage(QStringLiteral("Error in parameter value found '=' !"));
+        } else {
+            const QString value =
+                reply.value.isEmpty() ? QStringLiteral("<insert your variable here>") : reply.value;
+            // The stamp is taken before the write; the file changes first, the log follows.
+            const QString stamp = m_log.stamp();
+            ProfileFile file(m_state.activeFilePath);
+            if (Status written = file.writeString(m_state.currentSection, name, value); !written)
+                reportWriteFailure(written);
+            else
+                (void)m_log.append({paramAddedLine(stamp, m_state.activeFilePath,
+                                                   m_state.currentSection, name, value)});
+        }
+    }
+    m_browse.rescanSections();
+    reselectSavedSection(savedLine);
+    m_services.prompts.setBusy(false);
+}
+
+void EditCommands::deleteParameter()
+{
+    const int sectionRow = m_state.sections.current();
+    const int parameterRow = m_state.parameters.current();
+    const QString question = QStringLiteral("Delete Parameter [") + m_state.currentParameter +
+                             u'=' + m_state.valueText + QStringLiteral("]?");
+    if (m_services.prompts.ask(question, Icon::Question, Placement::DialogAnchor) &&
+        !m_state.activeFilePath.isEmpty()) {
+        // The key that is written is the one logged, with the value the file holds.
+        QStringList entries;
+        if (!m_state.currentParameter.isEmpty())
+            entries.append(paramRemovedLine(m_log.stamp(), m_state.activeFilePath,
+                                            m_state.currentSection,
+                                            storedItem(m_state.currentSection,
+                                                       m_state.currentParameter)));
+        if (m_log.append(entries)) {
+            ProfileFile file(m_state.activeFilePath);
+            if (Status written =
+                    file.writeString(m_state.currentSection, m_state.currentParameter, QString());
+                !written) {
+                reportWriteFailure(written);
+            } else {
+                m_browse.mergeSectionIntoList(m_state.currentSection);
+                m_browse.setValueText(QString());
+            }
+        }
+    }
+    m_services.prompts.setBusy(false);
+    m_state.sections.setCurrent(sectionRow);
+    m_state.parameters.setCurrent(qMin(parameterRow, m_state.parameters.count() - 1));
+}
+
+void EditCommands::toggleValue()
+{
+    if (const std::optional<QString> toggled = toggledValue(m_state.pendingValue)) {
+        // The value field keeps its text; only the value to post changes.
+        m_state.pendingValue = *toggled;
+        post();
+    }
+    m_state.listMouseDown = false;
+}
+
+void EditCommands::sortSections()
+{
+    m_services.prompts.setBusy(true);
+    m_state.sortSections = !m_state.sortSections;
+    m_state.sections.setSorted(m_state.sortSections);
+    m_state.header.clear();
+    m_browse.rescanSections();
+    m_browse.refreshSectionHint();
+    if (!m_state.sections.isEmpty()) {
+        m_state.sections.setCurrent(0);
+        m_browse.selectSection();
+    }
+    m_state.listMouseDown = false;
+    m_browse.refreshParameterHint();
+    m_services.prompts.setBusy(false);
+}
+
+void EditCommands::sortParameters()
+{
+    m_state.sortParameters = !m_state.sortParameters;
+    m_state.parameters.setSorted(m_state.sortParameters);
+    m_state.header.clear();
+    if (m_state.sections.hasCurrent())
+        m_browse.selectSection();
+    m_state.listMouseDown = false;
+    m_browse.refreshParameterHint();
+}
+
+} // namespace karven

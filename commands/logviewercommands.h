@@ -1,0 +1,67 @@
+#pragma once
+
+#include "browsecommands.h"
+#include "changelogwriter.h"
+#include "liststate.h"
+#include "mainstate.h"
+#include "services.h"
+
+namespace karven {
+
+// The log viewer: the change log lines of the active file, and applying one of them to the
+// file again. A prior value ("*") is written back, a removal ("-") is undone by adding the
+// data again, an addition ("+") is undone by taking it away; each re-application is
+// confirmed and logged itself.
+class LogViewerCommands
+{
+public:
+    LogViewerCommands(MainState& state, Services& services, BrowseCommands& browse,
+                      ChangeLogWriter& log);
+
+    // The viewer's list: whole log lines of the active file, in log order.
+    ListState lines;
+    bool listEnabled = true;
+    QString listHint = QStringLiteral(
+        "Select line|Click on line you want ro reapply to active INI file");
+    bool addUpdateEnabled = false;
+    bool deleteEnabled = false;
+    // Set by a restore that hides the window; the window clears it when it has hidden.
+    bool hideRequested = false;
+
+    // When the window is made: the default log path when none is set yet.
+    void created();
+    // Each time the window becomes active: creates a missing log with its header line and
+    // lists the active file's lines.
+    void activated();
+    // When the window shows its lines: the hint, the enabling, the first line selected.
+    void showLines();
+    QString title() const;
+    // The popup opening: which of "Add / Update" and "Delete" can run on the selected line.
+    void popupOpening();
+    // "Add / Update" and "Delete": applies the selected line to the active file again.
+    void restore();
+
+private:
+    bool apply(const QString& line, QString* section, QString* key, bool* answeredYes);
+
+    MainState& m_state;
+    Services& m_services;
+    BrowseCommands& m_browse;
+    ChangeLogWriter& m_log;
+};
+
+// Emptying the whole change log, or only the active file's lines in it.
+class PurgeCommands
+{
+public:
+    PurgeCommands(MainState& state, Services& services);
+
+    void emptyLog();
+    void purgeActiveFile();
+
+private:
+    MainState& m_state;
+    Services& m_services;
+};
+
+} // namespace karven
