@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QStatusTipEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -651,6 +652,8 @@ void TKarven::formCreate(const QStringList& arguments)
 void TKarven::applyWindowSettings()
 {
     QRect frame = geometry();
+    if (const QScreen* screen = QApplication::primaryScreen())
+        frame.moveCenter(screen->availableGeometry().center());
     if (m_state.boundsHeight)
         frame.setHeight(*m_state.boundsHeight);
     if (m_state.boundsWidth)
