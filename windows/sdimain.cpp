@@ -64,6 +64,8 @@ TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     setObjectName(QStringLiteral("Karven"));
     setWindowTitle(QStringLiteral("Karven V3.0e"));
     setProperty("helpContext", HelpMain);
+    // Dialogs and boxes owned by the main window take its font.
+    setAttribute(Qt::WA_WindowPropagation);
     QFont designed(QStringLiteral("Arial"));
     designed.setPixelSize(17);
     setFont(designed);
@@ -865,7 +867,8 @@ void TKarven::resizeEvent(QResizeEvent* event)
 void TKarven::paintEvent(QPaintEvent* event)
 {
     layoutValueField();
-    Edit1->setFont(font());
+    if (Edit1->font() != font())
+        Edit1->setFont(font());
     applySortModes();
     if (!m_state.header.isEmpty())
         Header1->resizeSection(0, ListBox1->width() + 6);
