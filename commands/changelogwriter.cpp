@@ -26,7 +26,15 @@ void ChangeLogWriter::promptForComment()
             QStringLiteral("Insert comment\n") + m_logComment, Icon::Information);
 }
 
-bool ChangeLogWriter::append(const QStringList& entries)
+bool ChangeLogWriter::append(const QStringList& lines)
+{
+    QList<EntryBuilder> fixed;
+    for (const QString& line : lines)
+        fixed.append([line](const QString&) { return line; });
+    return append(fixed);
+}
+
+bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
 {
     // The log is opened first, so a log that cannot be written stops the change before the
     // user is asked for a comment.
@@ -42,7 +50,8 @@ bool ChangeLogWriter::append(const QStringList& entries)
         if (m_commentAccepted)
             lines.append(commentLine(stamp(), m_state.activeFilePath, m_logComment));
     }
-    lines += entries;
+    for (const EntryBuilder& entry : entries)
+        lines.append(entry(stamp()));
     if (Status written = appendLogLines(m_state.logFilePath, lines); !written) {
         m_services.errors.handleFailure(written.message());
         return false;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace karven {
 
 // Records the entry lines of one change in the change log: the comment prompt first when
@@ -15,12 +17,19 @@ class ChangeLogWriter
 public:
     ChangeLogWriter(MainState& state, Services& services);
 
+    // Builds one entry line from the stamp of the moment it is written.
+    using EntryBuilder = std::function<QString(const QString& stamp)>;
+
     // The stamp of a line written now.
     QString stamp() const;
 
-    // Appends one operation's lines. Without lines the log is only opened (so a missing log
-    // is made) and nothing is prompted or written. False when the log could not be written.
-    [[nodiscard]] bool append(const QStringList& entries);
+    // Appends one operation's entries. Each line is built when it is written, after the
+    // comment prompt, so it carries the time of writing. Without entries the log is only
+    // opened (so a missing log is made) and nothing is prompted or written. False when the
+    // log could not be written.
+    [[nodiscard]] bool append(const QList<EntryBuilder>& entries);
+    // The same for lines whose stamps are fixed already.
+    [[nodiscard]] bool append(const QStringList& lines);
 
     const QString& logComment() const { return m_logComment; }
     bool commentAccepted() const { return m_commentAccepted; }

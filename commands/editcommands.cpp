@@ -41,11 +41,13 @@ void EditCommands::post()
     }
     // The prior value logged is the one of the key that is written, read from the file,
     // whichever line the list has selected.
-    QStringList entries;
-    if (!m_state.currentParameter.isEmpty() && !m_state.activeFilePath.isEmpty())
-        entries.append(priorValueLine(m_log.stamp(), m_state.activeFilePath,
-                                      m_state.currentSection,
-                                      storedItem(m_state.currentSection, m_state.currentParameter)));
+    QList<ChangeLogWriter::EntryBuilder> entries;
+    if (!m_state.currentParameter.isEmpty() && !m_state.activeFilePath.isEmpty()) {
+        const QString item = storedItem(m_state.currentSection, m_state.currentParameter);
+        entries.append([this, item](const QString& stamp) {
+            return priorValueLine(stamp, m_state.activeFilePath, m_state.currentSection, item);
+        });
+    }
     if (!m_log.append(entries)) {
         m_state.listMouseDown = false;
         return;
@@ -96,7 +98,9 @@ void EditCommands::addSection()
     if (!name.isEmpty()) {
         if (m_services.prompts.ask(QStringLiteral("Add Section: [") + name + QStringLiteral("]?"),
                                    Icon::Question, Placement::DialogAnchor)) {
-            if (!m_log.append({sectionAddedLine(m_log.stamp(), m_state.activeFilePath, name)}))
+            if (!m_log.append(QList<ChangeLogWriter::EntryBuilder>{[this, name](const QString& stamp) {
+                    return sectionAddedLine(stamp, m_state.activeFilePath, name);
+                }}))
                 return;
             const QString created =
                 m_services.paths.programFile.toUpper() + QStringLiteral(" on ") +
@@ -131,11 +135,14 @@ void EditCommands::removeSection()
     QStringList items = sectionValueLines(ProfileFile(m_state.activeFilePath).readSection(section));
     if (m_state.parameters.isSorted())
         std::stable_sort(items.begin(), items.end(), listLessThan);
-    QStringList entries;
-    for (const QString& item : std::as_const(items))
-        entries.append(sectionRemovedLine(m_log.stamp(), m_state.activeFilePath, section, item));
-    if (entries.isEmpty())
-        entries.append(sectionRemovedLine(m_log.stamp(), m_state.activeFilePath, section, QString()));
+    if (items.isEmpty())
+        items.append(QString()); // the empty-section form
+    QList<ChangeLogWriter::EntryBuilder> entries;
+    for (const QString& item : std::as_const(items)) {
+        entries.append([this, section, item](const QString& stamp) {
+            return sectionRemovedLine(stamp, m_state.activeFilePath, section, item);
+        });
+    }
     if (!m_log.append(entries))
         return;
 
@@ -186,8 +193,8 @@ void EditCommands::addParameter()
             if (Status written = file.writeString(m_state.currentSection, name, value); !written)
                 reportWriteFailure(written);
             else
-                (void)m_log.append({paramAddedLine(stamp, m_state.activeFilePath,
-                                                   m_state.currentSection, name, value)});
+                (void)m_log.append(QStringList{paramAddedLine(stamp, m_state.activeFilePath,
+                                                              m_state.currentSection, name, value)});
         }
     }
     m_browse.rescanSections();
@@ -204,12 +211,13 @@ void EditCommands::deleteParameter()
     if (m_services.prompts.ask(question, Icon::Question, Placement::DialogAnchor) &&
         !m_state.activeFilePath.isEmpty()) {
         // The key that is written is the one logged, with the value the file holds.
-        QStringList entries;
-        if (!m_state.currentParameter.isEmpty())
-            entries.append(paramRemovedLine(m_log.stamp(), m_state.activeFilePath,
-                                            m_state.currentSection,
-                                            storedItem(m_state.currentSection,
-                                                       m_state.currentParameter)));
+        QList<ChangeLogWriter::EntryBuilder> entries;
+        if (!m_state.currentParameter.isEmpty()) {
+            const QString item = storedItem(m_state.currentSection, m_state.currentParameter);
+            entries.append([this, item](const QString& stamp) {
+                return paramRemovedLine(stamp, m_state.activeFilePath, m_state.currentSection, item);
+            });
+        }
         if (m_log.append(entries)) {
             ProfileFile file(m_state.activeFilePath);
             if (Status written =

@@ -158,7 +158,7 @@ void LogViewerCommands::restore()
         return; // the file could not be written; nothing is logged
 
     if (yes && !m_state.activeFilePath.isEmpty())
-        (void)m_log.append({reappliedLine(line)});
+        (void)m_log.append(QStringList{reappliedLine(line)});
 
     m_browse.clearView();
     if (!m_state.activeFilePath.isEmpty()) {
