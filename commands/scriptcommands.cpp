@@ -1,10 +1,15 @@
 #include "scriptcommands.h"
 
+#include "core/changelog.h"
+#include "core/clock.h"
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
+#include "core/settings.h"
 
+#include <QFileInfo>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace karven {
 
@@ -14,8 +19,25 @@ const char* const Usage =
     "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
     "       karven-ini set FILE SECTION KEY VALUE\n"
     "       karven-ini erase FILE SECTION\n"
+    "       karven-ini delete FILE SECTION KEY\n"
+    "       karven-ini log FILE\n"
     "       karven-ini section FILE SECTION\n"
-    "       karven-ini sections FILE\n";
+    "       karven-ini sections FILE\n"
+    "options, before the subcommand:\n"
+    "  --no-log        change the file without logging the change\n"
+    "  --log PATH      the change log to write (or, for log, to read)\n"
+    "  --comment TEXT  log a comment line before the change\n";
+
+// The options that come before the subcommand.
+struct LogOptions
+{
+    bool off = false;               // --no-log
+    std::optional<QString> path;    // --log
+    std::optional<QString> comment; // --comment
+};
+
+// Builds one entry line: stamp, FILE, SECTION, then the item (key "=" value, or empty).
+using EntryLine = QString (*)(const QString&, const QString&, const QString&, const QString&);
 
 struct Invocation
 {
@@ -23,12 +45,60 @@ struct Invocation
     QTextStream& out;
     QTextStream& err;
     const AppPaths& paths;
+    const LogOptions& log;
 
     int fail(const QString& message)
     {
         err << message << '\n';
         return 1;
     }
+
+    // --log, else the settings' [Files] LogFileSpec, else the default next to the program.
+    QString logPath() const
+    {
+        if (log.path)
+            return *log.path;
+        if (QFileInfo::exists(paths.settingsFile())) {
+            const QString spec =
+                ProfileFile(paths.settingsFile())
+                    .readString(QStringLiteral("Files"), QStringLiteral("LogFileSpec"), AbsentText);
+            if (spec != AbsentText && !spec.isEmpty())
+                return spec;
+        }
+        return paths.defaultLogFile();
+    }
+
+    // Appends one line per item, after the comment line when one was given; nothing when
+    // logging is off or the file has no name (its write is refused). Runs before the change it
+    // records, and only for a change that happens.
+    Status logChange(const ProfileFile& file, EntryLine entry, const QString& section,
+                     const QStringList& items) const
+    {
+        if (log.off || file.path().isEmpty())
+            return Status::success();
+        // The log viewer matches its lines by the file's exact absolute path.
+        const QString name = QFileInfo(file.path()).absoluteFilePath();
+        QStringList lines;
+        if (log.comment) {
+            const QString text =
+                log.comment->isEmpty() ? QStringLiteral("No Comment") : *log.comment;
+            lines.append(commentLine(stamp(), name, text));
+        }
+        for (const QString& item : items)
+            lines.append(entry(stamp(), name, section, item));
+        const QString path = logPath();
+        for (const QString& line : lines) {
+            // A line break would split the entry into lines the log viewer misreads.
+            if (line.contains(u'\n') || line.contains(u'\r'))
+                return Status::failure(path +
+                                       QStringLiteral(": a logged line cannot hold a line break"));
+        }
+        if (Status s = appendLogLines(path, lines); !s)
+            return Status::failure(path + QStringLiteral(": ") + s.message());
+        return Status::success();
+    }
+
+    static QString stamp() { return logStamp(SystemClock().now()); }
 };
 
 using Handler = std::function<int(Invocation&)>;
@@ -47,19 +117,71 @@ int get(Invocation& c)
     return 0;
 }
 
+// Logs the value the key had (empty when absent), then writes the new one.
 int set(Invocation& c)
 {
     ProfileFile file(c.args[0]);
-    if (Status s = file.writeString(c.args[1], c.args[2], c.args[3]); !s)
+    const QString& section = c.args[1];
+    const QString& key = c.args[2];
+    const QString prior = file.readString(section, key, QString());
+    if (Status s = c.logChange(file, priorValueLine, section, {key + u'=' + prior}); !s)
+        return c.fail(s.message());
+    if (Status s = file.writeString(section, key, c.args[3]); !s)
         return c.fail(s.message());
     return 0;
 }
 
+// Logs every key that has a value (or the section alone when none has), then erases. A
+// missing section is neither logged nor changed.
 int erase(Invocation& c)
 {
     ProfileFile file(c.args[0]);
-    if (Status s = file.eraseSection(c.args[1]); !s)
+    const QString& section = c.args[1];
+    if (!file.hasSection(section))
+        return 0;
+    QStringList items;
+    for (const KeyValue& kv : file.readSection(section)) {
+        if (!kv.value.isEmpty())
+            items.append(kv.key + u'=' + kv.value);
+    }
+    if (items.isEmpty())
+        items.append(QString());
+    if (Status s = c.logChange(file, sectionRemovedLine, section, items); !s)
         return c.fail(s.message());
+    if (Status s = file.eraseSection(section); !s)
+        return c.fail(s.message());
+    return 0;
+}
+
+// Logs the key with its value, then leaves the key with an empty value, as the editor's
+// parameter removal does. A key without a value counts as removed already: nothing happens.
+int remove(Invocation& c)
+{
+    ProfileFile file(c.args[0]);
+    const QString& section = c.args[1];
+    const QString& key = c.args[2];
+    const QString old = file.readString(section, key, QString());
+    if (old.isEmpty())
+        return 0;
+    if (Status s = c.logChange(file, paramRemovedLine, section, {key + u'=' + old}); !s)
+        return c.fail(s.message());
+    if (Status s = file.writeString(section, key, QString()); !s)
+        return c.fail(s.message());
+    return 0;
+}
+
+// Prints the log's lines of the file, comment lines included, in log order.
+int printLog(Invocation& c)
+{
+    const QString path = c.logPath();
+    QStringList lines;
+    if (Status s = readLogLines(path, lines); !s)
+        return c.fail(path + QStringLiteral(": ") + s.message());
+    const QString name = QFileInfo(ProfileFile(c.args[0]).path()).absoluteFilePath();
+    for (const QString& line : lines) {
+        if (lineBelongsTo(line, name))
+            c.out << line << '\n';
+    }
     return 0;
 }
 
@@ -90,10 +212,30 @@ const std::map<QString, Subcommand>& subcommands()
         {QStringLiteral("get"), {3, 4, get}},
         {QStringLiteral("set"), {4, 4, set}},
         {QStringLiteral("erase"), {2, 2, erase}},
+        {QStringLiteral("delete"), {3, 3, remove}},
+        {QStringLiteral("log"), {1, 1, printLog}},
         {QStringLiteral("section"), {2, 2, section}},
         {QStringLiteral("sections"), {1, 1, sections}},
     };
     return table;
+}
+
+// Takes the options off the front of args; false on a usage error. Each option may be given
+// once, and --no-log goes with neither of the others.
+bool takeOptions(QStringList& args, LogOptions& options)
+{
+    while (!args.isEmpty() && args.front().startsWith(u"--")) {
+        const QString option = args.takeFirst();
+        if (option == u"--no-log" && !options.off)
+            options.off = true;
+        else if (option == u"--log" && !options.path && !args.isEmpty() && !args.front().isEmpty())
+            options.path = args.takeFirst();
+        else if (option == u"--comment" && !options.comment && !args.isEmpty())
+            options.comment = args.takeFirst();
+        else
+            return false;
+    }
+    return !(options.off && (options.path || options.comment));
 }
 
 } // namespace
@@ -101,15 +243,18 @@ const std::map<QString, Subcommand>& subcommands()
 int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& err,
                  const AppPaths& paths)
 {
+    QStringList args = arguments;
+    LogOptions options;
+    const bool optionsOk = takeOptions(args, options);
     const auto& table = subcommands();
-    const auto it = arguments.isEmpty() ? table.end() : table.find(arguments.front());
-    const QStringList rest = arguments.mid(1);
-    if (it == table.end() || rest.size() < it->second.minArgs ||
+    const auto it = args.isEmpty() ? table.end() : table.find(args.front());
+    const QStringList rest = args.mid(1);
+    if (!optionsOk || it == table.end() || rest.size() < it->second.minArgs ||
         rest.size() > it->second.maxArgs) {
         err << Usage;
         return 2;
     }
-    Invocation invocation{rest, out, err, paths};
+    Invocation invocation{rest, out, err, paths, options};
     return it->second.run(invocation);
 }
 

@@ -202,6 +202,13 @@ QList<KeyValue> ProfileFile::readSection(const QString& section) const
     return result;
 }
 
+bool ProfileFile::hasSection(const QString& section) const
+{
+    const Parsed parsed(m_path);
+    qsizetype first = 0, end = 0;
+    return parsed.findSection(section, &first, &end);
+}
+
 namespace {
 
 // The file's bytes after writing one key; false when the write is refused.

@@ -52,6 +52,8 @@ public:
 
     // The section's keys in file order, each once with its first value (empty values too).
     QList<KeyValue> readSection(const QString& section) const;
+    // True when the file holds a header of the section, even one with no keys.
+    bool hasSection(const QString& section) const;
 
     Status writeString(const QString& section, const QString& key, const QString& value);
     // Several writes in one rewrite of the file; the result is that of writing them in order.

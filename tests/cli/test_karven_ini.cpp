@@ -1,34 +1,14 @@
+#include "cli/karveniniprocess.h"
 #include "support/testing.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+using karven::test::karvenIni;
+using karven::test::ProgramRun;
 using karven::test::readBytes;
 using karven::test::TempDir;
 
 namespace {
-
-struct ProgramRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the real program, with the settings folder inside the temp folder.
-ProgramRun karvenIni(const TempDir& dir, const QStringList& args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KARVEN_INI_PROGRAM), args);
-    p.waitForFinished(30000);
-    return ProgramRun{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-               p.readAllStandardError()};
-}
 
 TEST(KarvenIni, GetSetEraseSectionSections)
 {
@@ -40,20 +20,22 @@ TEST(KarvenIni, GetSetEraseSectionSections)
     EXPECT_EQ(karvenIni(dir, {"get", ini, "A", "nope"}).out, "\n");
     EXPECT_EQ(karvenIni(dir, {"get", ini, "A", "y", "fallback"}).out, "\n");
 
-    EXPECT_EQ(karvenIni(dir, {"set", ini, "B", "k", "v w"}).status, 0);
+    const QString log = dir.file(QStringLiteral("changes.log"));
+    EXPECT_EQ(karvenIni(dir, {"--log", log, "set", ini, "B", "k", "v w"}).status, 0);
     EXPECT_EQ(readBytes(ini), QByteArray("[A]\r\nx=1\r\ny=\r\nz=a=b\r\n[B]\r\nk=v w\r\n"));
 
     EXPECT_EQ(karvenIni(dir, {"section", ini, "A"}).out, "x=1\nz=a=b\n");
     EXPECT_EQ(karvenIni(dir, {"sections", ini}).out, "[A]\n[B]\n");
 
-    EXPECT_EQ(karvenIni(dir, {"erase", ini, "A"}).status, 0);
+    EXPECT_EQ(karvenIni(dir, {"--log", log, "erase", ini, "A"}).status, 0);
     EXPECT_EQ(readBytes(ini), QByteArray("[B]\r\nk=v w\r\n"));
 }
 
 TEST(KarvenIni, BareNameMeansSettingsFolder)
 {
     TempDir dir;
-    EXPECT_EQ(karvenIni(dir, {"set", "KARVEN.INI", "Session", "ToolBar", "True"}).status, 0);
+    EXPECT_EQ(
+        karvenIni(dir, {"--no-log", "set", "KARVEN.INI", "Session", "ToolBar", "True"}).status, 0);
     EXPECT_EQ(readBytes(dir.file(QStringLiteral("config/karven/KARVEN.INI"))),
               QByteArray("[Session]\nToolBar=True\n"));
 }
@@ -62,7 +44,7 @@ TEST(KarvenIni, FailedWriteExitsOneWithMessage)
 {
     TempDir dir;
     const QString ini = dir.file(QStringLiteral("missing/folder/a.ini"));
-    const ProgramRun r = karvenIni(dir, {"set", ini, "S", "k", "v"});
+    const ProgramRun r = karvenIni(dir, {"--no-log", "set", ini, "S", "k", "v"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + ini + u'\n').toUtf8());
 }

@@ -132,6 +132,18 @@ TEST(ProfileFile, ReadSectionListsKeysInFileOrderWithFirstValues)
     EXPECT_EQ(file.readSection(QStringLiteral("colors")), expected);
 }
 
+TEST(ProfileFile, HasSectionFindsHeadersAsTheReadersDo)
+{
+    TempDir dir;
+    const ProfileFile file(dir.write(QStringLiteral("a.ini"), "; [Commented]\nx=[NotAHeader]\n"
+                                                              "  [ Indented ]\n[Empty]\n[K]\na=1\n"));
+    for (const char* name : {"indented", "Empty", "k", " K "})
+        EXPECT_TRUE(file.hasSection(QString::fromUtf8(name))) << name;
+    for (const char* name : {"Commented", "NotAHeader", "Missing", ""})
+        EXPECT_FALSE(file.hasSection(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(ProfileFile(dir.file(QStringLiteral("none.ini"))).hasSection(QStringLiteral("K")));
+}
+
 struct WriteCase
 {
     const char* name;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/testing.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace karven::test {
+
+struct ProgramRun
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the real karven-ini, with the settings folder at config/karven inside the temp folder;
+// workingFolder empty: the test's own.
+inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
+                            const QString& workingFolder = QString())
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty())
+        p.setWorkingDirectory(workingFolder);
+    p.start(QStringLiteral(KARVEN_INI_PROGRAM), args);
+    p.waitForFinished(30000);
+    return ProgramRun{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                      p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+} // namespace karven::test

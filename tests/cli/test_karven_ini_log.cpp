@@ -1,0 +1,388 @@
+// karven-ini's changes go through the change log, as the editor's do.
+
+#include "cli/karveniniprocess.h"
+#include "core/apppaths.h"
+#include "core/changelog.h"
+#include "support/testing.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using karven::test::karvenIni;
+using karven::test::ProgramRun;
+using karven::test::readBytes;
+using karven::test::TempDir;
+using Kind = karven::LogEntry::Kind;
+
+namespace {
+
+const QByteArray Sample = "[Colors]\r\nBorder=12\r\nShadow=8\r\nExpr=a=b\r\nBlank=\r\n"
+                          "[Fonts]\r\nTitle=Arial\r\nBlank=\r\nSize=10\r\n"
+                          "[Empty]\r\n; nothing here\r\n";
+
+QStringList strings(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+// Runs karven-ini and remembers when the runs began and ended, so that logged() can check
+// every stamp against the clock.
+class KarvenIniLog : public ::testing::Test
+{
+protected:
+    ProgramRun run(const QStringList& args, const QString& workingFolder = QString())
+    {
+        if (!m_first.isValid())
+            m_first = QDateTime::currentDateTime();
+        ProgramRun r = karvenIni(dir, args, workingFolder);
+        m_last = QDateTime::currentDateTime();
+        return r;
+    }
+
+    // The log's lines, each stamp replaced by "STAMP" once it is found to be logStamp() of a
+    // second during the runs. A missing log gives no lines.
+    QStringList logged(const QString& path) const
+    {
+        QStringList lines;
+        EXPECT_TRUE(karven::readLogLines(path, lines).isOk());
+        QStringList stamps;
+        const QDateTime from = m_first.addMSecs(-m_first.time().msec());
+        for (QDateTime t = from; t <= m_last; t = t.addSecs(1))
+            stamps.append(karven::logStamp(t));
+        for (QString& line : lines) {
+            const qsizetype end = line.indexOf(QStringLiteral(" < "));
+            if (line.mid(1, 2) != QStringLiteral("( ") || end < 3)
+                continue;
+            const QString stamp = line.mid(3, end - 3);
+            EXPECT_TRUE(stamps.contains(stamp))
+                << stamp.toStdString() << " not in " << stamps.join(u',').toStdString();
+            line.replace(3, stamp.size(), QStringLiteral("STAMP"));
+        }
+        return lines;
+    }
+
+    // The lines with FILE filled in.
+    static QStringList expected(const QStringList& lines, const QString& file)
+    {
+        QStringList result;
+        for (const QString& line : lines)
+            result.append(QString(line).replace(QStringLiteral("FILE"), file));
+        return result;
+    }
+
+    TempDir dir;
+    const QString log = dir.file(QStringLiteral("changes.log"));
+    const QString ini = dir.file(QStringLiteral("a.ini"));
+
+private:
+    QDateTime m_first;
+    QDateTime m_last;
+};
+
+struct ChangeCase
+{
+    const char* name;
+    QStringList args;  // the subcommand and its arguments after FILE
+    QStringList lines; // the log afterwards; FILE stands for the INI file's absolute path
+    QByteArray after;
+};
+
+TEST_F(KarvenIniLog, EachChangeLogsWhatTheEditorLogs)
+{
+    const ChangeCase cases[] = {
+        {"setExistingKey", strings({"set", "Colors", "Border", "14"}),
+         strings({"*( STAMP < FILE > Prior value )[Colors]Border=12"}),
+         QByteArray(Sample).replace("Border=12", "Border=14")},
+        {"setAbsentKeyLogsItEmpty", strings({"set", "New", "k", "v"}),
+         strings({"*( STAMP < FILE > Prior value )[New]k="}), Sample + "[New]\r\nk=v\r\n"},
+        {"setValuesHoldingEqualsAndDashesWhole", strings({"set", "colors", "Expr", "--x=y"}),
+         strings({"*( STAMP < FILE > Prior value )[colors]Expr=a=b"}),
+         QByteArray(Sample).replace("Expr=a=b", "Expr=--x=y")},
+        {"eraseLogsEachKeyWithAValue", strings({"erase", "Fonts"}),
+         strings({"-( STAMP < FILE > Section )[Fonts]Title=Arial",
+                  "-( STAMP < FILE > Section )[Fonts]Size=10"}),
+         QByteArray(Sample).replace("[Fonts]\r\nTitle=Arial\r\nBlank=\r\nSize=10\r\n", "")},
+        {"eraseSectionWithoutValuesLogsTheSectionAlone", strings({"erase", "Empty"}),
+         strings({"-( STAMP < FILE > Section )[Empty]"}),
+         QByteArray(Sample).replace("[Empty]\r\n; nothing here\r\n", "")},
+        {"eraseMissingSectionDoesNothing", strings({"erase", "Nope"}), {}, Sample},
+        {"deleteLogsTheKeyAndLeavesItEmpty", strings({"delete", "Colors", "Shadow"}),
+         strings({"-( STAMP < FILE > Param )[Colors]Shadow=8"}),
+         QByteArray(Sample).replace("Shadow=8", "Shadow=")},
+        {"deleteMissingKeyDoesNothing", strings({"delete", "Colors", "Nope"}), {}, Sample},
+        {"deleteKeyWithoutValueDoesNothing", strings({"delete", "Colors", "Blank"}), {}, Sample},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        karven::test::writeBytes(ini, Sample);
+        QFile::remove(log);
+        QStringList args = {QStringLiteral("--log"), log, c.args.front(), ini};
+        args += c.args.mid(1);
+        const ProgramRun r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(logged(log), expected(c.lines, ini));
+        EXPECT_EQ(readBytes(ini), c.after);
+    }
+}
+
+TEST_F(KarvenIniLog, CommentLineComesFirstAndOnlyWithEntries)
+{
+    karven::test::writeBytes(ini, Sample);
+    const QStringList option = {QStringLiteral("--log"), log, QStringLiteral("--comment")};
+    EXPECT_EQ(run(option + QStringList{"new border", "set", ini, "Colors", "Border", "14"}).status,
+              0);
+    EXPECT_EQ(run(option + QStringList{"", "erase", ini, "Fonts"}).status, 0);
+    EXPECT_EQ(run(option + QStringList{"none", "delete", ini, "Colors", "Nope"}).status, 0);
+    EXPECT_EQ(run(option + QStringList{"none", "erase", ini, "Nope"}).status, 0);
+    EXPECT_EQ(logged(log), expected(strings({
+                                        "c( STAMP < FILE > /*new border*/",
+                                        "*( STAMP < FILE > Prior value )[Colors]Border=12",
+                                        "c( STAMP < FILE > /*No Comment*/",
+                                        "-( STAMP < FILE > Section )[Fonts]Title=Arial",
+                                        "-( STAMP < FILE > Section )[Fonts]Size=10",
+                                    }),
+                                    ini));
+}
+
+TEST_F(KarvenIniLog, LogFailureStopsBeforeTheFileChanges)
+{
+    const QString missingFolder = dir.file(QStringLiteral("missing/changes.log"));
+    const QString folder = dir.path();
+    const QStringList changes[] = {
+        {"set", ini, "Colors", "Border", "14"},
+        {"erase", ini, "Fonts"},
+        {"delete", ini, "Colors", "Shadow"},
+    };
+    karven::test::writeBytes(ini, Sample);
+    for (const QString& logPath : {missingFolder, folder}) {
+        for (const QStringList& change : changes) {
+            SCOPED_TRACE((logPath + u' ' + change.front()).toStdString());
+            const ProgramRun r = run(QStringList{QStringLiteral("--log"), logPath} + change);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(r.err.startsWith((logPath + QStringLiteral(": ")).toUtf8()))
+                << r.err.toStdString();
+            EXPECT_EQ(readBytes(ini), Sample);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("missing"))));
+
+    // A line break would split a logged line in two: refused before anything is written.
+    const ProgramRun r =
+        run({"--log", log, "--comment", "two\nlines", "set", ini, "Colors", "Border", "14"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith((log + QStringLiteral(": ")).toUtf8())) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(log));
+    EXPECT_EQ(readBytes(ini), Sample);
+}
+
+TEST_F(KarvenIniLog, FailedWriteKeepsItsLogLine)
+{
+    const QString unwritable = dir.file(QStringLiteral("missing/a.ini"));
+    const ProgramRun r = run({"--log", log, "set", unwritable, "S", "k", "v"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + unwritable + u'\n').toUtf8());
+    EXPECT_EQ(logged(log), expected(strings({"*( STAMP < FILE > Prior value )[S]k="}), unwritable));
+}
+
+TEST_F(KarvenIniLog, FileWithoutANameIsRefusedUnlogged)
+{
+    const ProgramRun r = run({"--log", log, "set", "", "S", "k", "v"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QByteArray("Unable to write to \n"));
+    EXPECT_FALSE(QFileInfo::exists(log));
+}
+
+TEST_F(KarvenIniLog, NoLogAndReadingLeaveTheLogAlone)
+{
+    const QString specLog = dir.file(QStringLiteral("spec.log"));
+    dir.write(QStringLiteral("config/karven/KARVEN.INI"),
+              "[Files]\nLogFileSpec=" + specLog.toUtf8() + "\n");
+    karven::test::writeBytes(ini, Sample);
+    const QStringList runs[] = {
+        {"--no-log", "set", ini, "Colors", "Border", "14"},
+        {"--no-log", "erase", ini, "Fonts"},
+        {"--no-log", "delete", ini, "Colors", "Shadow"},
+        {"get", ini, "Colors", "Border"},
+        {"section", ini, "Colors"},
+        {"sections", ini},
+    };
+    for (const QStringList& args : runs)
+        EXPECT_EQ(run(args).status, 0) << args.join(u' ').toStdString();
+    EXPECT_EQ(readBytes(ini), QByteArray(Sample)
+                                  .replace("Border=12", "Border=14")
+                                  .replace("Shadow=8", "Shadow=")
+                                  .replace("[Fonts]\r\nTitle=Arial\r\nBlank=\r\nSize=10\r\n", ""));
+    EXPECT_FALSE(QFileInfo::exists(specLog));
+}
+
+TEST_F(KarvenIniLog, SettingsNameTheLogAndTheOptionOverridesThem)
+{
+    const QString specLog = dir.file(QStringLiteral("spec.log"));
+    dir.write(QStringLiteral("config/karven/KARVEN.INI"),
+              "[KARVEN]\r\nCreator=KARVEN\r\n[files]\r\nlogfilespec = " + specLog.toUtf8() +
+                  "\r\n");
+    karven::test::writeBytes(ini, Sample);
+
+    EXPECT_EQ(run({"set", ini, "Colors", "Border", "14"}).status, 0);
+    EXPECT_EQ(run({"--log", log, "delete", ini, "Colors", "Shadow"}).status, 0);
+    const QStringList inSpec =
+        expected(strings({"*( STAMP < FILE > Prior value )[Colors]Border=12"}), ini);
+    const QStringList inOther =
+        expected(strings({"-( STAMP < FILE > Param )[Colors]Shadow=8"}), ini);
+    EXPECT_EQ(logged(specLog), inSpec);
+    EXPECT_EQ(logged(log), inOther);
+
+    // log reads the same log that a change would write.
+    QStringList specLines, otherLines;
+    ASSERT_TRUE(karven::readLogLines(specLog, specLines).isOk());
+    ASSERT_TRUE(karven::readLogLines(log, otherLines).isOk());
+    EXPECT_EQ(run({"log", ini}).out, (specLines.join(u'\n') + u'\n').toUtf8());
+    EXPECT_EQ(run({"--log", log, "log", ini}).out, (otherLines.join(u'\n') + u'\n').toUtf8());
+}
+
+TEST_F(KarvenIniLog, WithoutLogFileSpecTheDefaultLogIsUsed)
+{
+    const karven::AppPaths paths{QFileInfo(QStringLiteral(KARVEN_INI_PROGRAM)).absoluteFilePath(),
+                                 dir.file(QStringLiteral("config/karven"))};
+    const QString defaultLog = paths.defaultLogFile();
+    const bool existed = QFileInfo::exists(defaultLog);
+    struct
+    {
+        const char* name;
+        QByteArray settings; // null: no settings file
+    } const cases[] = {
+        {"noSettingsFile", QByteArray()},
+        {"keyAbsent", "[Files]\nOther=1\n"},
+        {"keyEmpty", "[Files]\nLogFileSpec=\n"},
+    };
+    QStringList files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString settings = dir.file(QStringLiteral("config/karven/KARVEN.INI"));
+        QFile::remove(settings);
+        if (!c.settings.isNull())
+            dir.write(QStringLiteral("config/karven/KARVEN.INI"), c.settings);
+        const QString file = dir.file(QString::fromUtf8(c.name) + QStringLiteral(".ini"));
+        files.append(file);
+        EXPECT_EQ(run({"set", file, "S", "k", "v"}).status, 0);
+        QStringList lines;
+        ASSERT_TRUE(karven::readLogLines(defaultLog, lines).isOk());
+        EXPECT_EQ(lines.filter(file + QStringLiteral(" > ")).size(), 1);
+    }
+    // Take back what this test put into the shared default log.
+    for (const QString& file : files)
+        EXPECT_TRUE(karven::purgeLogLinesOf(defaultLog, file, nullptr).isOk());
+    if (!existed)
+        QFile::remove(defaultLog);
+}
+
+TEST_F(KarvenIniLog, LogPrintsTheFileLinesWhateverItsFolderIsNamed)
+{
+    const QString odd = dir.file(QStringLiteral("odd [x] a=b"));
+    ASSERT_TRUE(QDir().mkpath(odd));
+    const QString a = odd + QStringLiteral("/a.ini");
+    // Its path begins with a's: its lines are not a's.
+    const QString other = odd + QStringLiteral("/a.ini.bak");
+    const QString oddLog = odd + QStringLiteral("/the [log]=.log");
+    karven::test::writeBytes(a, Sample);
+    karven::test::writeBytes(oddLog, "New Logfile created: 3/14/96 10:40:00 AM UTC\r\n");
+    // A relative FILE is logged as the absolute path, a bare name as the settings folder's file.
+    const QStringList runs[] = {
+        {"--log", oddLog, "--comment", "tidy up", "set", "./a.ini", "Colors", "Border", "14"},
+        {"--log", oddLog, "set", other, "Colors", "Border", "1"},
+        {"--log", oddLog, "delete", "./a.ini", "Colors", "Shadow"},
+        {"--log", oddLog, "erase", "./a.ini", "Fonts"},
+        {"--log", oddLog, "set", "c.ini", "S", "k", "v"},
+    };
+    for (const QStringList& args : runs)
+        ASSERT_EQ(run(args, odd).status, 0) << args.join(u' ').toStdString();
+
+    const ProgramRun printed = run({"--log", oddLog, "log", "./a.ini"}, odd);
+    EXPECT_EQ(printed.status, 0);
+    const QStringList lines = QString::fromUtf8(printed.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << printed.out.toStdString();
+    struct
+    {
+        Kind kind;
+        const char* section;
+        const char* key;
+        const char* value;
+    } const wanted[] = {
+        {Kind::Comment, "", "", ""},
+        {Kind::PriorValue, "Colors", "Border", "12"},
+        {Kind::Param, "Colors", "Shadow", "8"},
+        {Kind::Section, "Fonts", "Title", "Arial"},
+        {Kind::Section, "Fonts", "Size", "10"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const std::optional<karven::LogEntry> entry = karven::parseLogLineOf(lines[i], a);
+        ASSERT_TRUE(entry.has_value()) << lines[i].toStdString();
+        EXPECT_EQ(entry->kind, wanted[i].kind);
+        EXPECT_EQ(entry->section, QString::fromUtf8(wanted[i].section));
+        EXPECT_EQ(entry->key, QString::fromUtf8(wanted[i].key));
+        EXPECT_EQ(entry->value, QString::fromUtf8(wanted[i].value));
+    }
+    EXPECT_EQ(karven::parseLogLineOf(lines[0], a)->comment, QStringLiteral("tidy up"));
+
+    const QString bare = dir.file(QStringLiteral("config/karven/c.ini"));
+    EXPECT_EQ(logged(oddLog).last(),
+              expected(strings({"*( STAMP < FILE > Prior value )[S]k="}), bare).front());
+    QStringList raw;
+    ASSERT_TRUE(karven::readLogLines(oddLog, raw).isOk());
+    EXPECT_EQ(run({"--log", oddLog, "log", "c.ini"}, odd).out, (raw.last() + u'\n').toUtf8());
+}
+
+TEST_F(KarvenIniLog, LogOfAMissingLogIsEmptyAndOfAFolderFails)
+{
+    const ProgramRun missing = run({"--log", log, "log", ini});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(log));
+
+    const ProgramRun folder = run({"--log", dir.path(), "log", ini});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_TRUE(folder.err.startsWith((dir.path() + QStringLiteral(": ")).toUtf8()))
+        << folder.err.toStdString();
+}
+
+TEST_F(KarvenIniLog, BadOptionsExitTwoWithUsageAndChangeNothing)
+{
+    karven::test::writeBytes(ini, Sample);
+    const QStringList set = {"set", ini, "Colors", "Border", "14"};
+    const QStringList cases[] = {
+        QStringList{"--no-log", "--log", log} + set,
+        QStringList{"--log", log, "--no-log"} + set,
+        QStringList{"--no-log", "--comment", "c"} + set,
+        QStringList{"--comment", "c", "--no-log"} + set,
+        QStringList{"--no-log", "--no-log"} + set,
+        QStringList{"--log", log, "--log", log} + set,
+        QStringList{"--comment", "a", "--comment", "b"} + set,
+        QStringList{"--log", ""} + set,
+        QStringList{"--verbose"} + set,
+        QStringList{"--log"},
+        QStringList{"--comment"},
+        QStringList{"--log", log},
+        QStringList{"delete", ini, "Colors"},
+        QStringList{"delete", ini, "Colors", "Border", "extra"},
+        QStringList{"log"},
+        QStringList{"log", ini, "extra"},
+        // Options come before the subcommand only.
+        QStringList{"erase", ini, "Fonts", "--no-log"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const ProgramRun r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.startsWith("usage: karven-ini")) << r.err.toStdString();
+        EXPECT_EQ(readBytes(ini), Sample);
+        EXPECT_FALSE(QFileInfo::exists(log));
+    }
+}
+
+} // namespace
