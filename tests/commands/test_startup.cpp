@@ -321,9 +321,9 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotExistIsReportedWithItsFullPath)
     startWith("[MRU]\n0=/x/a.ini\n", {QStringLiteral("missing.ini")});
 
     EXPECT_EQ(prompts.messages(),
-              QList<Message>{Message{QStringLiteral("File passed as parameter ") +
-                                     dir.file(QStringLiteral("missing.ini")) +
-                                     QStringLiteral("\ndoes not exist!")}});
+              (QList<Message>{Message{QStringLiteral("File passed as parameter ") +
+                                      dir.file(QStringLiteral("missing.ini")) +
+                                      QStringLiteral("\ndoes not exist!")}}));
     EXPECT_TRUE(state().sections.isEmpty());
     EXPECT_FALSE(state().fileCommandsEnabled);
     EXPECT_EQ(state().recentFiles.entry(0), QStringLiteral("/x/a.ini"));
@@ -466,8 +466,8 @@ TEST_F(StartupTest, SettingsFileMissingAtCloseIsReportedAndNothingIsWritten)
     c().startup.formClose(bounds, font);
 
     EXPECT_EQ(prompts.messages(),
-              QList<Message>{Message{QStringLiteral("KARVEN.INI file missing from ") +
-                                     paths.settingsFolder + QStringLiteral(" !")}});
+              (QList<Message>{Message{QStringLiteral("KARVEN.INI file missing from ") +
+                                      paths.settingsFolder + QStringLiteral(" !")}}));
     EXPECT_FALSE(QFileInfo::exists(settingsFile()));
 }
 
