@@ -180,6 +180,24 @@ TEST_F(LaunchTest, StartWithoutWaitingReportsSuccessAtOnce)
     EXPECT_EQ(recorded(recorder).mid(1), QStringList{file});
 }
 
+TEST_F(LaunchTest, WithoutAnActiveFileOnlyTheParametersArePassed)
+{
+    const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
+    state().editor.customProgram = recorder;
+    state().editor.programParameters = QStringLiteral("-a");
+    state().editor.waitForProgram = true;
+    for (const bool after : {false, true}) {
+        SCOPED_TRACE(after ? "params after" : "params first");
+        state().editor.paramsAfterFile = after;
+        QFile::remove(recorder + QStringLiteral(".record"));
+
+        launch(Caller::CustomProgram, QString());
+
+        EXPECT_EQ(recorded(recorder).mid(1), QStringList{QStringLiteral("-a")});
+        EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+    }
+}
+
 TEST_F(LaunchTest, WhileTheProgramIsWaitedForOnlyOpeningByPathSaysSo)
 {
     // Runs until the test lets it go (or, should the test never do so, gives up by itself).
