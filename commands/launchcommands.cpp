@@ -23,12 +23,17 @@ LaunchCommands::LaunchCommands(MainState& state, Services& services, ExecFile& e
 void LaunchCommands::prepare(const QString& filePath, Order order)
 {
     const EditorSettings& editor = m_state.editor;
-    const QString file = shellQuoted(filePath);
     const QString& params = editor.programParameters;
     const bool fileFirst = order == Order::AsConfigured && editor.paramsAfterFile;
     m_execFile.setFileName(editor.customProgram);
     m_execFile.setFilePath(editor.programPath);
-    m_execFile.setParameters(fileFirst ? file + u' ' + params : params + u' ' + file);
+    // Without an active file there is no path to pass, not even an empty word.
+    if (filePath.isEmpty()) {
+        m_execFile.setParameters(params);
+    } else {
+        const QString file = shellQuoted(filePath);
+        m_execFile.setParameters(fileFirst ? file + u' ' + params : params + u' ' + file);
+    }
     m_execFile.setWait(editor.waitForProgram);
     m_execFile.setWindowStyle(ExecFile::windowStyleFromText(editor.startModeText));
 }

@@ -171,8 +171,12 @@ void Startup::formClose(const WindowBounds& bounds, const FontSpec& font)
             v.wait = m_state.editor.waitForProgram;
             v.paramAfter = m_state.editor.paramsAfterFile;
             v.mru = m_state.recentFiles.entries();
-            if (Status written = writeSettings(file, v); !written)
+            // A file that refused the settings refuses the check mark too: one failure,
+            // one message.
+            if (Status written = writeSettings(file, v); !written) {
                 m_services.errors.handleFailure(written.message());
+                return;
+            }
         }
     }
     if (QFileInfo::exists(settingsFile)) {

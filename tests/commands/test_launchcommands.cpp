@@ -1,0 +1,238 @@
+#include "commandsfixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+using namespace karven;
+using namespace karven::test;
+
+namespace {
+
+enum class Caller
+{
+    CustomProgram, // the tool bar's "Custom Program" button, on the active file
+    OpenByPath,    // a file that is not an INI file, opened by path, answered Yes
+    OpenCommand,   // the same, picked with the Open command
+};
+
+const char* callerName(Caller c)
+{
+    switch (c) {
+    case Caller::CustomProgram:
+        return "CustomProgram";
+    case Caller::OpenByPath:
+        return "OpenByPath";
+    case Caller::OpenCommand:
+        return "OpenCommand";
+    }
+    return "?";
+}
+
+class LaunchTest : public CommandsTest
+{
+protected:
+    void SetUp() override { start(); }
+
+    void launch(Caller caller, const QString& file)
+    {
+        switch (caller) {
+        case Caller::CustomProgram:
+            state().activeFilePath = file;
+            c().launch.customProgram();
+            break;
+        case Caller::OpenByPath:
+            c().launch.openByPath(file);
+            break;
+        case Caller::OpenCommand:
+            c().launch.openCommand(file);
+            break;
+        }
+    }
+};
+
+// ---- A program that cannot be started -----------------------------------------------------
+
+struct FailureCase
+{
+    Caller caller;
+    bool wait;
+    const char* message;
+    friend void PrintTo(const FailureCase& c, std::ostream* os)
+    {
+        *os << callerName(c.caller) << (c.wait ? " waiting" : "");
+    }
+};
+
+class LaunchFailure : public LaunchTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(LaunchFailure, NamesTheProgram)
+{
+    const FailureCase& t = GetParam();
+    state().editor.programParameters = QStringLiteral("-x");
+    state().editor.waitForProgram = t.wait;
+    ASSERT_EQ(state().editor.customProgram, QStringLiteral("UNDEFINED"));
+
+    launch(t.caller, copyFixture(QStringLiteral("lf.ini"), QStringLiteral("notes.txt")));
+
+    EXPECT_EQ(prompts.messages(), (QList<Message>{Message{QString::fromUtf8(t.message)}}));
+    EXPECT_TRUE(state().statusText.isEmpty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Callers, LaunchFailure, ::testing::Values(
+    FailureCase{Caller::CustomProgram, false, "An Error occured while trying to run UNDEFINED!"},
+    FailureCase{Caller::CustomProgram, true, "An Error occured while trying to run UNDEFINED!"},
+    FailureCase{Caller::OpenByPath, false, "An Error occured! Check path for UNDEFINED-x!"},
+    FailureCase{Caller::OpenByPath, true, "An Error occured! Check path for UNDEFINED-x!"},
+    FailureCase{Caller::OpenCommand, false, "An Error occured! Check UNDEFINED path!"},
+    FailureCase{Caller::OpenCommand, true,
+                "ERROR: An instance of <UNDEFINED> \nis probably already running!"}),
+    [](const auto& info) {
+        return std::string(callerName(info.param.caller)) + (info.param.wait ? "Waiting" : "");
+    });
+// clang-format on
+
+TEST_F(LaunchTest, FailedStartWhileLoadingStillLoadsTheFile)
+{
+    const QString path = copyFixture(QStringLiteral("lf.ini"), QStringLiteral("notes.txt"));
+    prompts.answer(Answer::Yes);
+
+    open(path);
+
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{path + QStringLiteral(" not INI file process using \nUNDEFINED?"),
+                           QStringLiteral("An Error occured! Check path for UNDEFINED!")}));
+    EXPECT_EQ(state().sections.count(), 3);
+}
+
+// ---- Real starts --------------------------------------------------------------------------
+
+struct ArgumentsCase
+{
+    Caller caller;
+    bool paramsAfterFile;
+    bool fileFirst;
+    friend void PrintTo(const ArgumentsCase& c, std::ostream* os)
+    {
+        *os << callerName(c.caller) << (c.paramsAfterFile ? " params after" : "");
+    }
+};
+
+class LaunchArguments : public LaunchTest, public ::testing::WithParamInterface<ArgumentsCase>
+{
+};
+
+TEST_P(LaunchArguments, PassTheFileAsOneWord)
+{
+    const ArgumentsCase& t = GetParam();
+    const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
+    const QString work = dir.file(QStringLiteral("start here"));
+    QDir().mkpath(work);
+    // Blanks, quotes of both kinds and characters a shell would act on.
+    const QString file = dir.write(QStringLiteral("it's a \"file\" $HOME [1].txt"), "k=v\n");
+    EditorSettings& e = state().editor;
+    e.customProgram = recorder;
+    e.programPath = work;
+    e.programParameters = QStringLiteral("-a 'b c'");
+    e.paramsAfterFile = t.paramsAfterFile;
+    e.waitForProgram = true; // the record is there when the start returns
+    e.startModeText = QStringLiteral("HIDDEN");
+
+    launch(t.caller, file);
+
+    const QStringList parameters{QStringLiteral("-a"), QStringLiteral("b c")};
+    const QStringList arguments =
+        t.fileFirst ? QStringList{file} + parameters : parameters + QStringList{file};
+    EXPECT_EQ(recorded(recorder), QStringList{QFileInfo(work).canonicalFilePath()} + arguments);
+    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+    EXPECT_EQ(c().execFile1.windowStyle(), ExecFile::Hide);
+    EXPECT_TRUE(prompts.events().isEmpty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Callers, LaunchArguments, ::testing::Values(
+    ArgumentsCase{Caller::CustomProgram, false, false},
+    ArgumentsCase{Caller::CustomProgram, true, true},
+    // Opening by path always puts the parameters first.
+    ArgumentsCase{Caller::OpenByPath, false, false},
+    ArgumentsCase{Caller::OpenByPath, true, false},
+    ArgumentsCase{Caller::OpenCommand, false, false},
+    ArgumentsCase{Caller::OpenCommand, true, true}),
+    [](const auto& info) {
+        return std::string(callerName(info.param.caller)) +
+               (info.param.paramsAfterFile ? "ParamsAfter" : "");
+    });
+// clang-format on
+
+TEST_F(LaunchTest, StartWithoutWaitingReportsSuccessAtOnce)
+{
+    const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
+    state().editor.customProgram = recorder;
+    const QString file = copyFixture(QStringLiteral("lf.ini"));
+
+    launch(Caller::CustomProgram, file);
+
+    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+    ASSERT_TRUE(waitForFile(recorder + QStringLiteral(".record")));
+    EXPECT_EQ(recorded(recorder).mid(1), QStringList{file});
+}
+
+TEST_F(LaunchTest, WithoutAnActiveFileOnlyTheParametersArePassed)
+{
+    const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
+    state().editor.customProgram = recorder;
+    state().editor.programParameters = QStringLiteral("-a");
+    state().editor.waitForProgram = true;
+    for (const bool after : {false, true}) {
+        SCOPED_TRACE(after ? "params after" : "params first");
+        state().editor.paramsAfterFile = after;
+        QFile::remove(recorder + QStringLiteral(".record"));
+
+        launch(Caller::CustomProgram, QString());
+
+        EXPECT_EQ(recorded(recorder).mid(1), QStringList{QStringLiteral("-a")});
+        EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+    }
+}
+
+TEST_F(LaunchTest, WhileTheProgramIsWaitedForOnlyOpeningByPathSaysSo)
+{
+    // Runs until the test lets it go (or, should the test never do so, gives up by itself).
+    const QString holder = dir.write(QStringLiteral("tools/holder"),
+                                     "#!/bin/sh\n"
+                                     "n=0\n"
+                                     "while [ ! -e \"$0.go\" ] && [ $n -lt 1200 ]; do\n"
+                                     "  sleep 0.05; n=$((n + 1))\n"
+                                     "done\n");
+    QFile::setPermissions(holder, QFile::permissions(holder) | QFile::ExeOwner);
+    state().editor.customProgram = holder;
+    state().editor.waitForProgram = true;
+    const QString file = copyFixture(QStringLiteral("lf.ini"));
+
+    bool ran = false;
+    QStringList shownMeanwhile;
+    QString statusMeanwhile = QStringLiteral("unset");
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        EXPECT_TRUE(c().execFile1.isRunning());
+        c().launch.customProgram();
+        c().launch.openCommand(file);
+        c().launch.openByPath(file);
+        shownMeanwhile = prompts.texts();
+        statusMeanwhile = state().statusText;
+        writeBytes(holder + QStringLiteral(".go"), "");
+    });
+    launch(Caller::CustomProgram, file);
+
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(shownMeanwhile,
+              QStringList{holder + QStringLiteral("is already running ... try again!")});
+    EXPECT_TRUE(statusMeanwhile.isEmpty());
+    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+    EXPECT_FALSE(c().execFile1.isRunning());
+}
+
+} // namespace

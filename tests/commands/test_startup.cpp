@@ -1,0 +1,532 @@
+#include "commandsfixture.h"
+#include "core/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace karven;
+using namespace karven::test;
+using Kind = ScriptedPrompts::Event::Kind;
+
+namespace {
+
+// Changes the current folder for the test's lifetime.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& folder) : m_saved(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+QList<Kind> kinds(const ScriptedPrompts& prompts)
+{
+    QList<Kind> result;
+    for (const ScriptedPrompts::Event& e : prompts.events())
+        result.append(e.kind);
+    return result;
+}
+
+class StartupTest : public CommandsTest
+{
+protected:
+    QString defaultLog() const { return programFolder() + QStringLiteral("/karven.log"); }
+
+    // The first-run template as it must be written on 5 March 2024.
+    QByteArray templateBytes() const
+    {
+        return "[KARVEN]\n"
+               "Creator=KARVEN\n"
+               "Created=3/5/24\n"
+               "[Files]\n"
+               "LogFileSpec=" +
+               defaultLog().toUtf8() +
+               "\n"
+               "\n"
+               "[Session]\n"
+               "\n"
+               "[INIFont]\n"
+               "\n"
+               "[INIWindow]\n"
+               "\n"
+               "[MRU]\n"
+               "0=\n"
+               "1=\n"
+               "2=\n"
+               "3=\n";
+    }
+
+    const WindowBounds bounds{600, 800, 10, 20, 150};
+    const FontSpec font{QStringLiteral("DejaVu Sans"), 10, 14};
+};
+
+// ---- First run ----------------------------------------------------------------------------
+
+TEST_F(StartupTest, FirstRunWritesTheTemplateAndEnds)
+{
+    c().startup.formCreate({});
+
+    EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box, Kind::Beep, Kind::Box}));
+    EXPECT_EQ(
+        prompts.messages(),
+        (QList<Message>{
+            Message{QStringLiteral("INIFile ") + paths.settingsFolder +
+                    QStringLiteral("/KARVEN.INI NOT Found!\n\nKARVEN will create a new one!")},
+            Message{QStringLiteral("KARVEN.INI file Template now in ") + paths.settingsFolder +
+                    QStringLiteral(" !\n\nKARVEN will now Exit!\n\n"
+                                   "Please re-Start KARVEN for changes to take effect!")},
+        }));
+    EXPECT_EQ(readBytes(settingsFile()), templateBytes());
+    EXPECT_TRUE(state().quitRequested);
+}
+
+TEST_F(StartupTest, TemplateThatCannotBeWrittenShowsErrorOccuredAndStartUpGoesOn)
+{
+    // A folder below a plain file can never be created, not even by root.
+    writeBytes(dir.file(QStringLiteral("blocker")), "");
+    paths.settingsFolder = dir.file(QStringLiteral("blocker/karven"));
+    const QString file = copyFixture(QStringLiteral("lf.ini"));
+
+    c().startup.formCreate({file});
+
+    EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box, Kind::Beep, Kind::Box}));
+    EXPECT_EQ(
+        prompts.texts(),
+        (QStringList{QStringLiteral("INIFile ") + paths.settingsFolder +
+                         QStringLiteral("/KARVEN.INI NOT Found!\n\nKARVEN will create a new one!"),
+                     QStringLiteral("Error occured")}));
+    EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+    EXPECT_FALSE(state().quitRequested);
+    // The file named on the command line is still opened.
+    EXPECT_EQ(state().activeFilePath, file);
+    EXPECT_EQ(state().sections.count(), 3);
+}
+
+TEST_F(StartupTest, MissingHelpFileEndsTheProgramAfterStartUpRan)
+{
+    QFile::remove(programFolder() + QStringLiteral("/KARVENE.HLP"));
+    const QString file = copyFixture(QStringLiteral("lf.ini"));
+
+    startWith("[Session]\nToolBar=False\n", {file});
+
+    EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box}));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                   "Help file missing!\n\nIncomplete configuration...Aborting!")});
+    EXPECT_TRUE(state().quitRequested);
+    // Start-up ran to its end: settings applied, the command-line file opened.
+    EXPECT_FALSE(state().toolBarVisible);
+    EXPECT_EQ(state().activeFilePath, file);
+    EXPECT_EQ(state().recentFiles.entry(0), file);
+}
+
+TEST_F(StartupTest, NormalStartShowsNothingAndPointsTheErrorLogAtTheProgramFolder)
+{
+    start();
+
+    EXPECT_TRUE(prompts.events().isEmpty());
+    EXPECT_FALSE(state().quitRequested);
+    EXPECT_EQ(c().errors.errorLog(), programFolder() + QStringLiteral("/KARVEN.ERR"));
+    c().errors.handle(QStringLiteral("Boom"));
+    EXPECT_EQ(readBytes(c().errors.errorLog()),
+              "User: KARVEN\r\n3/5/24 10:42:07 AM UTC\r\nBoom\r\n\r\n");
+}
+
+// ---- Switches -----------------------------------------------------------------------------
+
+// What a switch key sets: its flag (if it has one) and its control, and the control's state
+// as designed.
+struct SwitchKey
+{
+    const char* key;
+    bool (*flag)(const MainState&); // nullptr: the key has no flag of its own
+    bool (*control)(const MainState&);
+    bool designed;
+};
+
+const SwitchKey SwitchKeys[] = {
+    {"ToolBar", [](const MainState& s) { return s.options.toolBar; },
+     [](const MainState& s) { return s.toolBarVisible; }, true},
+    {"StatusBar", [](const MainState& s) { return s.options.statusBar; },
+     [](const MainState& s) { return s.statusBarVisible; }, true},
+    {"Baloon", [](const MainState& s) { return s.options.baloon; },
+     [](const MainState& s) { return s.hintsOn; }, false},
+    {"ScrollAdjust", [](const MainState& s) { return s.options.scrollAdjust; },
+     [](const MainState& s) { return s.integralHeight; }, false},
+    {"SortSection", nullptr,
+     [](const MainState& s) {
+         EXPECT_EQ(s.sections.isSorted(), s.sortSections) << "list follows its check mark";
+         return s.sortSections;
+     },
+     true},
+    {"SortParam", nullptr,
+     [](const MainState& s) {
+         EXPECT_EQ(s.parameters.isSorted(), s.sortParameters) << "list follows its check mark";
+         return s.sortParameters;
+     },
+     false},
+    {"Settings", nullptr, [](const MainState& s) { return s.saveSettingsOnExit; }, false},
+    {"Backups", [](const MainState& s) { return s.options.backups; }, nullptr, false},
+};
+
+struct SwitchValue
+{
+    const char* line; // the whole key line after "<key>", or nullptr when the key is absent
+    std::optional<bool> turns;
+};
+
+const SwitchValue SwitchValues[] = {
+    {"=True", true},      {"=t", true},        {"=tx", true},           {" =  TRUE  ", true},
+    {"=False", false},    {"=f", false},       {"=fALSE", false},       {"=yes", std::nullopt},
+    {"=1", std::nullopt}, {"=", std::nullopt}, {nullptr, std::nullopt},
+};
+
+class SwitchSettings : public StartupTest,
+                       public ::testing::WithParamInterface<std::tuple<SwitchKey, SwitchValue>>
+{
+};
+
+TEST_P(SwitchSettings, FirstLetterDecidesAndAnythingElseLeavesTheDesign)
+{
+    const auto& [key, value] = GetParam();
+    QByteArray settings = "[Session]\n";
+    if (value.line)
+        settings += QByteArray(key.key) + value.line + '\n';
+
+    startWith(settings);
+
+    if (key.flag) {
+        EXPECT_EQ(key.flag(state()), value.turns.value_or(false)) << "flag";
+    }
+    if (key.control) {
+        EXPECT_EQ(key.control(state()), value.turns.value_or(key.designed)) << "control";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysAndValues, SwitchSettings,
+                         ::testing::Combine(::testing::ValuesIn(SwitchKeys),
+                                            ::testing::ValuesIn(SwitchValues)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).key) + "_" +
+                                    std::to_string(info.index % std::size(SwitchValues));
+                         });
+
+TEST_F(StartupTest, AbsentSwitchesLeaveEverythingAsDesigned)
+{
+    start();
+
+    EXPECT_FALSE(state().options.toolBar);
+    EXPECT_TRUE(state().toolBarVisible);
+    EXPECT_FALSE(state().options.statusBar);
+    EXPECT_TRUE(state().statusBarVisible);
+    EXPECT_FALSE(state().hintsOn);
+    EXPECT_FALSE(state().integralHeight);
+    EXPECT_TRUE(state().sortSections);
+    EXPECT_TRUE(state().sections.isSorted());
+    EXPECT_FALSE(state().sortParameters);
+    EXPECT_FALSE(state().parameters.isSorted());
+    EXPECT_FALSE(state().saveSettingsOnExit);
+    EXPECT_FALSE(state().options.backups);
+    EXPECT_TRUE(state().options.logComments);
+}
+
+// ---- Other keys ---------------------------------------------------------------------------
+
+TEST_F(StartupTest, FontAndWindowKeys)
+{
+    startWith("[INIFont]\nFontName=Tahoma\nFontSize=10\nFontHeight=14\n"
+              "[INIWindow]\nHeight=600\nWidth=-1\nTop=0\nLeft=20\nLeftW=150\n");
+
+    // Both present: the height is kept alongside the size and wins when applied.
+    ASSERT_TRUE(state().font.has_value());
+    EXPECT_EQ(*state().font, (FontSpec{QStringLiteral("Tahoma"), 10, 14}));
+    EXPECT_EQ(state().boundsHeight, 600);
+    EXPECT_EQ(state().boundsWidth, std::nullopt);
+    EXPECT_EQ(state().boundsTop, 0);
+    EXPECT_EQ(state().boundsLeft, 20);
+    EXPECT_EQ(state().boundsLeftWidth, 150);
+}
+
+TEST_F(StartupTest, WithoutFontKeysTheFontStaysAsDesigned)
+{
+    startWith("[INIFont]\n\n[INIWindow]\n");
+
+    EXPECT_EQ(state().font, std::nullopt);
+    EXPECT_EQ(state().boundsHeight, std::nullopt);
+    EXPECT_EQ(state().boundsLeftWidth, std::nullopt);
+}
+
+TEST_F(StartupTest, TextKeysGetTheirDefaultsWhenAbsent)
+{
+    start();
+
+    const EditorSettings& e = state().editor;
+    EXPECT_EQ(e.customProgram, QStringLiteral("UNDEFINED"));
+    EXPECT_EQ(e.programPath, paths.settingsFolder + u'/');
+    EXPECT_EQ(e.programParameters, QString());
+    EXPECT_EQ(e.startModeText, QStringLiteral("NORMAL"));
+    EXPECT_EQ(e.pickList, QStringLiteral("ERROR"));
+    EXPECT_FALSE(e.waitForProgram);
+    EXPECT_FALSE(e.paramsAfterFile);
+    EXPECT_EQ(state().logFilePath, defaultLog());
+    EXPECT_EQ(state().recentFiles.entries(), QStringList(4));
+}
+
+TEST_F(StartupTest, TextKeysAsStored)
+{
+    startWith("[Tools]\n"
+              "Editor=vi,nano\n"
+              "MRUEditor=/usr/bin/editor\n"
+              "Path=/work/\n"
+              "Parameters=-n -x\n"
+              "Wait=1\n"
+              "Param_After=1\n"
+              "EditMode=maximized\n"
+              "[Session]\n"
+              "LogComments=0\n"
+              "[Files]\n"
+              "LogFileSpec=/logs/changes.log\n"
+              "[MRU]\n"
+              "0=/x/a.ini\n"
+              "1=/x/B.ini\n"
+              "2=\n"
+              "3=/x/d.ini\n");
+
+    const EditorSettings& e = state().editor;
+    EXPECT_EQ(e.pickList, QStringLiteral("vi,nano"));
+    EXPECT_EQ(e.customProgram, QStringLiteral("/usr/bin/editor"));
+    EXPECT_EQ(e.programPath, QStringLiteral("/work/"));
+    EXPECT_EQ(e.programParameters, QStringLiteral("-n -x"));
+    EXPECT_TRUE(e.waitForProgram);
+    EXPECT_TRUE(e.paramsAfterFile);
+    EXPECT_EQ(e.startModeText, QStringLiteral("MAXIMIZED"));
+    EXPECT_FALSE(state().options.logComments);
+    EXPECT_EQ(state().logFilePath, QStringLiteral("/logs/changes.log"));
+    EXPECT_EQ(state().recentFiles.entries(),
+              (QStringList{QStringLiteral("/x/a.ini"), QStringLiteral("/x/B.ini"), QString(),
+                           QStringLiteral("/x/d.ini")}));
+}
+
+// ---- The file named on the command line ---------------------------------------------------
+
+TEST_F(StartupTest, CommandLineFileThatDoesNotExistIsReportedWithItsFullPath)
+{
+    const CurrentFolder here(dir.path());
+
+    startWith("[MRU]\n0=/x/a.ini\n", {QStringLiteral("missing.ini")});
+
+    EXPECT_EQ(prompts.messages(),
+              (QList<Message>{Message{QStringLiteral("File passed as parameter ") +
+                                      dir.file(QStringLiteral("missing.ini")) +
+                                      QStringLiteral("\ndoes not exist!")}}));
+    EXPECT_TRUE(state().sections.isEmpty());
+    EXPECT_FALSE(state().fileCommandsEnabled);
+    EXPECT_EQ(state().recentFiles.entry(0), QStringLiteral("/x/a.ini"));
+}
+
+TEST_F(StartupTest, CommandLineFileIsOpenedByItsFullPathAndGoesFirstInRecentFiles)
+{
+    copyFixture(QStringLiteral("lf.ini"));
+    const CurrentFolder here(dir.path());
+
+    startWith("[MRU]\n0=/x/a.ini\n1=/x/b.ini\n2=/x/c.ini\n3=/x/d.ini\n",
+              {QStringLiteral("lf.ini")});
+
+    const QString full = dir.file(QStringLiteral("lf.ini"));
+    EXPECT_TRUE(prompts.events().isEmpty());
+    EXPECT_EQ(state().activeFilePath, full);
+    EXPECT_EQ(state().sections.lines(),
+              (QStringList{QStringLiteral("[Colors]"), QStringLiteral("[Empty]"),
+                           QStringLiteral("[Fonts]")}));
+    EXPECT_EQ(state().recentFiles.entries(),
+              (QStringList{full, QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini"),
+                           QStringLiteral("/x/c.ini")}));
+}
+
+// ---- Closing ------------------------------------------------------------------------------
+
+TEST_F(StartupTest, CloseWithoutSaveSettingsWritesOnlyTheCheckMark)
+{
+    startWith(templateBytes());
+    state().options.toolBar = true; // changed during the run, but not to be saved
+    state().editor.customProgram = QStringLiteral("/usr/bin/editor");
+
+    c().startup.formClose(bounds, font);
+
+    QByteArray expected = templateBytes();
+    expected.replace("[Session]\n", "[Session]\nSettings=False\n");
+    EXPECT_EQ(readBytes(settingsFile()), expected);
+    EXPECT_TRUE(prompts.events().isEmpty());
+}
+
+TEST_F(StartupTest, CloseWithSaveSettingsWritesEveryKeyInOrder)
+{
+    startWith(templateBytes());
+    c().view.toggleSaveSettingsOnExit();
+    MainState& s = state();
+    s.options.toolBar = true;
+    s.options.backups = false;
+    s.options.logComments = false;
+    s.options.scrollAdjust = true;
+    s.options.statusBar = true;
+    s.options.baloon = true;
+    s.sortSections = false;
+    s.sortParameters = true;
+    s.logFilePath = QStringLiteral("/logs/changes.log");
+    s.editor.customProgram = QStringLiteral("/usr/bin/editor");
+    s.editor.programPath = QStringLiteral("/work/");
+    s.editor.startModeText = QStringLiteral("MAXIMIZED");
+    s.editor.programParameters = QStringLiteral("-n");
+    s.editor.waitForProgram = true;
+    s.editor.paramsAfterFile = false;
+    s.recentFiles = RecentFiles({QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini")});
+
+    c().startup.formClose(bounds, font);
+
+    EXPECT_EQ(readBytes(settingsFile()), "[KARVEN]\n"
+                                         "Creator=KARVEN\n"
+                                         "Created=3/5/24\n"
+                                         "[Files]\n"
+                                         "LogFileSpec=/logs/changes.log\n"
+                                         "\n"
+                                         "[Session]\n"
+                                         "ToolBar=True\n"
+                                         "Backups=False\n"
+                                         "LogComments=0\n"
+                                         "ScrollAdjust=True\n"
+                                         "StatusBar=True\n"
+                                         "Baloon=True\n"
+                                         "SortSection=False\n"
+                                         "SortParam=True\n"
+                                         "Settings=True\n"
+                                         "\n"
+                                         "[INIFont]\n"
+                                         "FontName=DejaVu Sans\n"
+                                         "FontSize=10\n"
+                                         "FontHeight=14\n"
+                                         "\n"
+                                         "[INIWindow]\n"
+                                         "Height=600\n"
+                                         "Width=800\n"
+                                         "Top=10\n"
+                                         "Left=20\n"
+                                         "LeftW=150\n"
+                                         "\n"
+                                         "[MRU]\n"
+                                         "0=/x/a.ini\n"
+                                         "1=/x/b.ini\n"
+                                         "2=\n"
+                                         "3=\n"
+                                         "[Tools]\n"
+                                         "MRUEditor=/usr/bin/editor\n"
+                                         "Path=/work/\n"
+                                         "EditMode=MAXIMIZED\n"
+                                         "Parameters=-n\n"
+                                         "Wait=1\n"
+                                         "Param_After=0\n");
+    EXPECT_TRUE(prompts.events().isEmpty());
+}
+
+TEST_F(StartupTest, SavedSettingsReadBackAsTheyWereAtClose)
+{
+    startWith(templateBytes());
+    c().view.toggleSaveSettingsOnExit();
+    state().options.baloon = true;
+    state().options.logComments = false;
+    state().sortParameters = true;
+    state().editor.customProgram = QStringLiteral("/usr/bin/editor");
+    state().editor.paramsAfterFile = true;
+    c().startup.formClose(bounds, font);
+
+    restart();
+    c().startup.formCreate({});
+
+    EXPECT_TRUE(prompts.events().isEmpty());
+    EXPECT_TRUE(state().saveSettingsOnExit);
+    EXPECT_TRUE(state().hintsOn);
+    EXPECT_FALSE(state().options.logComments);
+    EXPECT_TRUE(state().parameters.isSorted());
+    EXPECT_EQ(state().editor.customProgram, QStringLiteral("/usr/bin/editor"));
+    EXPECT_TRUE(state().editor.paramsAfterFile);
+    EXPECT_EQ(state().font, font);
+    EXPECT_EQ(state().boundsLeftWidth, 150);
+}
+
+TEST_F(StartupTest, SettingsFileMissingAtCloseIsReportedAndNothingIsWritten)
+{
+    start();
+    c().view.toggleSaveSettingsOnExit();
+    QFile::remove(settingsFile());
+
+    c().startup.formClose(bounds, font);
+
+    EXPECT_EQ(prompts.messages(),
+              (QList<Message>{Message{QStringLiteral("KARVEN.INI file missing from ") +
+                                      paths.settingsFolder + QStringLiteral(" !")}}));
+    EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+}
+
+TEST_F(StartupTest, SettingsFileMissingAtCloseWithoutSaveSettingsIsLeftAlone)
+{
+    start();
+    QFile::remove(settingsFile());
+
+    c().startup.formClose(bounds, font);
+
+    EXPECT_TRUE(prompts.events().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+}
+
+TEST_F(StartupTest, FreshTemplateSavesToolBarAndStatusBarAsFalse)
+{
+    c().startup.formCreate({}); // writes the template
+    prompts.clear();
+    restart();
+    c().startup.formCreate({});
+    EXPECT_TRUE(state().toolBarVisible);
+    EXPECT_TRUE(state().statusBarVisible);
+    c().view.toggleSaveSettingsOnExit();
+
+    c().startup.formClose(bounds, font);
+
+    const ProfileFile saved(settingsFile());
+    EXPECT_EQ(saved.readString(QStringLiteral("Session"), QStringLiteral("ToolBar"), QString()),
+              QStringLiteral("False"));
+    EXPECT_EQ(saved.readString(QStringLiteral("Session"), QStringLiteral("StatusBar"), QString()),
+              QStringLiteral("False"));
+    restart();
+    c().startup.formCreate({});
+    EXPECT_FALSE(state().toolBarVisible);
+    EXPECT_FALSE(state().statusBarVisible);
+    EXPECT_TRUE(prompts.events().isEmpty());
+}
+
+TEST_F(StartupTest, FailedWriteAtCloseIsShownOnceAndLogged)
+{
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saving settings" : "check mark only");
+        prompts.clear();
+        start();
+        QFile::remove(c().errors.errorLog());
+        state().saveSettingsOnExit = save;
+        // A folder where the settings file should be: it exists but cannot be rewritten.
+        QFile::remove(settingsFile());
+        QDir().mkpath(settingsFile());
+
+        c().startup.formClose(bounds, font);
+
+        const QString message = QStringLiteral("Unable to write to ") + settingsFile();
+        EXPECT_EQ(prompts.messages(),
+                  (QList<Message>{Message{message + u'.', Icon::Error, Buttons::Ok}}));
+        EXPECT_EQ(readBytes(c().errors.errorLog()),
+                  "User: KARVEN\r\n3/5/24 10:42:07 AM UTC\r\n" + message.toUtf8() + "\r\n\r\n");
+        QDir().rmdir(settingsFile());
+    }
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "core/apppaths.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace karven;
+using karven::test::TempDir;
+using karven::test::writeBytes;
+
+namespace {
+
+TEST(AppPaths, ReplaceExtensionChangesOnlyTheFileName)
+{
+    const struct
+    {
+        const char* path;
+        const char* extension;
+        const char* result;
+    } cases[] = {
+        {"/etc/app.ini", "bak", "/etc/app.bak"},
+        {"~/.config/x.ini", "bak", "~/.config/x.bak"},
+        {"/tmp/my.dir/file.ini", "bak", "/tmp/my.dir/file.bak"},
+        {"/tmp/my.dir/file", "bak", "/tmp/my.dir/file.bak"},
+        {"a.b/c", "log", "a.b/c.log"},
+        {"karven", "log", "karven.log"},
+        {"KARVEN.EXE", "log", "KARVEN.log"},
+        {"archive.tar.gz", "tmp", "archive.tar.tmp"},
+        {"name.", "bck", "name.bck"},
+        // A dot that starts the name marks no extension.
+        {".profile", "log", ".profile.log"},
+        {"/home/u/.profile", "bak", "/home/u/.profile.bak"},
+        {"/home/u/.app.ini", "bak", "/home/u/.app.bak"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(replaceExtension(QString::fromUtf8(c.path), QString::fromUtf8(c.extension)),
+                  QString::fromUtf8(c.result))
+            << c.path;
+    }
+}
+
+TEST(AppPaths, IniExtensionIsTheFileNamesInAnyCase)
+{
+    for (const char* path : {"x.ini", "X.INI", "/a/b.Ini", "/a.b/c.iNI", "my file.ini"})
+        EXPECT_TRUE(hasIniExtension(QString::fromUtf8(path))) << path;
+    for (const char* path :
+         {"x.txt", "x.ini.bak", "x.inix", "xini", ".ini", "/a/.ini", "/a.ini/file", "", "x.in"})
+        EXPECT_FALSE(hasIniExtension(QString::fromUtf8(path))) << path;
+}
+
+class AppPathsFolders : public ::testing::Test
+{
+protected:
+    AppPaths pathsFor(const QString& programFile) const
+    {
+        return AppPaths{programFile, dir.file(QStringLiteral("config/karven"))};
+    }
+    TempDir dir;
+};
+
+TEST_F(AppPathsFolders, NamesDerivedFromTheProgram)
+{
+    const AppPaths paths = pathsFor(dir.file(QStringLiteral("bin.d/karven")));
+    EXPECT_EQ(paths.programFolder(), dir.file(QStringLiteral("bin.d")));
+    EXPECT_EQ(paths.programFileName(), QStringLiteral("karven"));
+    EXPECT_EQ(paths.settingsFile(), dir.file(QStringLiteral("config/karven/KARVEN.INI")));
+}
+
+TEST_F(AppPathsFolders, LogsGoNextToTheProgramWhenItsFolderIsWritable)
+{
+    QDir().mkpath(dir.file(QStringLiteral("bin.d")));
+    const AppPaths paths = pathsFor(dir.file(QStringLiteral("bin.d/karven")));
+
+    EXPECT_EQ(paths.defaultLogFile(), dir.file(QStringLiteral("bin.d/karven.log")));
+    EXPECT_EQ(paths.errorLogFile(), dir.file(QStringLiteral("bin.d/KARVEN.ERR")));
+}
+
+TEST_F(AppPathsFolders, LogsGoToTheSettingsFolderWhenTheProgramFolderIsNotWritable)
+{
+    // Neither can be written, not even by root: a folder that does not exist, and a plain
+    // file in the place of the folder.
+    writeBytes(dir.file(QStringLiteral("plain")), "");
+    QFile::setPermissions(dir.file(QStringLiteral("plain")), QFile::ReadOwner | QFile::WriteOwner);
+    for (const QString& program :
+         {dir.file(QStringLiteral("missing/karven")), dir.file(QStringLiteral("plain/karven"))}) {
+        SCOPED_TRACE(program.toStdString());
+        const AppPaths paths = pathsFor(program);
+        EXPECT_EQ(paths.defaultLogFile(), dir.file(QStringLiteral("config/karven/karven.log")));
+        EXPECT_EQ(paths.errorLogFile(), dir.file(QStringLiteral("config/karven/KARVEN.ERR")));
+    }
+}
+
+TEST_F(AppPathsFolders, HelpFileNextToTheProgramElseInTheDataFolder)
+{
+    QDir().mkpath(dir.file(QStringLiteral("bin")));
+    const AppPaths paths = pathsFor(dir.file(QStringLiteral("bin/karven")));
+    EXPECT_EQ(paths.helpFile(), QString());
+
+    const QString shared = dir.write(QStringLiteral("share/karven/KARVENE.HLP"), "help");
+    EXPECT_EQ(paths.helpFile(), shared);
+
+    const QString beside = dir.write(QStringLiteral("bin/KARVENE.HLP"), "help");
+    EXPECT_EQ(paths.helpFile(), beside);
+
+    // A folder of that name is no help file.
+    QFile::remove(beside);
+    QFile::remove(shared);
+    QDir().mkpath(beside);
+    EXPECT_EQ(paths.helpFile(), QString());
+}
+
+} // namespace
