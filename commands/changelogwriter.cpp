@@ -28,21 +28,31 @@ void ChangeLogWriter::promptForComment()
 
 bool ChangeLogWriter::append(const QStringList& entries)
 {
+    if (!entries.isEmpty())
+        return appendStamped([&entries](const QString&) { return entries; });
+    // Opened all the same, so that a missing log is made.
+    if (Status opened = appendLogLines(m_state.logFilePath, {}); !opened) {
+        m_services.errors.handleFailure(opened.message());
+        return false;
+    }
+    return true;
+}
+
+bool ChangeLogWriter::appendStamped(const EntryBuilder& build)
+{
     // The log is opened first, so a log that cannot be written stops the change before the
     // user is asked for a comment.
     if (Status opened = appendLogLines(m_state.logFilePath, {}); !opened) {
         m_services.errors.handleFailure(opened.message());
         return false;
     }
-    if (entries.isEmpty())
-        return true;
     QStringList lines;
     if (m_state.options.logComments) {
         promptForComment();
         if (m_commentAccepted)
             lines.append(commentLine(stamp(), m_state.activeFilePath, m_logComment));
     }
-    lines += entries;
+    lines += build(stamp());
     if (Status written = appendLogLines(m_state.logFilePath, lines); !written) {
         m_services.errors.handleFailure(written.message());
         return false;

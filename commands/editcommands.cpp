@@ -41,12 +41,15 @@ void EditCommands::post()
     }
     // The prior value logged is the one of the key that is written, read from the file,
     // whichever line the list has selected.
-    QStringList entries;
-    if (!m_state.currentParameter.isEmpty() && !m_state.activeFilePath.isEmpty())
-        entries.append(priorValueLine(m_log.stamp(), m_state.activeFilePath,
-                                      m_state.currentSection,
-                                      storedItem(m_state.currentSection, m_state.currentParameter)));
-    if (!m_log.append(entries)) {
+    const bool logged =
+        m_state.currentParameter.isEmpty() || m_state.activeFilePath.isEmpty()
+            ? m_log.append({})
+            : m_log.appendStamped([this](const QString& stamp) {
+                  return QStringList{
+                      priorValueLine(stamp, m_state.activeFilePath, m_state.currentSection,
+                                     storedItem(m_state.currentSection, m_state.currentParameter))};
+              });
+    if (!logged) {
         m_state.listMouseDown = false;
         return;
     }
@@ -96,7 +99,9 @@ void EditCommands::addSection()
     if (!name.isEmpty()) {
         if (m_services.prompts.ask(QStringLiteral("Add Section: [") + name + QStringLiteral("]?"),
                                    Icon::Question, Placement::DialogAnchor)) {
-            if (!m_log.append({sectionAddedLine(m_log.stamp(), m_state.activeFilePath, name)}))
+            if (!m_log.appendStamped([&](const QString& stamp) {
+                    return QStringList{sectionAddedLine(stamp, m_state.activeFilePath, name)};
+                }))
                 return;
             const QString created =
                 m_services.paths.programFile.toUpper() + QStringLiteral(" on ") +
@@ -131,12 +136,14 @@ void EditCommands::removeSection()
     QStringList items = sectionValueLines(ProfileFile(m_state.activeFilePath).readSection(section));
     if (m_state.parameters.isSorted())
         std::stable_sort(items.begin(), items.end(), listLessThan);
-    QStringList entries;
-    for (const QString& item : std::as_const(items))
-        entries.append(sectionRemovedLine(m_log.stamp(), m_state.activeFilePath, section, item));
-    if (entries.isEmpty())
-        entries.append(sectionRemovedLine(m_log.stamp(), m_state.activeFilePath, section, QString()));
-    if (!m_log.append(entries))
+    if (items.isEmpty())
+        items.append(QString()); // the empty-section form
+    if (!m_log.appendStamped([&](const QString& stamp) {
+            QStringList entries;
+            for (const QString& item : std::as_const(items))
+                entries.append(sectionRemovedLine(stamp, m_state.activeFilePath, section, item));
+            return entries;
+        }))
         return;
 
     ProfileFile file(m_state.activeFilePath);
@@ -204,13 +211,15 @@ void EditCommands::deleteParameter()
     if (m_services.prompts.ask(question, Icon::Question, Placement::DialogAnchor) &&
         !m_state.activeFilePath.isEmpty()) {
         // The key that is written is the one logged, with the value the file holds.
-        QStringList entries;
-        if (!m_state.currentParameter.isEmpty())
-            entries.append(paramRemovedLine(m_log.stamp(), m_state.activeFilePath,
-                                            m_state.currentSection,
-                                            storedItem(m_state.currentSection,
-                                                       m_state.currentParameter)));
-        if (m_log.append(entries)) {
+        const bool logged =
+            m_state.currentParameter.isEmpty()
+                ? m_log.append({})
+                : m_log.appendStamped([this](const QString& stamp) {
+                      return QStringList{paramRemovedLine(
+                          stamp, m_state.activeFilePath, m_state.currentSection,
+                          storedItem(m_state.currentSection, m_state.currentParameter))};
+                  });
+        if (logged) {
             ProfileFile file(m_state.activeFilePath);
             if (Status written =
                     file.writeString(m_state.currentSection, m_state.currentParameter, QString());
