@@ -316,6 +316,23 @@ TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
     EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("Unable to write to"));
 }
 
+TEST_F(LogViewer, ALogThatCannotBeWrittenAfterTheRestoreKeepsTheChange)
+{
+    open("[Colors]\nBorder=12\nShadow=\n");
+    writeLog({old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"))});
+    k.logViewer.activated();
+    state.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
+    restoreLine(0, Answer::Yes);
+
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
+                                    "Param: (Shadow) New Value = <8>?",
+                                    "Error Ok Centred: No such file or directory.",
+                                    "None Ok Centred: Re-Select the Section [Colors]  Parameter "
+                                    "{Shadow} to verify changes"}));
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nShadow=8\n"));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("No such file or directory"));
+}
+
 TEST_F(LogViewer, KeysOfARemovedSectionAreRestoredOneAtATime)
 {
     open("[Colors]\nBorder=12\n");
