@@ -86,7 +86,9 @@ TEST_F(LogViewer, ListsOnlyTheLinesOfTheActiveFile)
 {
     open(DemoIni);
     const QString other = dir.file(QStringLiteral("other.ini"));
-    const QString mine1 = old(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=12"));
+    // A long line is listed whole.
+    const QString mine1 =
+        old(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=")) + QString(300, u'b');
     const QString mine2 = old(QStringLiteral("c( %1 < %2 > /*a comment*/"));
     const QString mine3 = old(QStringLiteral("-( %1 < %2 > Section )[Empty]"));
     writeLog({
@@ -190,6 +192,12 @@ QList<RestoreCase> restoreCases()
          "Add/Alter Parameter:[Expr]  Param: (formula) New Value = <a=b+c>?",
          "[Expr]\nformula=a=b+c\n", "+( %1 < %2 > Param )[Expr]formula=a=b+c", true,
          "Re-Select the Section [Expr]  Parameter {formula} to verify changes"},
+        {"removed parameter with a long value", "[Colors]\nNote=\n",
+         "-( %1 < %2 > Param )[Colors]Note=" + QString(300, u'n'),
+         "Add/Alter Parameter:[Colors]  Param: (Note) New Value = <" + QString(300, u'n') + ">?",
+         "[Colors]\nNote=" + QByteArray(300, 'n') + "\n",
+         "+( %1 < %2 > Param )[Colors]Note=" + QString(300, u'n'), true,
+         "Re-Select the Section [Colors]  Parameter {Note} to verify changes"},
         {"key of a removed section", "[Colors]\nBorder=12\n",
          "-( %1 < %2 > Section )[Fonts]Title=Arial",
          "Add/Alter Parameter:[Fonts]  Param: (Title) New Value = <Arial>?",

@@ -179,6 +179,23 @@ TEST_F(Posting, AFileThatCannotBeWrittenIsReportedAfterTheLogLine)
     EXPECT_TRUE(QFileInfo(filePath).isDir());
 }
 
+using PostingWithoutSections = EditTest;
+
+TEST_F(PostingWithoutSections, TheWriteIsRefused)
+{
+    open("key=value\n", QStringLiteral("nosections.ini"));
+    ASSERT_TRUE(state.currentSection.isEmpty());
+    typeValue(QStringLiteral("x"));
+    prompts.answer(Answer::Yes);
+    k.edit.post();
+
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Post Changes to Section:[]  "
+                                    "Param: () New Value = <x>?",
+                                    "Error Ok Centred: Unable to write to " + filePath + "."}));
+    EXPECT_EQ(readBytes(filePath), QByteArray("key=value\n"));
+    EXPECT_EQ(readBytes(logPath), QByteArray());
+}
+
 struct ToggleCase
 {
     QString value;

@@ -77,8 +77,9 @@ TEST_F(LogPurge, RemovingTheFilesLinesKeepsEveryOtherLineByteForByte)
 {
     const QString other = dir.file(QStringLiteral("other.ini"));
     const QByteArray header = "New Logfile created: 3/13/96 9:00:00 AM UTC\r\n";
-    const QByteArray otherLine =
-        ("*( " + OldStamp + " < " + other + " > Prior value )[Colors]Border=1\r\n").toUtf8();
+    const QByteArray otherLine = ("*( " + OldStamp + " < " + other +
+                                  " > Prior value )[Colors]Border=" + QString(300, u'1') + "\r\n")
+                                     .toUtf8(); // kept whole
     const QByteArray upperLine =
         ("*( " + OldStamp + " < " + filePath.toUpper() + " > Prior value )[A]b=2\r\n").toUtf8();
     const QByteArray longerLine =
