@@ -188,7 +188,7 @@ void PurgeCommands::emptyLog()
         return;
     }
     if (Status emptied = karven::emptyLog(log); !emptied) {
-        m_services.prompts.showError(emptied.message());
+        m_services.errors.handleFailure(emptied.message());
         return;
     }
     m_services.prompts.showMessage(QStringLiteral("File ") + log + QStringLiteral(" purged!"));

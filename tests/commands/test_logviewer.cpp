@@ -1,0 +1,404 @@
+#include "core/sectionscan.h"
+#include "editfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace karven;
+using namespace karven::edittest;
+
+namespace {
+
+// The stamp of lines logged earlier, before the clock's time.
+const QString OldStamp = QStringLiteral("3/13/96-9:15:00 AM UTC");
+
+class LogViewer : public EditTest
+{
+protected:
+    // Writes the log's lines, each ended with CRLF.
+    void writeLog(const QStringList& lines)
+    {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += line.toUtf8() + "\r\n";
+        writeBytes(logPath, bytes);
+    }
+    // A line of the active file with the old stamp.
+    QString old(const QString& layout) const { return logLine(layout, OldStamp); }
+    // The section lines the main window should list for the file as it stands.
+    QStringList scannedSections() const
+    {
+        SectionScan scan;
+        EXPECT_TRUE(scanSections(filePath, scan));
+        return scan.sectionLines;
+    }
+    void expectMainWindowRescannedWithoutSelection()
+    {
+        EXPECT_EQ(state.sections.lines(), scannedSections());
+        EXPECT_EQ(state.sections.current(), -1);
+        EXPECT_TRUE(state.parameters.isEmpty());
+        EXPECT_EQ(state.valueText, QString());
+        EXPECT_TRUE(state.header.isEmpty());
+    }
+    // Selects the viewer's line and restores it with the answer; the main window has a
+    // section selected before.
+    void restoreLine(int row, Answer answer)
+    {
+        state.sections.setCurrent(0);
+        k.logViewer.lines.setCurrent(row);
+        prompts.answer(answer);
+        k.logViewer.restore();
+    }
+};
+
+TEST_F(LogViewer, CreationSetsTheDefaultLogPathOnlyWhenNoneIsSet)
+{
+    state.logFilePath.clear();
+    k.logViewer.created();
+    EXPECT_EQ(state.logFilePath, paths.defaultLogFile());
+    EXPECT_EQ(state.logFilePath, dir.file(QStringLiteral("bin/karven.log")));
+
+    state.logFilePath = logPath;
+    k.logViewer.created();
+    EXPECT_EQ(state.logFilePath, logPath);
+    EXPECT_EQ(k.logViewer.title(), logPath + QStringLiteral(" entries for "));
+}
+
+TEST_F(LogViewer, ActivationCreatesAMissingLogWithItsHeader)
+{
+    EXPECT_EQ(k.logViewer.lines.lines(), QStringList{"Empty Log File"});
+    open(DemoIni);
+    k.logViewer.activated();
+
+    EXPECT_EQ(readBytes(logPath), QByteArray("New Logfile created: 3/14/96 10:40:00 AM UTC\r\n"));
+    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No records in log for " + filePath + "!"});
+    EXPECT_TRUE(k.logViewer.lines.isEmpty());
+    EXPECT_FALSE(k.logViewer.listEnabled);
+
+    // An existing log is left as it is.
+    setNow(11, 0, 0);
+    k.logViewer.activated();
+    EXPECT_EQ(readBytes(logPath), QByteArray("New Logfile created: 3/14/96 10:40:00 AM UTC\r\n"));
+}
+
+TEST_F(LogViewer, ListsOnlyTheLinesOfTheActiveFile)
+{
+    open(DemoIni);
+    const QString other = dir.file(QStringLiteral("other.ini"));
+    // A long line is listed whole.
+    const QString mine1 =
+        old(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=")) + QString(300, u'b');
+    const QString mine2 = old(QStringLiteral("c( %1 < %2 > /*a comment*/"));
+    const QString mine3 = old(QStringLiteral("-( %1 < %2 > Section )[Empty]"));
+    writeLog({
+        QStringLiteral("New Logfile created: 3/13/96 9:00:00 AM UTC"),
+        mine1,
+        "*( " + OldStamp + " < " + other + " > Prior value )[Colors]Border=1",
+        mine2,
+        // A path that merely holds the file's path, and one differing in letter case.
+        "*( " + OldStamp + " < " + filePath + ".bak > Prior value )[Colors]Border=2",
+        "*( " + OldStamp + " < " + filePath.toUpper() + " > Prior value )[Colors]Border=3",
+        // The file's path as a value of another file.
+        "+( " + OldStamp + " < " + other + " > Param )[Recent]last=" + filePath,
+        mine3,
+    });
+    k.logViewer.activated();
+
+    EXPECT_EQ(k.logViewer.lines.lines(), (QStringList{mine1, mine2, mine3}));
+    EXPECT_EQ(k.logViewer.lines.current(), 0);
+    EXPECT_TRUE(k.logViewer.listEnabled);
+    EXPECT_EQ(k.logViewer.listHint, QStringLiteral("3 items|The logfile contains 3 items"));
+    EXPECT_EQ(k.logViewer.title(), logPath + QStringLiteral(" entries for ") + filePath);
+    EXPECT_TRUE(prompts.events().isEmpty());
+
+    k.logViewer.lines.setCurrent(2);
+    k.logViewer.showLines();
+    EXPECT_EQ(k.logViewer.lines.current(), 0);
+}
+
+TEST_F(LogViewer, WithoutAnActiveFileNothingIsListed)
+{
+    writeLog({QStringLiteral("*( ") + OldStamp + " < " + dir.file("demo.ini") +
+              " > Prior value )[Colors]Border=12"});
+    k.logViewer.activated();
+    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No records in log for !"});
+    EXPECT_TRUE(k.logViewer.lines.isEmpty());
+}
+
+TEST_F(LogViewer, PopupEnablesTheEntriesByMarker)
+{
+    open(DemoIni);
+    writeLog({old(QStringLiteral("+( %1 < %2 > Param )[Colors]Frame=x")),
+              old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8")),
+              old(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=12")),
+              old(QStringLiteral("c( %1 < %2 > /*why*/"))});
+    k.logViewer.activated();
+    struct Expected
+    {
+        int row;
+        bool addUpdate, remove;
+    };
+    for (const Expected& e : {Expected{0, false, true}, Expected{1, true, false},
+                              Expected{2, true, false}, Expected{3, false, false}}) {
+        SCOPED_TRACE(e.row);
+        k.logViewer.addUpdateEnabled = !e.addUpdate;
+        k.logViewer.deleteEnabled = !e.remove;
+        k.logViewer.lines.setCurrent(e.row);
+        k.logViewer.popupOpening();
+        EXPECT_EQ(k.logViewer.addUpdateEnabled, e.addUpdate);
+        EXPECT_EQ(k.logViewer.deleteEnabled, e.remove);
+    }
+    // Without a selected line both keep their state.
+    for (const bool enabled : {false, true}) {
+        k.logViewer.addUpdateEnabled = enabled;
+        k.logViewer.deleteEnabled = !enabled;
+        k.logViewer.lines.setCurrent(-1);
+        k.logViewer.popupOpening();
+        EXPECT_EQ(k.logViewer.addUpdateEnabled, enabled);
+        EXPECT_EQ(k.logViewer.deleteEnabled, !enabled);
+    }
+}
+
+struct RestoreCase
+{
+    const char* name;
+    QByteArray before;
+    QString line; // %1 the old stamp, %2 the file
+    QString question;
+    QByteArray after;
+    QString logged;
+    bool hides;
+    QString report;
+};
+
+QList<RestoreCase> restoreCases()
+{
+    const QByteArray printing = "[Colors]\nBorder=12\n[Printing]\n;Section Printing Created by "
+                                "=/BIN/KARVEN on 3/14/96\n";
+    return {
+        {"prior value", "[Colors]\nBorder=14\nShadow=8\n",
+         "*( %1 < %2 > Prior value )[Colors]Border=12",
+         "Add/Alter Parameter:[Colors]  Param: (Border) New Value = <12>?",
+         "[Colors]\nBorder=12\nShadow=8\n", "*( %1 < %2 > Prior value )[Colors]Border=12", true,
+         "Re-Select the Section [Colors]  Parameter {Border} to verify changes"},
+        {"removed parameter", "[Colors]\nBorder=12\nShadow=\n",
+         "-( %1 < %2 > Param )[Colors]Shadow=8",
+         "Add/Alter Parameter:[Colors]  Param: (Shadow) New Value = <8>?",
+         "[Colors]\nBorder=12\nShadow=8\n", "+( %1 < %2 > Param )[Colors]Shadow=8", true,
+         "Re-Select the Section [Colors]  Parameter {Shadow} to verify changes"},
+        {"removed parameter with =", "[Expr]\nformula=\n",
+         "-( %1 < %2 > Param )[Expr]formula=a=b+c",
+         "Add/Alter Parameter:[Expr]  Param: (formula) New Value = <a=b+c>?",
+         "[Expr]\nformula=a=b+c\n", "+( %1 < %2 > Param )[Expr]formula=a=b+c", true,
+         "Re-Select the Section [Expr]  Parameter {formula} to verify changes"},
+        {"removed parameter with a long value", "[Colors]\nNote=\n",
+         "-( %1 < %2 > Param )[Colors]Note=" + QString(300, u'n'),
+         "Add/Alter Parameter:[Colors]  Param: (Note) New Value = <" + QString(300, u'n') + ">?",
+         "[Colors]\nNote=" + QByteArray(300, 'n') + "\n",
+         "+( %1 < %2 > Param )[Colors]Note=" + QString(300, u'n'), true,
+         "Re-Select the Section [Colors]  Parameter {Note} to verify changes"},
+        {"key of a removed section", "[Colors]\nBorder=12\n",
+         "-( %1 < %2 > Section )[Fonts]Title=Arial",
+         "Add/Alter Parameter:[Fonts]  Param: (Title) New Value = <Arial>?",
+         "[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\n", "+( %1 < %2 > Section )[Fonts]Title=Arial",
+         true, "Re-Select the Section [Fonts]  Parameter {Title} to verify changes"},
+        {"removed empty section", "[Colors]\nBorder=12\n", "-( %1 < %2 > Section )[Empty]",
+         "Add/Alter Parameter:[Empty]  Param: () New Value = <>?", "[Colors]\nBorder=12\n[Empty]\n",
+         "+( %1 < %2 > Section )[Empty]", true,
+         "Re-Select the Section [Empty]  Parameter {} to verify changes"},
+        {"added parameter", "[Colors]\nBorder=12\nFrame=<insert your variable here>\n",
+         "+( %1 < %2 > Param )[Colors]Frame=<insert your variable here>",
+         "Delete/Alter Parameter:[Colors]  Param: (Frame) New Value = <>?",
+         "[Colors]\nBorder=12\nFrame=\n",
+         "-( %1 < %2 > Param )[Colors]Frame=<insert your variable here>", true,
+         "Re-Select the Section [Colors]  Parameter {Frame} to verify changes"},
+        {"added section", printing, "+( %1 < %2 > Section )[Printing]",
+         "Delete Section:[Printing]  Param: () New Value = <>?", "[Colors]\nBorder=12\n",
+         "-( %1 < %2 > Section )[Printing]", false,
+         "Re-Select the Section [Printing]  Parameter {} to verify changes"},
+    };
+}
+
+TEST_F(LogViewer, RestoreAppliesEachKindOfLineAndLogsItsCounterpart)
+{
+    for (const RestoreCase& c : restoreCases()) {
+        SCOPED_TRACE(c.name);
+        open(c.before);
+        const QString line = old(c.line);
+        writeLog({line});
+        k.logViewer.activated();
+        ASSERT_EQ(k.logViewer.lines.lines(), QStringList{line});
+        k.logViewer.hideRequested = false;
+        restoreLine(0, Answer::Yes);
+
+        EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: " + c.question,
+                                        "None Ok Centred: " + c.report}));
+        EXPECT_EQ(readBytes(filePath), c.after);
+        EXPECT_EQ(logLines(), (QStringList{line, old(c.logged)}));
+        EXPECT_EQ(k.logViewer.hideRequested, c.hides);
+        expectMainWindowRescannedWithoutSelection();
+        EXPECT_EQ(state.sectionHint,
+                  QStringLiteral("There are [ %1 ] sections").arg(state.sections.count()));
+        // The list shows the new line only after the next activation.
+        EXPECT_EQ(k.logViewer.lines.lines(), QStringList{line});
+        EXPECT_EQ(prompts.problems(), QStringList());
+        prompts.clear();
+    }
+}
+
+TEST_F(LogViewer, RestoreAnsweredNoChangesNothingButRescans)
+{
+    for (const RestoreCase& c : restoreCases()) {
+        SCOPED_TRACE(c.name);
+        open(c.before);
+        const QString line = old(c.line);
+        writeLog({line});
+        k.logViewer.activated();
+        k.logViewer.hideRequested = false;
+        restoreLine(0, Answer::No);
+
+        EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: " + c.question,
+                                        "None Ok Centred: No changes made!"}));
+        EXPECT_EQ(readBytes(filePath), c.before);
+        EXPECT_EQ(logLines(), QStringList{line});
+        EXPECT_FALSE(k.logViewer.hideRequested);
+        expectMainWindowRescannedWithoutSelection();
+        EXPECT_EQ(prompts.problems(), QStringList());
+        prompts.clear();
+    }
+}
+
+TEST_F(LogViewer, CommentLinesAndOtherFilesLinesChangeNothing)
+{
+    open(DemoIni);
+    const QString comment = old(QStringLiteral("c( %1 < %2 > /*Border=1*/"));
+    const QString prior = old(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=1"));
+    writeLog({comment, prior});
+    k.logViewer.activated();
+
+    k.logViewer.lines.setCurrent(0);
+    k.logViewer.restore(); // nothing is asked
+    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No changes made!"});
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+    prompts.clear();
+
+    // The viewer still lists the first file's lines while another file is open.
+    const QString first = filePath;
+    open(DemoIni, QStringLiteral("second.ini"));
+    k.logViewer.lines.setCurrent(1);
+    k.logViewer.restore();
+    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No changes made!"});
+    EXPECT_EQ(readBytes(first), DemoIni);
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+    EXPECT_EQ(logLines(), (QStringList{comment, prior}));
+    expectMainWindowRescannedWithoutSelection();
+}
+
+TEST_F(LogViewer, RestoreWithoutASelectedLineIsAnIndexError)
+{
+    open(DemoIni);
+    writeLog({old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"))});
+    k.logViewer.activated();
+    k.logViewer.lines.setCurrent(-1);
+    k.logViewer.restore();
+    EXPECT_EQ(boxes(), QStringList{"Error Ok Centred: List index out of bounds (-1)."});
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+    EXPECT_EQ(logLines().size(), 1);
+}
+
+TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
+{
+    open(DemoIni);
+    const QString line = old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=9"));
+    writeLog({line});
+    k.logViewer.activated();
+    ASSERT_TRUE(QFile::remove(filePath));
+    ASSERT_TRUE(QDir().mkdir(filePath));
+    restoreLine(0, Answer::Yes);
+
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
+                                    "Param: (Shadow) New Value = <9>?",
+                                    "Error Ok Centred: Unable to write to " + filePath + "."}));
+    EXPECT_EQ(logLines(), QStringList{line});
+    EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("Unable to write to"));
+}
+
+TEST_F(LogViewer, ALogThatCannotBeWrittenAfterTheRestoreKeepsTheChange)
+{
+    open("[Colors]\nBorder=12\nShadow=\n");
+    writeLog({old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"))});
+    k.logViewer.activated();
+    state.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
+    restoreLine(0, Answer::Yes);
+
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
+                                    "Param: (Shadow) New Value = <8>?",
+                                    "Error Ok Centred: No such file or directory.",
+                                    "None Ok Centred: Re-Select the Section [Colors]  Parameter "
+                                    "{Shadow} to verify changes"}));
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nShadow=8\n"));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("No such file or directory"));
+}
+
+TEST_F(LogViewer, KeysOfARemovedSectionAreRestoredOneAtATime)
+{
+    open("[Colors]\nBorder=12\n");
+    const QString title = old(QStringLiteral("-( %1 < %2 > Section )[Fonts]Title=Arial"));
+    const QString size = old(QStringLiteral("-( %1 < %2 > Section )[Fonts]Size=10"));
+    writeLog({title, size});
+    k.logViewer.activated();
+
+    restoreLine(0, Answer::Yes);
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\n"));
+    restoreLine(1, Answer::Yes);
+    EXPECT_EQ(readBytes(filePath),
+              QByteArray("[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\nSize=10\n"));
+    EXPECT_EQ(logLines(), (QStringList{title, size, QString(title).replace(0, 1, u'+'),
+                                       QString(size).replace(0, 1, u'+')}));
+
+    // The next activation lists the re-applied lines too.
+    k.logViewer.activated();
+    EXPECT_EQ(k.logViewer.lines.count(), 4);
+}
+
+TEST_F(LogViewer, UndoingAnAdditionThenRestoringItsCopyWritesTheValueBack)
+{
+    open("[Colors]\nBorder=12\nFrame=<insert your variable here>\n");
+    const QString added = old(QStringLiteral("+( %1 < %2 > Param )[Colors]Frame=<insert your "
+                                             "variable here>"));
+    writeLog({added});
+    k.logViewer.activated();
+    restoreLine(0, Answer::Yes);
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nFrame=\n"));
+
+    k.logViewer.activated();
+    ASSERT_EQ(k.logViewer.lines.count(), 2);
+    EXPECT_EQ(k.logViewer.lines.line(1), QString(added).replace(0, 1, u'-'));
+    restoreLine(1, Answer::Yes);
+    EXPECT_EQ(readBytes(filePath),
+              QByteArray("[Colors]\nBorder=12\nFrame=<insert your variable here>\n"));
+    EXPECT_EQ(logLines(), (QStringList{added, QString(added).replace(0, 1, u'-'), added}));
+}
+
+TEST_F(LogViewer, ACommentOnARestoreCarriesTheCurrentStamp)
+{
+    open("[Colors]\nBorder=12\nShadow=\n");
+    const QString removed = old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"));
+    writeLog({removed});
+    k.logViewer.activated();
+    state.options.logComments = true;
+    setNow(10, 55, 0);
+    k.logViewer.lines.setCurrent(0);
+    prompts.answer(Answer::Yes)
+        .comment({CommentClose::Ok, QStringLiteral("shadow back")})
+        .answer(Answer::Yes);
+    k.logViewer.restore();
+
+    EXPECT_EQ(logLines(), (QStringList{removed,
+                                       logLine(QStringLiteral("c( %1 < %2 > /*shadow back*/"),
+                                               QStringLiteral("3/14/96-10:55:00 AM UTC")),
+                                       QString(removed).replace(0, 1, u'+')}));
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+#include "editfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace karven;
+using namespace karven::edittest;
+
+namespace {
+
+using Event = karven::test::ScriptedPrompts::Event;
+
+class ParameterEditing : public EditTest
+{
+protected:
+    void SetUp() override { open(DemoIni); }
+
+    void addParameter(const QString& name, const QString& value, std::optional<Answer> answer)
+    {
+        prompts.input({name, value});
+        if (answer)
+            prompts.answer(*answer);
+        k.edit.addParameter();
+    }
+    void deleteShadow(Answer answer)
+    {
+        selectParameter(QStringLiteral("Shadow"));
+        prompts.answer(answer);
+        k.edit.deleteParameter();
+    }
+    static QByteArray demoWithColorsLine(const QByteArray& line)
+    {
+        return QByteArray(DemoIni).replace("Shadow=8\n", "Shadow=8\n" + line + "\n");
+    }
+};
+
+struct AddedValue
+{
+    QString typed;
+    QString written;
+};
+
+TEST_F(ParameterEditing, AddWritesTheKeyThenLogsIt)
+{
+    const QList<AddedValue> cases = {
+        {"blue", "blue"},
+        {"", "<insert your variable here>"},
+        {"a=b", "a=b"},
+    };
+    for (const AddedValue& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        writeBytes(filePath, DemoIni);
+        QFile::remove(logPath);
+        k.files.openActiveFile();
+        selectSection(QStringLiteral("[Fonts]"));
+        selectSection(QStringLiteral("[Colors]"));
+        addParameter(QStringLiteral("Frame"), c.typed, Answer::Yes);
+
+        ASSERT_EQ(prompts.events().size(), 2);
+        EXPECT_EQ(prompts.events().front().kind, Event::Input);
+        EXPECT_EQ(prompts.events().front().input.title,
+                  QStringLiteral("Add a New Parameter to [Colors] ?"));
+        EXPECT_FALSE(prompts.events().front().input.sectionMode);
+        EXPECT_EQ(boxes(), QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <" +
+                                       c.typed + "> ?"});
+        EXPECT_EQ(readBytes(filePath), demoWithColorsLine("Frame=" + c.written.toUtf8()));
+        EXPECT_EQ(logLines(),
+                  QStringList{logLine(QStringLiteral("+( %1 < %2 > Param )[Colors]"), Stamp1040) +
+                              "Frame=" + c.written});
+        // Rescanned, and the section that was selected shows its new key.
+        EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]"}));
+        EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Colors]"));
+        EXPECT_EQ(state.parameters.lines(),
+                  (QStringList{"Border=12", "Shadow=8", "Frame=" + c.written}));
+        EXPECT_EQ(state.parameters.current(), 0);
+        EXPECT_EQ(state.sectionHint, QStringLiteral("There are [ 3 ] sections"));
+        EXPECT_EQ(state.currentSection, QStringLiteral("Colors"));
+        EXPECT_EQ(state.currentParameter, QStringLiteral("Border"));
+        EXPECT_EQ(prompts.problems(), QStringList());
+        prompts.clear();
+    }
+}
+
+TEST_F(ParameterEditing, AnExistingKeyIsReplacedAndLoggedAsAdded)
+{
+    addParameter(QStringLiteral("Shadow"), QStringLiteral("9"), Answer::Yes);
+    EXPECT_EQ(readBytes(filePath), QByteArray(DemoIni).replace("Shadow=8", "Shadow=9"));
+    EXPECT_EQ(logLines(), QStringList{logLine(
+                              QStringLiteral("+( %1 < %2 > Param )[Colors]Shadow=9"), Stamp1040)});
+    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=9"}));
+}
+
+TEST_F(ParameterEditing, ANameWithEqualsIsRefusedButTheSectionsAreRescanned)
+{
+    const QByteArray changed = DemoIni + "[Extra]\n";
+    writeBytes(filePath, changed);
+    addParameter(QStringLiteral("a=b"), QStringLiteral("1"), Answer::Yes);
+
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Add Parameter {a=b} = <1> ?",
+                                    "None Ok Centred: Error in parameter value found '=' !"}));
+    EXPECT_EQ(readBytes(filePath), changed);
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]", "[Extra]"}));
+    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Colors]"));
+}
+
+TEST_F(ParameterEditing, NoWritesNothingButRescansAndReselects)
+{
+    selectSection(QStringLiteral("[Fonts]"));
+    const QByteArray changed = DemoIni + "[Extra]\n";
+    writeBytes(filePath, changed);
+    addParameter(QStringLiteral("Frame"), QString(), Answer::No);
+
+    EXPECT_EQ(readBytes(filePath), changed);
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]", "[Extra]"}));
+    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Fonts]"));
+    EXPECT_EQ(state.parameters.lines(), (QStringList{"Title=Arial", "Size=10"}));
+}
+
+TEST_F(ParameterEditing, CancelEmptyOrBlankNameDoesNothing)
+{
+    const QList<InputReply> replies = {
+        InputReply{},
+        InputReply{QString(), QStringLiteral("v")},
+        InputReply{QStringLiteral("   "), QStringLiteral("v")},
+    };
+    const QByteArray changed = DemoIni + "[Extra]\n";
+    writeBytes(filePath, changed);
+    for (const InputReply& reply : replies) {
+        SCOPED_TRACE(("\"" + reply.name + "\"").toStdString());
+        prompts.input(reply);
+        k.edit.addParameter();
+        EXPECT_EQ(prompts.events().size(), 1); // the dialog only
+        EXPECT_EQ(readBytes(filePath), changed);
+        EXPECT_FALSE(QFileInfo::exists(logPath));
+        // Not even rescanned.
+        EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]"}));
+        EXPECT_EQ(prompts.problems(), QStringList());
+        prompts.clear();
+    }
+}
+
+TEST_F(ParameterEditing, TheAddedEntryKeepsTheStampOfItsWrite)
+{
+    // The file changes first and the log follows, so the comment prompt comes after the
+    // write: the entry keeps the stamp of the write, the comment line gets its own.
+    state.options.logComments = true;
+    prompts.onComment = [this] {
+        EXPECT_TRUE(readBytes(filePath).contains("Frame=blue"));
+        setNow(10, 41, 0);
+    };
+    prompts.input({QStringLiteral("Frame"), QStringLiteral("blue")})
+        .answer(Answer::Yes)
+        .comment({CommentClose::Ok, QStringLiteral("frame")})
+        .answer(Answer::Yes);
+    k.edit.addParameter();
+
+    EXPECT_EQ(logLines(),
+              (QStringList{
+                  logLine(QStringLiteral("c( %1 < %2 > /*frame*/"),
+                          QStringLiteral("3/14/96-10:41:00 AM UTC")),
+                  logLine(QStringLiteral("+( %1 < %2 > Param )[Colors]Frame=blue"), Stamp1040)}));
+}
+
+TEST_F(ParameterEditing, AddingWithAnUnwritableLogKeepsTheWrittenKey)
+{
+    state.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
+    addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?",
+                                    "Error Ok Centred: No such file or directory."}));
+    EXPECT_EQ(readBytes(filePath), demoWithColorsLine("Frame=blue"));
+    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8", "Frame=blue"}));
+}
+
+TEST_F(ParameterEditing, AddingToAFileThatCannotBeWrittenLogsNothing)
+{
+    ASSERT_TRUE(QFile::remove(filePath));
+    ASSERT_TRUE(QDir().mkdir(filePath));
+    addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
+    // The rescan that follows cannot read the file either, and says so.
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?",
+                                    "Error Ok Centred: Unable to write to " + filePath + ".",
+                                    "Error Ok Centred: file to open is a directory."}));
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+}
+
+TEST_F(ParameterEditing, DeleteLogsTheStoredValueAndEmptiesTheKey)
+{
+    selectParameter(QStringLiteral("Shadow"));
+    typeValue(QStringLiteral("99")); // edited, not posted
+    setNow(10, 45, 30);
+    prompts.answer(Answer::Yes);
+    k.edit.deleteParameter();
+
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral(
+                           "Question YesNo DialogAnchor: Delete Parameter [Shadow=99]?")});
+    EXPECT_EQ(logLines(),
+              QStringList{logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"),
+                                  QStringLiteral("3/14/96-10:45:30 AM UTC"))});
+    EXPECT_EQ(readBytes(filePath), QByteArray(DemoIni).replace("Shadow=8", "Shadow="));
+    EXPECT_EQ(state.parameters.lines(), QStringList{"Border=12"});
+    EXPECT_EQ(state.valueText, QString());
+    EXPECT_EQ(state.pendingValue, QString());
+    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Colors]"));
+    EXPECT_EQ(state.currentSection, QStringLiteral("Colors"));
+    EXPECT_EQ(state.currentParameter, QStringLiteral("Shadow"));
+    EXPECT_EQ(state.header, (QStringList{"SECTION :  Colors   ", "PARAM :  Shadow"}));
+
+    // Reopened, the key with its empty value is not listed either.
+    k.files.openActiveFile();
+    EXPECT_EQ(state.parameters.lines(), QStringList{"Border=12"});
+}
+
+TEST_F(ParameterEditing, DeleteKeepsTheSelectedPositions)
+{
+    open("[A]\nx=1\n[B]\np=1\nq=2\nr=3\n");
+    selectSection(QStringLiteral("[B]"));
+    selectParameter(QStringLiteral("q"));
+    prompts.answer(Answer::Yes);
+    k.edit.deleteParameter();
+
+    EXPECT_EQ(state.sections.current(), 1);
+    EXPECT_EQ(state.parameters.lines(), (QStringList{"p=1", "r=3"}));
+    EXPECT_EQ(state.parameters.current(), 1);
+}
+
+TEST_F(ParameterEditing, DeleteWithCommentsAsksOnceBeforeTheEntry)
+{
+    state.options.logComments = true;
+    prompts.onComment = [this] { EXPECT_EQ(readBytes(filePath), DemoIni); };
+    selectParameter(QStringLiteral("Shadow"));
+    prompts.answer(Answer::Yes)
+        .comment({CommentClose::Ok, QStringLiteral("no shadow")})
+        .answer(Answer::Yes);
+    k.edit.deleteParameter();
+
+    QList<Event::Kind> kinds;
+    for (const Event& e : prompts.events())
+        kinds.append(e.kind);
+    EXPECT_EQ(kinds, (QList<Event::Kind>{Event::Box, Event::Comment, Event::Box}));
+    EXPECT_EQ(
+        logLines(),
+        (QStringList{logLine(QStringLiteral("c( %1 < %2 > /*no shadow*/"), Stamp1040),
+                     logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"), Stamp1040)}));
+}
+
+TEST_F(ParameterEditing, DeleteAnsweredNoChangesNothing)
+{
+    deleteShadow(Answer::No);
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8"}));
+    EXPECT_EQ(state.parameters.currentLine(), QStringLiteral("Shadow=8"));
+    EXPECT_EQ(state.valueText, QStringLiteral("8"));
+}
+
+TEST_F(ParameterEditing, DeleteWithAnUnwritableLogLeavesTheFile)
+{
+    state.logFilePath = dir.path(); // a folder
+    deleteShadow(Answer::Yes);
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?",
+                                    "Error Ok Centred: Is a directory."}));
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8"}));
+}
+
+TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAfterTheLogLine)
+{
+    selectParameter(QStringLiteral("Shadow"));
+    ASSERT_TRUE(QFile::remove(filePath));
+    ASSERT_TRUE(QDir().mkdir(filePath));
+    prompts.answer(Answer::Yes);
+    k.edit.deleteParameter();
+
+    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?",
+                                    "Error Ok Centred: Unable to write to " + filePath + "."}));
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(logLines()[0].startsWith(
+        logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow="), Stamp1040)));
+}
+
+} // namespace
