@@ -95,7 +95,8 @@ void EditCommands::addSection()
     const InputReply reply =
         m_services.prompts.input(InputRequest{QStringLiteral("Add a New Section ?"), true});
     const QString& name = reply.name;
-    if (!name.isEmpty()) {
+    // A blank name would make no section a reader could find.
+    if (!name.trimmed().isEmpty()) {
         if (m_services.prompts.ask(QStringLiteral("Add Section: [") + name + QStringLiteral("]?"),
                                    Icon::Question, Placement::DialogAnchor)) {
             if (!m_log.append(QList<ChangeLogWriter::EntryBuilder>{[this, name](const QString& stamp) {

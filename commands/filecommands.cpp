@@ -32,6 +32,9 @@ void FileCommands::openActiveFile()
     Prompts& prompts = m_services.prompts;
     const QString path = m_state.activeFilePath;
     m_browse.clearView();
+    // Names from the file shown before must not be written into this one.
+    m_state.currentSection.clear();
+    m_state.currentParameter.clear();
     prompts.setBusy(true);
     if (!QFileInfo(path).isFile()) {
         prompts.setBusy(false);

@@ -118,16 +118,16 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
                          Icon::Question, Placement::MainTopLeft))
             return true;
         *answeredYes = true;
-        hideRequested = true;
         written = file.writeString(e.section, *key, value);
+        hideRequested = written.isOk();
     } else if (e.marker == u'+' && e.kind == LogEntry::Kind::Param) {
         *key = e.key;
         if (!prompts.ask(alterQuestion("Delete/Alter Parameter:[", e.section, *key, QString()),
                          Icon::Question, Placement::MainTopLeft))
             return true;
         *answeredYes = true;
-        hideRequested = true;
         written = file.writeString(e.section, *key, QString());
+        hideRequested = written.isOk();
     } else if (e.marker == u'+' && e.kind == LogEntry::Kind::Section) {
         const bool whole = !e.item.isEmpty() && e.hasEquals;
         *key = whole ? e.key : QString();

@@ -322,6 +322,7 @@ TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
                                     "Error Ok Centred: Unable to write to " + filePath + "."}));
     EXPECT_EQ(logLines(), QStringList{line});
     EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("Unable to write to"));
+    EXPECT_FALSE(k.logViewer.hideRequested); // the viewer stays to show what failed
 }
 
 TEST_F(LogViewer, ALogThatCannotBeWrittenAfterTheRestoreKeepsTheChange)

@@ -196,6 +196,20 @@ TEST_F(PostingWithoutSections, TheWriteIsRefused)
     EXPECT_EQ(readBytes(logPath), QByteArray());
 }
 
+TEST_F(PostingWithoutSections, NamesOfTheFileShownBeforeAreNotWrittenIntoTheNextOne)
+{
+    open(DemoIni);
+    ASSERT_EQ(state.currentParameter, QStringLiteral("Border"));
+    open("[Only]\n", QStringLiteral("other.ini"));
+    typeValue(QStringLiteral("x"));
+    prompts.answer(Answer::Yes);
+    k.edit.post();
+
+    EXPECT_EQ(boxes().value(0), QStringLiteral("Question YesNo MainTopLeft: Post Changes to "
+                                               "Section:[Only]  Param: () New Value = <x>?"));
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Only]\n"));
+}
+
 struct ToggleCase
 {
     QString value;

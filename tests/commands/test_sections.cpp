@@ -72,7 +72,8 @@ TEST_F(SectionEditing, AddLogsThenWritesTheHeaderAndTheCreatedLine)
 
 TEST_F(SectionEditing, CancelOrEmptyNameWritesAndLogsNothing)
 {
-    const QList<InputReply> replies = {InputReply{}, InputReply{QString(), QStringLiteral("v")}};
+    const QList<InputReply> replies = {InputReply{}, InputReply{QString(), QStringLiteral("v")},
+                                       InputReply{QStringLiteral("   "), QString()}};
     for (const InputReply& reply : replies) {
         selectSection(QStringLiteral("[Fonts]"));
         typeValue(QStringLiteral("typed"));
