@@ -8,15 +8,19 @@
 #   KARVEN_INI  the program to time (default: build/bin/karven-ini under the current folder)
 # environment:
 #   RUNS=5                counted runs of each command
-#   PATTERN=...           the text searched for (default: an INI key that occurs once in the
-#                         big file, at its end, and in every 100th small file)
+#   PATTERNS="..."        the texts searched for, one run each (default: the INI key that
+#                         occurs once in the big file, at its end, and in every 100th small
+#                         file; then absent texts of 18, 8 and 4 bytes)
 #   KARVEN_BENCH_DIR=...  where the data lives (default: $XDG_CACHE_HOME/karven-bench)
 #   BIG_MIB=1024          size of the big file in MiB
 set -eu
+# Bytes and a to z folding, as karven-ini does: grep in a UTF-8 locale folds by character and
+# is several times slower (bench/README.md).
+export LC_ALL=C
 
 KARVEN_INI=${1:-build/bin/karven-ini}
 RUNS=${RUNS:-5}
-PATTERN=${PATTERN:-searchpatternhistory}
+PATTERNS=${PATTERNS:-searchpatternhistory screensavertimeout autosave zqxj}
 NEEDLE_LINE='SearchPatternHistory=karven'
 BIG_MIB=${BIG_MIB:-1024}
 DATA=${KARVEN_BENCH_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/karven-bench}
@@ -116,7 +120,7 @@ command -v rg >/dev/null 2>&1 && HAVE_RG=1
 check() {
     what=$1
     shift
-    k=$("$KARVEN_INI" find -i "$PATTERN" "$@" | sed 's/:[0-9]*$//' | sort | md5sum)
+    k=$("$KARVEN_INI" find -i -- "$PATTERN" "$@" | sed 's/:[0-9]*$//' | sort | md5sum)
     g=$(grep -F -i -l -- "$PATTERN" "$@" | sort | md5sum)
     [ "$k" = "$g" ] || { echo "$what: karven-ini and grep disagree" >&2; exit 1; }
     if [ -n "$HAVE_RG" ]; then
@@ -130,7 +134,7 @@ run() {
     what=$1
     shift
     check "$what" "$@"
-    k=$(median "$KARVEN_INI" find -i "$PATTERN" "$@")
+    k=$(median "$KARVEN_INI" find -i -- "$PATTERN" "$@")
     g=$(median grep -F -i -l -- "$PATTERN" "$@")
     line="$what: karven-ini ${k}s  grep ${g}s  karven/grep $(ratio "$k" "$g")"
     if [ -n "$HAVE_RG" ]; then
@@ -140,7 +144,10 @@ run() {
     echo "$line"
 }
 
-echo "pattern \"$PATTERN\", median of $RUNS runs after a warm-up run"
-run "big file ($BIG_MIB MiB)" "$BIG"
-run "10000 small files" "$SMALL"/*.ini
+echo "median wall time of $RUNS runs after a warm-up run"
+for PATTERN in $PATTERNS; do
+    echo "pattern \"$PATTERN\" (${#PATTERN} bytes)"
+    run "  big file ($BIG_MIB MiB)" "$BIG"
+    run "  10000 small files" "$SMALL"/*.ini
+done
 rm -f "$DATA/times.tmp"

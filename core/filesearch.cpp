@@ -123,11 +123,11 @@ KARVEN_FOLD_CLONES void foldLetters(Byte* bytes, qsizetype n)
         bytes[i] = Byte(bytes[i] - (Byte(bytes[i] - 'a') < 26 ? 0x20 : 0));
 }
 
-// Whether the window whose last byte is data[last] holds the pattern, its last byte being
+// Whether the window whose last byte is data[pos] holds the pattern, its last byte being
 // known to match: the other bytes are compared backwards from the next to last.
-inline bool windowMatches(const Byte* data, qsizetype last, const Byte* pattern, qsizetype m)
+inline bool windowMatches(const Byte* data, qsizetype pos, const Byte* pattern, qsizetype m)
 {
-    const Byte* d = data + last - 1;
+    const Byte* d = data + pos - 1;
     for (qsizetype k = m - 2; k >= 0; --k, --d) {
         if (pattern[k] != *d)
             return false;
