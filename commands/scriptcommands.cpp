@@ -18,7 +18,7 @@ const char* const Usage =
     "       karven-ini erase FILE SECTION\n"
     "       karven-ini section FILE SECTION\n"
     "       karven-ini sections FILE\n"
-    "       karven-ini find [-i] PATTERN FILE...\n";
+    "       karven-ini find [-i] [--] PATTERN FILE...\n";
 
 struct Invocation
 {
