@@ -2,12 +2,14 @@
 
 #include "core/changelog.h"
 #include "core/clock.h"
+#include "core/filesearch.h"
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
 #include "core/settings.h"
 
 #include <QFileInfo>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -23,6 +25,7 @@ const char* const Usage =
     "       karven-ini log FILE\n"
     "       karven-ini section FILE SECTION\n"
     "       karven-ini sections FILE\n"
+    "       karven-ini find [-i] [--] PATTERN FILE...\n"
     "options, before the subcommand:\n"
     "  --no-log        change the file without logging the change\n"
     "  --log PATH      the change log to write (or, for log, to read)\n"
@@ -51,6 +54,12 @@ struct Invocation
     {
         err << message << '\n';
         return 1;
+    }
+
+    int badArguments(const QString& message)
+    {
+        err << "karven-ini: " << message << '\n' << Usage;
+        return 2;
     }
 
     // --log, else the settings' [Files] LogFileSpec, else the default next to the program.
@@ -206,6 +215,46 @@ int sections(Invocation& c)
     return 0;
 }
 
+// Unlike the keyed subcommands, which look for a bare INI name in the settings folder, find
+// searches any file: each FILE is used as given, so a bare name is a file in the current
+// folder. Prints "FILE:OFFSET" for each file that contains the pattern; a file that cannot
+// be read gets the search engine's message on err and the search goes on. Exit 0 when any
+// file matched, else 1.
+int find(Invocation& c)
+{
+    QStringList args = c.args;
+    bool ignoreCase = false;
+    while (!args.isEmpty() && args.front().startsWith(u'-') && args.front().size() > 1) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--"))
+            break;
+        if (option != QLatin1String("-i"))
+            return c.badArguments(QStringLiteral("find: unknown option ") + option);
+        ignoreCase = true;
+    }
+    if (args.size() < 2)
+        return c.badArguments(QStringLiteral("find: PATTERN and at least one FILE are needed"));
+    const QByteArray pattern = args.takeFirst().toUtf8();
+    if (pattern.size() > MaxSearchPatternLength)
+        return c.badArguments(
+            QStringLiteral("find: PATTERN is longer than %1 bytes").arg(MaxSearchPatternLength));
+
+    bool matched = false;
+    for (const QString& file : std::as_const(args)) {
+        const FindResult r = findTextInFile(pattern, file, ignoreCase);
+        if (r.found()) {
+            c.out << file << ':' << r.offset << '\n';
+            matched = true;
+        } else if (r.failed()) {
+            // Keep the order of results and messages when both go to one terminal.
+            c.out.flush();
+            c.err << findFailureMessage(file, r) << '\n';
+            c.err.flush();
+        }
+    }
+    return matched ? 0 : 1;
+}
+
 const std::map<QString, Subcommand>& subcommands()
 {
     static const std::map<QString, Subcommand> table = {
@@ -216,6 +265,7 @@ const std::map<QString, Subcommand>& subcommands()
         {QStringLiteral("log"), {1, 1, printLog}},
         {QStringLiteral("section"), {2, 2, section}},
         {QStringLiteral("sections"), {1, 1, sections}},
+        {QStringLiteral("find"), {2, std::numeric_limits<int>::max(), find}},
     };
     return table;
 }

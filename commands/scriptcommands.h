@@ -9,7 +9,8 @@ namespace karven {
 
 // The scripting companion "karven-ini": keyed access to INI files from the shell, over the
 // same core as the editor. Returns the exit status: 0 success, 1 a failed operation (its
-// message on err), 2 bad arguments (a usage line on err).
+// message on err), 2 bad arguments (a usage line on err). "find" searches any file for a
+// text instead: 1 there means that no file matched.
 int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& err,
                  const AppPaths& paths);
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace karven {
+
+// The outcome of one file search. A failure always has offset -1.
+struct FindResult
+{
+    enum class Failure
+    {
+        None,
+        NoMemory, // the search buffer could not be obtained; the file was not touched
+        Io,       // the file could not be opened, read or closed
+    };
+
+    qint64 offset = -1; // 0-based offset of the first occurrence, -1 when there is none
+    Failure failure = Failure::None;
+    int code = 0;        // Io: the error code of ioErrorText()'s table, or UnmappedIoError + errno
+    QString errorText;   // Io: ioErrorText(code)
+    int systemError = 0; // Io: the errno behind the code
+
+    bool found() const { return offset >= 0; }
+    bool failed() const { return failure != Failure::None; }
+};
+
+// Codes of Linux errors that have no entry in the table: this base plus errno. Their text
+// is empty.
+inline constexpr int UnmappedIoError = 1000;
+
+// The longest pattern the engine searches for; longer ones are cut to this many bytes.
+inline constexpr qsizetype MaxSearchPatternLength = 255;
+
+// The size of the search buffer, and so of every read.
+inline constexpr qsizetype SearchBlockSize = 64512;
+
+// The error texts of the failure box, by code: 2 "File not found", 3 "Path not found",
+// 4 "Too many open files", 5 "File access denied", 6 "Invalid file handle", 12 "Invalid file
+// access code", 15 "Invalid drive", 100 "Disk read error", 101 "Disk write error", 102 "File
+// not assigned", 103 "File not open"; any other code gives an empty text.
+QString ioErrorText(int code);
+
+// Tells whether the file contains the pattern and where its first occurrence starts.
+//
+// The pattern is raw bytes compared with the file's raw bytes; a pattern typed as text is
+// encoded as UTF-8 by the caller. Only its first MaxSearchPatternLength bytes count. An empty
+// pattern is found at offset 0 of any file that can be opened, even an empty one. With
+// ignoreCase, the letters a to z match A to Z on both sides; every other byte (accented
+// letters, bytes above 127) matches only itself.
+//
+// The file name is a path, absolute or relative to the current folder. The file is read in
+// blocks of SearchBlockSize bytes; consecutive full blocks overlap by the pattern's length so
+// that an occurrence across a block boundary is found. Offsets are 64-bit: files over 2 GiB
+// work.
+//
+// Linux errors map onto the table's codes as follows. Opening: ENOENT is 2 when the file's
+// folder exists and 3 when it does not; ENOTDIR, ENAMETOOLONG and ELOOP are 3; EMFILE and
+// ENFILE are 4; EACCES and EPERM are 5; ENXIO and ENODEV are 15. Reading: EISDIR is 5 (a
+// folder given as the file is refused like a file that cannot be read), EBADF is 6, every
+// other error is 100. Closing: EBADF is 6, EIO is 100. Anything else is UnmappedIoError plus
+// errno.
+//
+// Each call owns its buffer, shift table and counters, so calls on several threads, or one
+// nested in another through the event loop, never disturb each other.
+[[nodiscard]] FindResult findTextInFile(QByteArrayView pattern, const QString& fileName,
+                                        bool ignoreCase);
+
+// The same with another buffer size, for tests and measurements. blockSize is 0 (behaves as
+// when no buffer could be obtained) or more than MaxSearchPatternLength.
+[[nodiscard]] FindResult findTextInFile(QByteArrayView pattern, const QString& fileName,
+                                        bool ignoreCase, qsizetype blockSize);
+
+// The text of the box that reports a failed search: "Not enough memory to perform search."
+// or "Cannot scan " + the file name in upper case + ".\n" + the error text + ".". Empty when
+// the result is no failure.
+QString findFailureMessage(const QString& fileName, const FindResult& result);
+
+} // namespace karven
