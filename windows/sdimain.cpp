@@ -583,6 +583,12 @@ void TKarven::wireLists()
             [&browse](const QString& text) { browse.valueChanged(text); });
     connect(Edit1, &QLineEdit::returnPressed, this,
             [this] { run([this] { m_commands.edit.post(); }); });
+    // The memo can be edited (the Edit menu cuts and pastes in it); the state follows it, so
+    // the next refresh does not put back what was cut.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = Memo1->toPlainText();
+        m_state.memo = text.isEmpty() ? QStringList() : text.split(u'\n');
+    });
 }
 
 void TKarven::sectionPopup(QPoint globalPos)
