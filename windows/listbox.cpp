@@ -140,7 +140,9 @@ void KarvenListBox::resizeEvent(QResizeEvent* event)
 void KarvenListBox::setHorizontalExtent(int pixels)
 {
     m_extent = pixels;
-    setHorizontalScrollBarPolicy(pixels > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Always on while there is an extent: the list view lays out its scroll bars from its own
+    // contents width before updateGeometries() widens the range, so "as needed" never shows it.
+    setHorizontalScrollBarPolicy(pixels > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateGeometries();
 }
 

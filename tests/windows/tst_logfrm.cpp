@@ -4,6 +4,7 @@
 #include "windows/logfrm.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -342,15 +343,25 @@ void TestLogViewer::horizScrollTogglesItsCheckMark()
 {
     ViewerHarness h;
     QVERIFY(h.show());
+    const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
+    h.load(path);
+    h.writeLog({paramAddedLine(h.stamp(), path, QStringLiteral("Colors"), QStringLiteral("Long"),
+                               QString(300, u'x'))});
     QVERIFY(h.showViewer());
     QCOMPARE(h.log.HorizScroll1->statusTip(), QStringLiteral("Horizontal Scrollbar ON/OFF"));
     QVERIFY(!h.log.HorizScroll1->isChecked());
+    QScrollBar* bar = h.log.ListBox1->horizontalScrollBar();
     h.log.HorizScroll1->trigger();
     QVERIFY(h.log.HorizScroll1->isChecked());
     QCOMPARE(h.log.ListBox1->horizontalExtent(), 2 * h.log.width());
+    QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }));
+    QCOMPARE(bar->maximum(), 2 * h.log.width() - h.log.ListBox1->viewport()->width());
+    bar->setValue(100); // the lines move with the bar
+    QCOMPARE(h.log.ListBox1->visualRect(h.log.ListBox1->model()->index(0, 0)).x(), -100);
     h.log.HorizScroll1->trigger();
     QVERIFY(!h.log.HorizScroll1->isChecked());
     QCOMPARE(h.log.ListBox1->horizontalExtent(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return !bar->isVisible(); }));
 }
 
 QTEST_MAIN(TestLogViewer)

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -84,6 +85,9 @@ private Q_SLOTS:
 
     void dividerDrag_data();
     void dividerDrag();
+
+    void horizScroll_data();
+    void horizScroll();
 
     void sortingFromMenuButtonAndPopup();
     void sortedParametersStaySortedAfterResize();
@@ -571,6 +575,37 @@ void TestMainWindow::dividerDrag()
     QCOMPARE(w.ListBox1->width(), leftWidth);
     QCOMPARE(w.Header1->sectionSize(0), leftWidth + 6);
     QCOMPARE(w.bounds().leftWidth, leftWidth);
+}
+
+// ---- horizontal scrolling ----------------------------------------------------------------
+
+void TestMainWindow::horizScroll_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("HorizScroll1") << "ListBox1";
+    QTest::newRow("HorizScroll2") << "ListBox2";
+}
+
+void TestMainWindow::horizScroll()
+{
+    QFETCH(QString, list);
+    WindowHarness h;
+    QVERIFY(h.show());
+    h.load(h.copyFixture(QStringLiteral("crlf.ini")));
+    auto* box = h.window.findChild<KarvenListBox*>(list);
+    QAction* item = h.window.action(QString::fromLatin1(QTest::currentDataTag()));
+    QScrollBar* bar = box->horizontalScrollBar();
+    QVERIFY(!bar->isVisible());
+
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QCOMPARE(box->horizontalExtent(), 2 * box->width());
+    QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }));
+    QCOMPARE(bar->maximum(), 2 * box->width() - box->viewport()->width());
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QCOMPARE(box->horizontalExtent(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return !bar->isVisible(); }));
 }
 
 // ---- sorting ------------------------------------------------------------------------------
