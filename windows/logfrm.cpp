@@ -58,6 +58,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
 
     m_viewer.created();
     resize(720, 360);
+    centreOnScreen(this);
     refresh();
 }
 

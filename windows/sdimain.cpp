@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -45,6 +46,19 @@ int clampDivider(int x, int clientWidth)
     return qMax(20, qMin(x, clientWidth - 24));
 }
 
+QPoint screenCentre(const QWidget* window, QPoint fallback)
+{
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry().center() : fallback;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    QRect frame = window->geometry();
+    frame.moveCenter(screenCentre(window, frame.center()));
+    window->setGeometry(frame);
+}
+
 QString shortHint(const QString& hint)
 {
     const qsizetype bar = hint.indexOf(u'|');
@@ -67,6 +81,7 @@ TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     designed.setPixelSize(17);
     setFont(designed);
     resize(640, 432);
+    centreOnScreen(this);
 
     buildLayout();
     buildActions();
@@ -665,6 +680,9 @@ void TKarven::applyWindowSettings()
         frame.moveTop(*m_state.boundsTop);
     if (m_state.boundsLeft)
         frame.moveLeft(*m_state.boundsLeft);
+    // Without a stored place the window stays centred, at the size it now has.
+    if (!m_state.boundsTop && !m_state.boundsLeft)
+        frame.moveCenter(screenCentre(this, frame.center()));
     setGeometry(frame);
     if (m_state.boundsLeftWidth)
         LeftPanel->setFixedWidth(*m_state.boundsLeftWidth);

@@ -4,6 +4,7 @@
 #include "windows/logfrm.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
@@ -89,6 +90,9 @@ void TestLogViewer::titleNamesTheLogAndTheFile()
                                QStringLiteral("1"))});
     QVERIFY(h.showViewer());
     QCOMPARE(h.log.windowTitle(), h.logPath() + QStringLiteral(" entries for ") + path);
+    // Centred on the screen.
+    const QPoint centre = h.log.screen()->availableGeometry().center();
+    QVERIFY((h.log.geometry().center() - centre).manhattanLength() <= 1);
 }
 
 void TestLogViewer::activationListsTheActiveFilesLines()

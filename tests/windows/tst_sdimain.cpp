@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTextBrowser>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void toolButtons_data();
     void toolButtons();
     void recentFilesFollowTheOpenCommand();
+    void placement_data();
+    void placement();
 
     void enabling_data();
     void enabling();
@@ -274,6 +277,45 @@ void TestMainWindow::recentFilesFollowTheOpenCommand()
     QCOMPARE(h.commands.state.activeFilePath, first);
     QCOMPARE(h.window.action(QStringLiteral("MRU1"))->text(), QStringLiteral("&1 ") + first);
     QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestMainWindow::placement_data()
+{
+    QTest::addColumn<QByteArray>("window"); // the [INIWindow] lines of the settings file
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("topLeft"); // (-1, -1): centred on the screen
+    QTest::newRow("as designed") << QByteArray() << QSize(640, 432) << QPoint(-1, -1);
+    QTest::newRow("stored size, centred")
+        << QByteArray("Height=300\nWidth=500\n") << QSize(500, 300) << QPoint(-1, -1);
+    QTest::newRow("stored bounds")
+        << QByteArray("Height=300\nWidth=500\nTop=10\nLeft=20\nLeftW=150\n") << QSize(500, 300)
+        << QPoint(20, 10);
+}
+
+void TestMainWindow::placement()
+{
+    QFETCH(QByteArray, window);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, topLeft);
+    WindowHarness h;
+    test::writeBytes(h.paths.settingsFile(), "[KARVEN]\nCreator=KARVEN\n[INIWindow]\n" + window);
+    h.window.formCreate({});
+    QCOMPARE(h.prompts.texts(), QStringList());
+    QVERIFY(!h.commands.state.quitRequested);
+    const QRect g = h.window.geometry();
+    QCOMPARE(g.size(), size);
+    if (topLeft.x() < 0) {
+        const QPoint centre = h.window.screen()->availableGeometry().center();
+        QVERIFY2(
+            (g.center() - centre).manhattanLength() <= 1,
+            qPrintable(
+                QStringLiteral("window centre %1,%2").arg(g.center().x()).arg(g.center().y())));
+    } else {
+        QCOMPARE(g.topLeft(), topLeft);
+    }
+    QVERIFY(h.show());
+    QCOMPARE(h.window.geometry().size(), size);
+    QCOMPARE(h.window.LeftPanel->width(), window.contains("LeftW") ? 150 : 280);
 }
 
 // ---- enabling -----------------------------------------------------------------------------
