@@ -331,7 +331,12 @@ void TKarven::buildActions()
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::ApplicationShortcut);
     connect(help, &QAction::triggered, this, [this] {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        // A window whose controls are all disabled has no focused control; its own number
+        // counts then.
+        QWidget* start = QApplication::focusWidget();
+        if (!start)
+            start = QApplication::activeWindow();
+        for (QWidget* w = start; w; w = w->parentWidget()) {
             if (w->property("helpContext").isValid()) {
                 showHelp(w->property("helpContext").toInt());
                 return;

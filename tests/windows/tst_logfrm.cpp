@@ -1,11 +1,13 @@
 #include "core/changelog.h"
 #include "core/profilefile.h"
 #include "windowharness.h"
+#include "windows/helpviewer.h"
 #include "windows/logfrm.h"
 
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void restoreFromThePopup();
     void hidingKeepsTheViewerForTheNextShow();
     void horizScrollTogglesItsCheckMark();
+    void helpOpensAtTheViewersContext_data();
+    void helpOpensAtTheViewersContext();
 };
 
 void TestLogViewer::titleNamesTheLogAndTheFile()
@@ -366,6 +370,34 @@ void TestLogViewer::horizScrollTogglesItsCheckMark()
     QVERIFY(!h.log.HorizScroll1->isChecked());
     QCOMPARE(h.log.ListBox1->horizontalExtent(), 0);
     QVERIFY(QTest::qWaitFor([&] { return !bar->isVisible(); }));
+}
+
+void TestLogViewer::helpOpensAtTheViewersContext_data()
+{
+    QTest::addColumn<bool>("lines"); // without lines the list is disabled and takes no focus
+    QTest::newRow("list focused") << true;
+    QTest::newRow("nothing focused") << false;
+}
+
+void TestLogViewer::helpOpensAtTheViewersContext()
+{
+    QFETCH(bool, lines);
+    ViewerHarness h;
+    HelpViewer help(h.paths.helpFile());
+    h.window.setHelpViewer(&help);
+    QVERIFY(h.show());
+    const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
+    h.load(path);
+    if (lines)
+        h.writeLog({paramAddedLine(h.stamp(), path, QStringLiteral("Colors"), QStringLiteral("A"),
+                                   QStringLiteral("1"))});
+    QVERIFY(h.showViewer());
+    QCOMPARE(h.log.ListBox1->isEnabled(), lines);
+    h.log.ListBox1->setFocus();
+    QCOMPARE(QApplication::focusWidget() == h.log.ListBox1, lines);
+    QTest::keyClick(&h.log, Qt::Key_F1);
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.browser()->source().fragment(), QStringLiteral("ctx1018"));
 }
 
 QTEST_MAIN(TestLogViewer)

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void parameterPressShowsItsValue();
     void leftDragShowsEachValueInTurn();
     void sectionPopupShowsEntriesByList();
+    void keyboardMovesOnlyTheHighlight();
     void toggleValueOnlyForASwitch_data();
     void toggleValueOnlyForASwitch();
 
@@ -97,9 +98,11 @@ private Q_SLOTS:
 
     void resetHidesAndEmptiesTheMemo();
     void memoDoubleClickHidesIt();
+    void memoPopupEnablesByLines();
     void editMenu_data();
     void editMenu();
 
+    void fontsChangeTheWindowFont();
     void statusTipReachesTheStatusBar();
     void toolTipsFollowHints();
 
@@ -507,6 +510,30 @@ void TestMainWindow::sectionPopupShowsEntriesByList()
     popup->hide();
 }
 
+void TestMainWindow::keyboardMovesOnlyTheHighlight()
+{
+    WindowHarness h;
+    QVERIFY(h.show());
+    h.load(h.copyFixture(QStringLiteral("crlf.ini")));
+    TKarven& w = h.window;
+    w.ListBox1->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.ListBox1->hasFocus(); }));
+    QTest::keyClick(w.ListBox1, Qt::Key_End);
+    QCOMPARE(w.ListBox1->currentIndex().row(), 2);
+    // Nothing is reloaded until the mouse is used.
+    QCOMPARE(h.commands.state.currentSection, QStringLiteral("Colors"));
+    QCOMPARE(h.commands.state.parameters.lines(),
+             QStringList({QStringLiteral("Border=12"), QStringLiteral("Shadow=8")}));
+    QCOMPARE(w.Edit1->text(), QStringLiteral("12"));
+
+    w.ListBox2->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.ListBox2->hasFocus(); }));
+    QTest::keyClick(w.ListBox2, Qt::Key_Down);
+    QCOMPARE(w.ListBox2->currentIndex().row(), 1);
+    QCOMPARE(w.Edit1->text(), QStringLiteral("12"));
+    QCOMPARE(h.commands.state.currentParameter, QStringLiteral("Border"));
+}
+
 void TestMainWindow::toggleValueOnlyForASwitch_data()
 {
     QTest::addColumn<int>("row");
@@ -764,6 +791,34 @@ void TestMainWindow::memoDoubleClickHidesIt()
     QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("a line")); // hiding keeps the lines
 }
 
+void TestMainWindow::memoPopupEnablesByLines()
+{
+    WindowHarness h;
+    QVERIFY(h.show());
+    h.load(h.copyFixture(QStringLiteral("crlf.ini")));
+    TKarven& w = h.window;
+    QMenu* popup = w.popup(QStringLiteral("PopupMenu3"));
+    QAction* print = w.action(QStringLiteral("Print3"));
+    QAction* clear = w.action(QStringLiteral("Clear"));
+    w.action(QStringLiteral("ShowMemo"))->trigger();
+    Q_EMIT w.Memo1->customContextMenuRequested(QPoint(10, 10));
+    QVERIFY(popup->isVisible());
+    QVERIFY(!print->isEnabled());
+    QVERIFY(!clear->isEnabled());
+    popup->hide();
+
+    h.commands.state.memo = {QStringLiteral("a line")};
+    w.refresh();
+    Q_EMIT w.Memo1->customContextMenuRequested(QPoint(10, 10));
+    QVERIFY(print->isEnabled());
+    QVERIFY(clear->isEnabled());
+    popup->hide();
+    clear->trigger();
+    QCOMPARE(w.Memo1->toPlainText(), QString());
+    QCOMPARE(h.commands.state.memo, QStringList());
+    QVERIFY(w.Memo1->isVisible()); // clearing does not hide it
+}
+
 void TestMainWindow::editMenu_data()
 {
     QTest::addColumn<QString>("item");
@@ -843,6 +898,28 @@ void TestMainWindow::editMenu()
 }
 
 // ---- hints --------------------------------------------------------------------------------
+
+void TestMainWindow::fontsChangeTheWindowFont()
+{
+    WindowHarness h;
+    QVERIFY(h.show());
+    TKarven& w = h.window;
+    QCOMPARE(w.font().pixelSize(), 17); // as designed
+    h.prompts.font(FontSpec{QStringLiteral("DejaVu Serif"), -1, 21}).font(std::nullopt);
+    w.action(QStringLiteral("Fonts1"))->trigger();
+    QCOMPARE(w.font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(w.font().pixelSize(), 21);
+    QCOMPARE(w.ListBox1->font().pixelSize(), 21);
+    // The value field takes it at the next paint.
+    w.update();
+    QVERIFY(QTest::qWaitFor([&] { return w.Edit1->font().pixelSize() == 21; }));
+
+    // Cancelled, the font stays.
+    w.action(QStringLiteral("Fonts1"))->trigger();
+    QCOMPARE(w.font().pixelSize(), 21);
+    QCOMPARE(h.prompts.events().size(), 2);
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
 
 void TestMainWindow::statusTipReachesTheStatusBar()
 {
