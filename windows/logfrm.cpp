@@ -20,6 +20,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
     ListBox1 = new KarvenListBox(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setListState(&m_viewer.lines);
+    ListBox1->setRowHeight(20);
     ListBox1->setIntegralHeight(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -125,6 +125,9 @@ void TestLogViewer::activationListsTheActiveFilesLines()
     QVERIFY(h.log.ListBox1->isEnabled());
     QCOMPARE(h.log.ListBox1->currentIndex().row(), 0);
     QCOMPARE(h.log.font().pixelSize(), 21); // the main window's font
+    // Rows of 20 pixels, whole rows only.
+    QCOMPARE(h.log.ListBox1->visualRect(h.log.ListBox1->model()->index(2, 0)).top(), 40);
+    QCOMPARE(h.log.ListBox1->viewport()->height() % 20, 0);
     QCOMPARE(h.prompts.texts(), QStringList());
 }
 

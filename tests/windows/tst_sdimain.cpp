@@ -403,6 +403,7 @@ void TestMainWindow::sectionClickListsItsParameters()
     // Sorted: [Colors], [Empty], [Fonts].
     test::clickRow(w.ListBox1, 2);
     QCOMPARE(w.ListBox1->currentIndex().row(), 2);
+    QCOMPARE(w.ListBox1->visualRect(w.ListBox1->currentIndex()).top(), 2 * 19); // rows of 19
     QCOMPARE(h.commands.state.currentSection, QStringLiteral("Fonts"));
     QCOMPARE(h.commands.state.parameters.lines(),
              QStringList({QStringLiteral("Title=Arial"), QStringLiteral("Size=10")}));
