@@ -61,6 +61,7 @@ class TestLogViewer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::dropPlatformWarnings(); }
     void titleNamesTheLogAndTheFile();
     void activationListsTheActiveFilesLines();
     void activationWithoutLinesSaysSo_data();

@@ -63,6 +63,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::dropPlatformWarnings(); }
     void menuItems_data();
     void menuItems();
     void toolButtons_data();

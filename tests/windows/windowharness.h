@@ -69,6 +69,19 @@ private:
     }
 };
 
+// The offscreen platform warns about every window feature it lacks (raise, size hints);
+// those warnings say nothing about the windows under test and are dropped.
+inline void dropPlatformWarnings()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"))
+                return;
+            previous(type, context, message);
+        });
+}
+
 // The centre of a list row, in the coordinates of the list's viewport.
 inline QPoint rowCentre(const KarvenListBox* list, int row)
 {
