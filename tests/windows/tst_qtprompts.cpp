@@ -48,7 +48,7 @@ void TestQtPrompts::fileFilters()
 
 void TestQtPrompts::fontRoundTrip_data()
 {
-    QTest::addColumn<FontSpec>("spec");
+    QTest::addColumn<FontSpec>("wanted");
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("pointSize"); // -1: whatever the height gives
     QTest::newRow("height only") << FontSpec{QStringLiteral("DejaVu Sans"), -1, 17} << 17 << -1;
@@ -59,25 +59,25 @@ void TestQtPrompts::fontRoundTrip_data()
 
 void TestQtPrompts::fontRoundTrip()
 {
-    QFETCH(FontSpec, spec);
+    QFETCH(FontSpec, wanted);
     QFETCH(int, pixelSize);
     QFETCH(int, pointSize);
     QFont base(QStringLiteral("DejaVu Sans Mono"));
     base.setPointSize(9);
-    const QFont font = toQFont(spec, base);
-    QCOMPARE(font.family(), spec.family);
+    const QFont font = toQFont(wanted, base);
+    QCOMPARE(font.family(), wanted.family);
     if (pixelSize > 0)
         QCOMPARE(font.pixelSize(), pixelSize);
     if (pointSize > 0)
         QCOMPARE(font.pointSize(), pointSize);
 
     const FontSpec back = fromQFont(font);
-    QCOMPARE(back.family, spec.family);
+    QCOMPARE(back.family, wanted.family);
     if (pixelSize > 0)
         QCOMPARE(back.pixelHeight, pixelSize);
     if (pointSize > 0)
         QCOMPARE(back.pointSize, pointSize);
-    // Read back, the spec is complete and gives the same font again.
+    // Read back, the description is complete and gives the same font again.
     QVERIFY(back.pointSize > 0);
     QVERIFY(back.pixelHeight > 0);
     QCOMPARE(QFontInfo(toQFont(back, base)).pixelSize(), QFontInfo(font).pixelSize());
