@@ -15,7 +15,6 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
-#include <memory>
 
 using namespace karven;
 using karven::test::WindowHarness;
