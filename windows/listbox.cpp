@@ -17,7 +17,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(KarvenListBox::RowHeight);
+        size.setHeight(static_cast<const KarvenListBox*>(parent())->rowHeight());
         return size;
     }
 };
@@ -117,6 +117,13 @@ void KarvenListBox::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+void KarvenListBox::setRowHeight(int pixels)
+{
+    m_rowHeight = pixels;
+    scheduleDelayedItemsLayout();
+    applyIntegralHeight();
+}
+
 void KarvenListBox::setIntegralHeight(bool on)
 {
     m_integralHeight = on;
@@ -126,7 +133,7 @@ void KarvenListBox::setIntegralHeight(bool on)
 void KarvenListBox::applyIntegralHeight()
 {
     const int available = height() - 2 * frameWidth();
-    const int spare = m_integralHeight ? available % RowHeight : 0;
+    const int spare = m_integralHeight ? available % m_rowHeight : 0;
     if (viewportMargins().bottom() != spare)
         setViewportMargins(0, 0, 0, spare);
 }
@@ -140,7 +147,9 @@ void KarvenListBox::resizeEvent(QResizeEvent* event)
 void KarvenListBox::setHorizontalExtent(int pixels)
 {
     m_extent = pixels;
-    setHorizontalScrollBarPolicy(pixels > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Always on while there is an extent: the list view lays out its scroll bars from its own
+    // contents width before updateGeometries() widens the range, so "as needed" never shows it.
+    setHorizontalScrollBarPolicy(pixels > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateGeometries();
 }
 

@@ -8,7 +8,7 @@ namespace karven {
 
 class ListState;
 
-// A list box over a ListState: fixed rows of 19 pixels, plain text, and the mouse behaviour
+// A list box over a ListState: rows of a fixed height (19 pixels unless set), plain text, and the mouse behaviour
 // the browsing commands expect: a left press selects the row under the mouse before the
 // handler runs, a left drag moves the selection with the mouse, and right clicks reach the
 // handlers (the popup menu opens on the right release).
@@ -17,9 +17,12 @@ class KarvenListBox : public QListView
     Q_OBJECT
 
 public:
-    static constexpr int RowHeight = 19;
+    static constexpr int RowHeight = 19; // unless set otherwise
 
     explicit KarvenListBox(QWidget* parent = nullptr);
+
+    int rowHeight() const { return m_rowHeight; }
+    void setRowHeight(int pixels);
 
     void setListState(ListState* state);
     ListState* listState() const { return m_state; }
@@ -51,6 +54,7 @@ private:
     ListState* m_state = nullptr;
     bool m_integralHeight = false;
     int m_extent = 0;
+    int m_rowHeight = RowHeight;
     bool m_syncing = false;
 };
 

@@ -20,6 +20,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
     ListBox1 = new KarvenListBox(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setListState(&m_viewer.lines);
+    ListBox1->setRowHeight(20);
     ListBox1->setIntegralHeight(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -58,6 +59,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
 
     m_viewer.created();
     resize(720, 360);
+    centreOnScreen(this);
     refresh();
 }
 

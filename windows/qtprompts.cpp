@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace karven {
 
@@ -63,7 +64,12 @@ QStringList qtFileFilters(const QString& filter)
         QStringList patterns;
         for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts))
             patterns += caseVariants(p.trimmed());
-        result.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+        // A description that names its patterns ("INI Files (*.ini)") loses them here: Qt
+        // shows the patterns it matches in brackets after the description anyway.
+        static const QRegularExpression ownPatterns(QStringLiteral("\\s*\\(\\s*\\*[^()]*\\)\\s*$"));
+        QString description = parts[i];
+        description.remove(ownPatterns);
+        result.append(description + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return result;
 }

@@ -48,7 +48,8 @@ private:
 };
 
 // "Description (*.a)|*.a|All (*.*)|*.*" as Qt's file dialog filters. Patterns match both
-// letter cases, since the file system tells them apart; "*.*" matches every name.
+// letter cases, since the file system tells them apart; "*.*" matches every name. The
+// patterns a description names in brackets at its end give way to the ones matched.
 QStringList qtFileFilters(const QString& filter);
 
 QFont toQFont(const FontSpec& spec, const QFont& base);

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusTipEvent>
 #include <QScreen>
@@ -46,6 +47,19 @@ int clampDivider(int x, int clientWidth)
     return qMax(20, qMin(x, clientWidth - 24));
 }
 
+QPoint screenCentre(const QWidget* window, QPoint fallback)
+{
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry().center() : fallback;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    QRect frame = window->geometry();
+    frame.moveCenter(screenCentre(window, frame.center()));
+    window->setGeometry(frame);
+}
+
 QString shortHint(const QString& hint)
 {
     const qsizetype bar = hint.indexOf(u'|');
@@ -70,6 +84,7 @@ TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     designed.setPixelSize(17);
     setFont(designed);
     resize(640, 432);
+    centreOnScreen(this);
 
     buildLayout();
     buildActions();
@@ -319,7 +334,12 @@ void TKarven::buildActions()
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::ApplicationShortcut);
     connect(help, &QAction::triggered, this, [this] {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        // A window whose controls are all disabled has no focused control; its own number
+        // counts then.
+        QWidget* start = QApplication::focusWidget();
+        if (!start)
+            start = QApplication::activeWindow();
+        for (QWidget* w = start; w; w = w->parentWidget()) {
             if (w->property("helpContext").isValid()) {
                 showHelp(w->property("helpContext").toInt());
                 return;
@@ -586,6 +606,12 @@ void TKarven::wireLists()
             [&browse](const QString& text) { browse.valueChanged(text); });
     connect(Edit1, &QLineEdit::returnPressed, this,
             [this] { run([this] { m_commands.edit.post(); }); });
+    // The memo can be edited (the Edit menu cuts and pastes in it); the state follows it, so
+    // the next refresh does not put back what was cut.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = Memo1->toPlainText();
+        m_state.memo = text.isEmpty() ? QStringList() : text.split(u'\n');
+    });
 }
 
 void TKarven::sectionPopup(QPoint globalPos)
@@ -664,6 +690,9 @@ void TKarven::applyWindowSettings()
         frame.moveTop(*m_state.boundsTop);
     if (m_state.boundsLeft)
         frame.moveLeft(*m_state.boundsLeft);
+    // Without a stored place the window stays centred, at the size it now has.
+    if (!m_state.boundsTop && !m_state.boundsLeft)
+        frame.moveCenter(screenCentre(this, frame.center()));
     setGeometry(frame);
     if (m_state.boundsLeftWidth)
         LeftPanel->setFixedWidth(*m_state.boundsLeftWidth);

@@ -127,6 +127,11 @@ private:
 // right edge of the client area.
 int clampDivider(int x, int clientWidth);
 
+// Where a window goes when it is centred on its screen; fallback when it has none.
+QPoint screenCentre(const QWidget* window, QPoint fallback);
+// Moves the window so that its centre is the centre of its screen's available area.
+void centreOnScreen(QWidget* window);
+
 // The two parts of a hint "short|long"; a hint without "|" is both.
 QString shortHint(const QString& hint);
 QString longHint(const QString& hint);

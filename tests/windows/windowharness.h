@@ -1,0 +1,107 @@
+#pragma once
+
+#include "commands/karvencommands.h"
+#include "support/scriptedprompts.h"
+#include "support/testing.h"
+#include "windows/listbox.h"
+#include "windows/sdimain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace karven::test {
+
+// The main window over the real commands: scripted prompts (so no prompt can block), the
+// program in a temp folder with the help file next to it, an isolated settings folder and
+// a clock that stands still. The change log lies next to the program.
+class WindowHarness
+{
+public:
+    WindowHarness() : paths(makePaths(dir)), commands(prompts, paths, clock), window(commands)
+    {
+        commands.state.logFilePath = paths.defaultLogFile();
+    }
+
+    // Copies a fixture into the temp folder, so the commands may write to it.
+    QString copyFixture(const QString& name) const
+    {
+        return dir.write(name, readBytes(fixture(name)));
+    }
+    QString writeIni(const QString& name, const QByteArray& contents) const
+    {
+        return dir.write(name, contents);
+    }
+    // Makes the file the active file the way the Open command does, and shows the result.
+    void load(const QString& path)
+    {
+        commands.state.activeFilePath = path;
+        commands.files.openActiveFile();
+        window.refresh();
+    }
+    // Shows the window and makes it the active one, so focus and shortcuts work.
+    [[nodiscard]] bool show()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    TempDir dir;
+    AppPaths paths;
+    ScriptedPrompts prompts;
+    FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0))};
+    KarvenCommands commands;
+    TKarven window;
+
+private:
+    static AppPaths makePaths(const TempDir& dir)
+    {
+        const QString settings = isolateSettings();
+        QDir().mkpath(settings);
+        const QString program = dir.file(QStringLiteral("bin/karven"));
+        dir.write(QStringLiteral("bin/KARVENE.HLP"),
+                  readBytes(QStringLiteral(KARVEN_FIXTURES "/../../help/KARVENE.HLP")));
+        return AppPaths{program, settings};
+    }
+};
+
+// The offscreen platform warns about every window feature it lacks (raise, size hints);
+// those warnings say nothing about the windows under test and are dropped.
+inline void dropPlatformWarnings()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"))
+                return;
+            previous(type, context, message);
+        });
+}
+
+// The centre of a list row, in the coordinates of the list's viewport.
+inline QPoint rowCentre(const KarvenListBox* list, int row)
+{
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+
+// A mouse event sent straight to the widget; unlike QTest::mouseMove it can hold buttons.
+inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                      Qt::MouseButtons held)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A press and a release of one button on a list row.
+inline void clickRow(KarvenListBox* list, int row, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint at = rowCentre(list, row);
+    sendMouse(list->viewport(), QEvent::MouseButtonPress, at, button, button);
+    sendMouse(list->viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+} // namespace karven::test
