@@ -57,6 +57,10 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
             openPopup(at);
     });
 
+    // The title names the active file, which the main window's commands change.
+    if (auto* main = qobject_cast<TKarven*>(mainWindow))
+        connect(main, &TKarven::refreshed, this,
+                [this] { setWindowTitle(m_viewer.title()); });
     m_viewer.created();
     resize(720, 360);
     centreOnScreen(this);

@@ -756,6 +756,7 @@ void TKarven::refresh()
         m_lastStatusText = m_state.statusText;
         StatusLabel->setText(m_state.statusText);
     }
+    Q_EMIT refreshed();
 }
 
 void TKarven::refreshHeader()

@@ -71,6 +71,8 @@ public:
 Q_SIGNALS:
     // A command that another window carries out (the log viewer, later the search windows).
     void showLogRequested();
+    // The window has shown the commands' state; windows that show part of it follow.
+    void refreshed();
 
 protected:
     bool event(QEvent* event) override;

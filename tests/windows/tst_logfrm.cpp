@@ -91,6 +91,8 @@ void TestLogViewer::titleNamesTheLogAndTheFile()
     QVERIFY(h.show());
     const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
     h.load(path);
+    // The title follows the main window's active file even before the viewer is shown.
+    QCOMPARE(h.log.windowTitle(), h.logPath() + QStringLiteral(" entries for ") + path);
     h.writeLog({paramAddedLine(h.stamp(), path, QStringLiteral("Colors"), QStringLiteral("New"),
                                QStringLiteral("1"))});
     QVERIFY(h.showViewer());
