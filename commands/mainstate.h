@@ -13,12 +13,6 @@
 
 namespace karven {
 
-// The main window's size and place, and the width of its section panel.
-struct WindowBounds
-{
-    int height = 0, width = 0, top = 0, left = 0, leftWidth = 0;
-};
-
 // Everything the main window shows and keeps, owned in one place. The commands change it;
 // the window shows it after every command (and before every prompt). Other windows reach
 // it through the commands of the main window.

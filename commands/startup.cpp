@@ -149,27 +149,13 @@ void Startup::formClose(const WindowBounds& bounds, const FontSpec& font)
                                            m_services.paths.settingsFolder + QStringLiteral(" !"));
         } else {
             SettingsToSave v;
-            v.toolBar = m_state.options.toolBar;
-            v.backups = m_state.options.backups;
-            v.logComments = m_state.options.logComments;
-            v.scrollAdjust = m_state.options.scrollAdjust;
-            v.statusBar = m_state.options.statusBar;
-            v.baloon = m_state.options.baloon;
+            v.options = m_state.options;
             v.sortSection = m_state.sortSections;
             v.sortParam = m_state.sortParameters;
             v.logFileSpec = m_state.logFilePath;
             v.font = font;
-            v.height = bounds.height;
-            v.width = bounds.width;
-            v.top = bounds.top;
-            v.left = bounds.left;
-            v.leftWidth = bounds.leftWidth;
-            v.mruEditor = m_state.editor.customProgram;
-            v.path = m_state.editor.programPath;
-            v.editMode = m_state.editor.startModeText;
-            v.parameters = m_state.editor.programParameters;
-            v.wait = m_state.editor.waitForProgram;
-            v.paramAfter = m_state.editor.paramsAfterFile;
+            v.bounds = bounds;
+            v.editor = m_state.editor;
             v.mru = m_state.recentFiles.entries();
             // A file that refused the settings refuses the check mark too: one failure,
             // one message.

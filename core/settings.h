@@ -81,16 +81,22 @@ inline const QString AbsentText = QStringLiteral("ERROR");
 
 StoredSettings readSettings(const ProfileFile& file);
 
-// The values that closing writes back, in the order it writes them.
+// The main window's size and place, and the width of its section panel.
+struct WindowBounds
+{
+    int height = 0, width = 0, top = 0, left = 0, leftWidth = 0;
+};
+
+// The values that closing writes back.
 struct SettingsToSave
 {
-    bool toolBar = false, backups = false, logComments = true, scrollAdjust = false,
-         statusBar = false, baloon = false, sortSection = true, sortParam = false;
+    SessionOptions options;
+    bool sortSection = true;
+    bool sortParam = false;
     QString logFileSpec;
     FontSpec font;
-    int height = 0, width = 0, top = 0, left = 0, leftWidth = 0;
-    QString mruEditor, path, editMode, parameters;
-    bool wait = false, paramAfter = false;
+    WindowBounds bounds;
+    EditorSettings editor;
     QStringList mru;
 };
 

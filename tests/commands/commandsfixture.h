@@ -109,19 +109,6 @@ inline QString writeRecorder(const TempDir& dir, const QString& name)
     return path;
 }
 
-// Polls for a file while letting events run, up to a deadline; never a fixed sleep.
-inline bool waitForFile(const QString& path, int ms = 10000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!QFileInfo::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 // What the recorder wrote: its start folder, then its arguments; empty when it never ran.
 inline QStringList recorded(const QString& recorderPath)
 {

@@ -16,6 +16,7 @@
 using namespace karven;
 using karven::test::readBytes;
 using karven::test::TempDir;
+using karven::test::waitForFile;
 
 namespace {
 
@@ -175,18 +176,6 @@ Record readRecord(const QString& scriptPath)
     return r;
 }
 
-// Polls while letting events run; never a fixed sleep.
-bool waitForFile(const QString& path, int ms = 10000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!QFileInfo::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // Runs the launcher and returns what the script recorded: at once when waiting (the record
 // must be there when execute() returns), else polling for it.

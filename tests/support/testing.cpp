@@ -1,6 +1,9 @@
 #include "testing.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <QFileInfo>
 #include <QFile>
 
@@ -41,6 +44,18 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 QString fixture(const QString& name)
 {
     return QStringLiteral(KARVEN_FIXTURES "/") + name;
+}
+
+bool waitForFile(const QString& path, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!QFileInfo::exists(path)) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 QString isolateSettings()
