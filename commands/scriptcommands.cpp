@@ -68,11 +68,11 @@ struct Invocation
         if (log.path)
             return *log.path;
         if (QFileInfo::exists(paths.settingsFile())) {
-            const QString spec =
+            const QString configured =
                 ProfileFile(paths.settingsFile())
                     .readString(QStringLiteral("Files"), QStringLiteral("LogFileSpec"), AbsentText);
-            if (spec != AbsentText && !spec.isEmpty())
-                return spec;
+            if (configured != AbsentText && !configured.isEmpty())
+                return configured;
         }
         return paths.defaultLogFile();
     }

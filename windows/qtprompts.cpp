@@ -74,16 +74,16 @@ QStringList qtFileFilters(const QString& filter)
     return result;
 }
 
-QFont toQFont(const FontSpec& spec, const QFont& base)
+QFont toQFont(const FontSpec& wanted, const QFont& base)
 {
     QFont font = base;
-    if (!spec.family.isEmpty())
-        font.setFamily(spec.family);
-    if (spec.pointSize > 0)
-        font.setPointSize(spec.pointSize);
+    if (!wanted.family.isEmpty())
+        font.setFamily(wanted.family);
+    if (wanted.pointSize > 0)
+        font.setPointSize(wanted.pointSize);
     // The height is applied after the size, so it wins.
-    if (spec.pixelHeight > 0)
-        font.setPixelSize(spec.pixelHeight);
+    if (wanted.pixelHeight > 0)
+        font.setPixelSize(wanted.pixelHeight);
     return font;
 }
 

@@ -52,7 +52,7 @@ private:
 // patterns a description names in brackets at its end give way to the ones matched.
 QStringList qtFileFilters(const QString& filter);
 
-QFont toQFont(const FontSpec& spec, const QFont& base);
+QFont toQFont(const FontSpec& wanted, const QFont& base);
 FontSpec fromQFont(const QFont& font);
 
 } // namespace karven

@@ -199,9 +199,9 @@ TEST_F(KarvenIniLog, FileWithoutANameIsRefusedUnlogged)
 
 TEST_F(KarvenIniLog, NoLogAndReadingLeaveTheLogAlone)
 {
-    const QString specLog = dir.file(QStringLiteral("spec.log"));
+    const QString configuredLog = dir.file(QStringLiteral("configured.log"));
     dir.write(QStringLiteral("config/karven/KARVEN.INI"),
-              "[Files]\nLogFileSpec=" + specLog.toUtf8() + "\n");
+              "[Files]\nLogFileSpec=" + configuredLog.toUtf8() + "\n");
     karven::test::writeBytes(ini, Sample);
     const QStringList runs[] = {
         {"--no-log", "set", ini, "Colors", "Border", "14"},
@@ -217,31 +217,31 @@ TEST_F(KarvenIniLog, NoLogAndReadingLeaveTheLogAlone)
                                   .replace("Border=12", "Border=14")
                                   .replace("Shadow=8", "Shadow=")
                                   .replace("[Fonts]\r\nTitle=Arial\r\nBlank=\r\nSize=10\r\n", ""));
-    EXPECT_FALSE(QFileInfo::exists(specLog));
+    EXPECT_FALSE(QFileInfo::exists(configuredLog));
 }
 
 TEST_F(KarvenIniLog, SettingsNameTheLogAndTheOptionOverridesThem)
 {
-    const QString specLog = dir.file(QStringLiteral("spec.log"));
+    const QString configuredLog = dir.file(QStringLiteral("configured.log"));
     dir.write(QStringLiteral("config/karven/KARVEN.INI"),
-              "[KARVEN]\r\nCreator=KARVEN\r\n[files]\r\nlogfilespec = " + specLog.toUtf8() +
+              "[KARVEN]\r\nCreator=KARVEN\r\n[files]\r\nlogfilespec = " + configuredLog.toUtf8() +
                   "\r\n");
     karven::test::writeBytes(ini, Sample);
 
     EXPECT_EQ(run({"set", ini, "Colors", "Border", "14"}).status, 0);
     EXPECT_EQ(run({"--log", log, "delete", ini, "Colors", "Shadow"}).status, 0);
-    const QStringList inSpec =
+    const QStringList inConfigured =
         expected(strings({"*( STAMP < FILE > Prior value )[Colors]Border=12"}), ini);
     const QStringList inOther =
         expected(strings({"-( STAMP < FILE > Param )[Colors]Shadow=8"}), ini);
-    EXPECT_EQ(logged(specLog), inSpec);
+    EXPECT_EQ(logged(configuredLog), inConfigured);
     EXPECT_EQ(logged(log), inOther);
 
     // log reads the same log that a change would write.
-    QStringList specLines, otherLines;
-    ASSERT_TRUE(karven::readLogLines(specLog, specLines).isOk());
+    QStringList configuredLines, otherLines;
+    ASSERT_TRUE(karven::readLogLines(configuredLog, configuredLines).isOk());
     ASSERT_TRUE(karven::readLogLines(log, otherLines).isOk());
-    EXPECT_EQ(run({"log", ini}).out, (specLines.join(u'\n') + u'\n').toUtf8());
+    EXPECT_EQ(run({"log", ini}).out, (configuredLines.join(u'\n') + u'\n').toUtf8());
     EXPECT_EQ(run({"--log", log, "log", ini}).out, (otherLines.join(u'\n') + u'\n').toUtf8());
 }
 
