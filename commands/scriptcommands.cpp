@@ -1,5 +1,7 @@
 #include "scriptcommands.h"
 
+#include "liststate.h"
+
 #include "core/changelog.h"
 #include "core/clock.h"
 #include "core/filesearch.h"
@@ -148,11 +150,7 @@ int erase(Invocation& c)
     const QString& section = c.args[1];
     if (!file.hasSection(section))
         return 0;
-    QStringList items;
-    for (const KeyValue& kv : file.readSection(section)) {
-        if (!kv.value.isEmpty())
-            items.append(kv.key + u'=' + kv.value);
-    }
+    QStringList items = sectionValueLines(file.readSection(section));
     if (items.isEmpty())
         items.append(QString());
     if (Status s = c.logChange(file, sectionRemovedLine, section, items); !s)
@@ -196,12 +194,9 @@ int printLog(Invocation& c)
 
 int section(Invocation& c)
 {
-    const ProfileFile file(c.args[0]);
-    for (const KeyValue& kv : file.readSection(c.args[1])) {
-        // As in the editor's parameter list: a key with an empty value has no line.
-        if (!kv.value.isEmpty())
-            c.out << kv.key << '=' << kv.value << '\n';
-    }
+    // As in the editor's parameter list: a key with an empty value has no line.
+    for (const QString& line : sectionValueLines(ProfileFile(c.args[0]).readSection(c.args[1])))
+        c.out << line << '\n';
     return 0;
 }
 
