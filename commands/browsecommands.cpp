@@ -124,11 +124,16 @@ void BrowseCommands::rescanSections()
     setValueText(QString());
     SectionScan scan;
     const Status status = scanSections(m_state.activeFilePath, scan);
+    showSections(scan);
+    if (!status)
+        m_services.errors.handleFailure(status.message());
+}
+
+void BrowseCommands::showSections(const SectionScan& scan)
+{
     m_state.sectionCount = scan.sectionLines.size();
     m_state.sectionTable.fill(scan.sectionLines);
     m_state.sections.setLines(scan.sectionLines);
-    if (!status)
-        m_services.errors.handleFailure(status.message());
 }
 
 void BrowseCommands::refreshSectionHint()

@@ -3,6 +3,8 @@
 #include "mainstate.h"
 #include "services.h"
 
+#include "core/sectionscan.h"
+
 namespace karven {
 
 enum class MouseButton
@@ -34,6 +36,8 @@ public:
     // Re-reads the section header lines into the section list and the section table.
     // Errors are reported and the lines read so far stay.
     void rescanSections();
+    // Puts a scan's section lines into the section list and the section table.
+    void showSections(const SectionScan& scan);
     void refreshSectionHint();
     void refreshParameterHint();
     // Reads the section's values into the (cleared) parameter list.

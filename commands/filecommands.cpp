@@ -60,13 +60,9 @@ void FileCommands::openActiveFile()
         return;
 
     prompts.setBusy(true);
-    m_state.sectionCount = 0;
-    m_state.scanCounts = ScanCounts();
     const SectionScan scan = scanSections(contents);
-    m_state.sectionCount = scan.sectionLines.size();
     m_state.scanCounts = scan.counts;
-    m_state.sectionTable.fill(scan.sectionLines);
-    m_state.sections.setLines(scan.sectionLines);
+    m_browse.showSections(scan);
     m_browse.refreshSectionHint();
 
     if (scan.sectionLines.isEmpty() && ini) {

@@ -160,8 +160,6 @@ void TKarven::buildLayout()
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->viewport()->installEventFilter(this);
     Memo1->hide();
-    setHint(Memo1, QStringLiteral(
-                       "DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"));
     auto* rightLayout = new QVBoxLayout(RightPanel);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(ListBox2);
@@ -426,6 +424,10 @@ void TKarven::refreshHints()
     setHint(ListBox1, m_state.sectionHint);
     ListBox1->setToolTip(QString()); // the section list shows no balloon
     setHint(ListBox2, m_state.parameterHint);
+    // The fixed hints change only with the hints option; commands run on every mouse move.
+    if (m_hintsShown == m_state.hintsOn)
+        return;
+    m_hintsShown = m_state.hintsOn;
     for (QToolButton* b : std::as_const(m_buttons))
         setHint(b, b->property("hint").toString());
     setHint(Memo1, QStringLiteral(

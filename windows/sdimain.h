@@ -122,6 +122,7 @@ private:
     QHash<QString, QMenu*> m_popups;
     QString m_lastStatusText;
     std::optional<FontSpec> m_appliedFont;
+    std::optional<bool> m_hintsShown;
     bool m_dividerDrag = false;
 };
 
