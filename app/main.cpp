@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <memory>
 
 namespace {

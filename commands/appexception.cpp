@@ -21,9 +21,9 @@ void AppException::handleFailure(const QString& message)
 
 void AppException::log(const QString& message, bool show)
 {
-    const Status written =
-        m_errorLog.isEmpty() ? Status::failure(QStringLiteral("No error log"))
-                             : appendErrorEntry(m_errorLog, m_userName, m_clock.now(), message);
+    const Status written = m_errorLog.isEmpty()
+                               ? Status::failure(QStringLiteral("No error log"))
+                               : appendErrorEntry(m_errorLog, m_userName, m_clock.now(), message);
     // An error that cannot even be logged is shown rather than lost.
     if (show || !written)
         m_prompts.showError(message);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "prompts.h"
-
 #include "core/clock.h"
+#include "prompts.h"
 
 #include <QString>
 

@@ -138,8 +138,7 @@ void BrowseCommands::showSections(const SectionScan& scan)
 
 void BrowseCommands::refreshSectionHint()
 {
-    m_state.sectionHint =
-        QStringLiteral("There are [ %1 ] sections").arg(m_state.sections.count());
+    m_state.sectionHint = QStringLiteral("There are [ %1 ] sections").arg(m_state.sections.count());
 }
 
 void BrowseCommands::refreshParameterHint()

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/sectionscan.h"
 #include "mainstate.h"
 #include "services.h"
-
-#include "core/sectionscan.h"
 
 namespace karven {
 

@@ -4,7 +4,6 @@
 #include "services.h"
 
 #include <QStringList>
-
 #include <functional>
 
 namespace karven {

@@ -6,7 +6,6 @@
 #include "core/toggle.h"
 
 #include <QLocale>
-
 #include <algorithm>
 
 namespace karven {
@@ -53,8 +52,8 @@ void EditCommands::post()
         return;
     }
     ProfileFile file(m_state.activeFilePath);
-    if (Status written =
-            file.writeString(m_state.currentSection, m_state.currentParameter, m_state.pendingValue);
+    if (Status written = file.writeString(m_state.currentSection, m_state.currentParameter,
+                                          m_state.pendingValue);
         !written) {
         reportWriteFailure(written);
         m_state.listMouseDown = false;
@@ -99,9 +98,10 @@ void EditCommands::addSection()
     if (!name.trimmed().isEmpty()) {
         if (m_services.prompts.ask(QStringLiteral("Add Section: [") + name + QStringLiteral("]?"),
                                    Icon::Question, Placement::DialogAnchor)) {
-            if (!m_log.append(QList<ChangeLogWriter::EntryBuilder>{[this, name](const QString& stamp) {
-                    return sectionAddedLine(stamp, m_state.activeFilePath, name);
-                }}))
+            if (!m_log.append(
+                    QList<ChangeLogWriter::EntryBuilder>{[this, name](const QString& stamp) {
+                        return sectionAddedLine(stamp, m_state.activeFilePath, name);
+                    }}))
                 return;
             const QString created =
                 m_services.paths.programFile.toUpper() + QStringLiteral(" on ") +
@@ -161,8 +161,9 @@ void EditCommands::removeSection()
         m_state.savedSectionIndex = 0;
     } else {
         m_services.prompts.setBusy(false);
-        m_services.prompts.show(Message{QStringLiteral("File is empty !\n\nAdd Items or Delete it !"),
-                                        Icon::Information, Buttons::Ok});
+        m_services.prompts.show(
+            Message{QStringLiteral("File is empty !\n\nAdd Items or Delete it !"),
+                    Icon::Information, Buttons::Ok});
     }
     m_services.prompts.setBusy(false);
 }
@@ -194,8 +195,8 @@ void EditCommands::addParameter()
             if (Status written = file.writeString(m_state.currentSection, name, value); !written)
                 reportWriteFailure(written);
             else
-                (void)m_log.append(QStringList{paramAddedLine(stamp, m_state.activeFilePath,
-                                                              m_state.currentSection, name, value)});
+                (void)m_log.append(QStringList{paramAddedLine(
+                    stamp, m_state.activeFilePath, m_state.currentSection, name, value)});
         }
     }
     m_browse.rescanSections();
@@ -216,7 +217,8 @@ void EditCommands::deleteParameter()
         if (!m_state.currentParameter.isEmpty()) {
             const QString item = storedItem(m_state.currentSection, m_state.currentParameter);
             entries.append([this, item](const QString& stamp) {
-                return paramRemovedLine(stamp, m_state.activeFilePath, m_state.currentSection, item);
+                return paramRemovedLine(stamp, m_state.activeFilePath, m_state.currentSection,
+                                        item);
             });
         }
         if (m_log.append(entries)) {

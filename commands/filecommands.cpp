@@ -42,10 +42,9 @@ void FileCommands::openActiveFile()
     }
     prompts.setBusy(false);
     const bool ini = hasIniExtension(path);
-    if (!ini &&
-        prompts.show(Message{path + QStringLiteral(" not INI file process using \n") +
-                                 m_state.editor.customProgram + u'?',
-                             Icon::Information, Buttons::YesNo}) == Answer::Yes)
+    if (!ini && prompts.show(Message{path + QStringLiteral(" not INI file process using \n") +
+                                         m_state.editor.customProgram + u'?',
+                                     Icon::Information, Buttons::YesNo}) == Answer::Yes)
         m_launch.openByPath(path);
 
     setFileCommandsEnabled(true);
@@ -119,9 +118,10 @@ void FileCommands::openItemClick()
     if (!hasIniExtension(path)) {
         // The lists keep showing the file loaded before, so it stays the active file:
         // the editing commands must not write into a file that is not shown.
-        if (m_services.prompts.show(Message{path + QStringLiteral(" not INI file process with program\n") +
-                                                m_state.editor.customProgram + u'?',
-                                            Icon::Information, Buttons::YesNo}) == Answer::Yes)
+        if (m_services.prompts.show(
+                Message{path + QStringLiteral(" not INI file process with program\n") +
+                            m_state.editor.customProgram + u'?',
+                        Icon::Information, Buttons::YesNo}) == Answer::Yes)
             m_launch.openCommand(path);
     } else {
         m_state.activeFilePath = path;

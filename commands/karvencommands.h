@@ -3,6 +3,9 @@
 #include "appexception.h"
 #include "browsecommands.h"
 #include "changelogwriter.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
+#include "core/execfile.h"
 #include "editcommands.h"
 #include "filecommands.h"
 #include "launchcommands.h"
@@ -12,10 +15,6 @@
 #include "services.h"
 #include "startup.h"
 #include "viewcommands.h"
-
-#include "core/apppaths.h"
-#include "core/clock.h"
-#include "core/execfile.h"
 
 namespace karven {
 

@@ -59,15 +59,16 @@ void LaunchCommands::openByPath(const QString& filePath)
 {
     const QString& program = m_state.editor.customProgram;
     if (m_execFile.isRunning()) {
-        m_services.prompts.showMessage(program + QStringLiteral("is already running ... try again!"));
+        m_services.prompts.showMessage(program +
+                                       QStringLiteral("is already running ... try again!"));
         return;
     }
     prepare(filePath, Order::ParametersThenFile);
     if (m_execFile.execute())
         succeeded();
     else
-        m_services.prompts.showMessage(QStringLiteral("An Error occured! Check path for ") + program +
-                                       m_state.editor.programParameters + u'!');
+        m_services.prompts.showMessage(QStringLiteral("An Error occured! Check path for ") +
+                                       program + m_state.editor.programParameters + u'!');
 }
 
 void LaunchCommands::openCommand(const QString& filePath)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/execfile.h"
 #include "mainstate.h"
 #include "services.h"
-
-#include "core/execfile.h"
 
 namespace karven {
 

@@ -23,8 +23,8 @@ QString alterQuestion(const char* start, const QString& section, const QString& 
 
 } // namespace
 
-LogViewerCommands::LogViewerCommands(MainState& state, Services& services,
-                                     BrowseCommands& browse, ChangeLogWriter& log)
+LogViewerCommands::LogViewerCommands(MainState& state, Services& services, BrowseCommands& browse,
+                                     ChangeLogWriter& log)
     : m_state(state), m_services(services), m_browse(browse), m_log(log)
 {
     lines.setLines({QStringLiteral("Empty Log File")});
@@ -96,7 +96,8 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
 {
     *answeredYes = false;
     // Only a line of the active file is applied to it.
-    const std::optional<LogEntry> parsed = parseLogLineOf(line, absolutePath(m_state.activeFilePath));
+    const std::optional<LogEntry> parsed =
+        parseLogLineOf(line, absolutePath(m_state.activeFilePath));
     if (!parsed)
         return true;
     const LogEntry& e = *parsed;
@@ -105,9 +106,9 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
     ProfileFile file(m_state.activeFilePath);
     Status written = Status::success();
 
-    const bool restoresValue =
-        (e.marker == u'*' && e.kind == LogEntry::Kind::PriorValue) ||
-        (e.marker == u'-' && (e.kind == LogEntry::Kind::Param || e.kind == LogEntry::Kind::Section));
+    const bool restoresValue = (e.marker == u'*' && e.kind == LogEntry::Kind::PriorValue) ||
+                               (e.marker == u'-' && (e.kind == LogEntry::Kind::Param ||
+                                                     e.kind == LogEntry::Kind::Section));
     if (restoresValue) {
         // An empty-section removal (no item, or no "=") writes an empty key, which makes the
         // section again.
@@ -131,9 +132,9 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
     } else if (e.marker == u'+' && e.kind == LogEntry::Kind::Section) {
         const bool whole = !e.item.isEmpty() && e.hasEquals;
         *key = whole ? e.key : QString();
-        if (!prompts.ask(alterQuestion("Delete Section:[", e.section, *key,
-                                       whole ? e.value : QString()),
-                         Icon::Question, Placement::MainTopLeft))
+        if (!prompts.ask(
+                alterQuestion("Delete Section:[", e.section, *key, whole ? e.value : QString()),
+                Icon::Question, Placement::MainTopLeft))
             return true;
         *answeredYes = true;
         written = file.eraseSection(e.section); // the window stays on screen
@@ -184,7 +185,8 @@ void PurgeCommands::emptyLog()
     const QString& log = m_state.logFilePath;
     if (!m_services.prompts.ask(QStringLiteral("Empty Logfile ?"), Icon::Question,
                                 Placement::DialogAnchor)) {
-        m_services.prompts.showMessage(QStringLiteral("File ") + log + QStringLiteral(" NOT purged!"));
+        m_services.prompts.showMessage(QStringLiteral("File ") + log +
+                                       QStringLiteral(" NOT purged!"));
         return;
     }
     if (Status emptied = karven::emptyLog(log); !emptied) {
@@ -209,9 +211,8 @@ void PurgeCommands::purgeActiveFile()
         m_services.errors.handleFailure(purged.message());
         return;
     }
-    m_services.prompts.showMessage(QStringLiteral("%1 entries in %2 for %3 deleted!")
-                                       .arg(removed)
-                                       .arg(log, file));
+    m_services.prompts.showMessage(
+        QStringLiteral("%1 entries in %2 for %3 deleted!").arg(removed).arg(log, file));
 }
 
 } // namespace karven

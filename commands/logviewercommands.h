@@ -21,8 +21,8 @@ public:
     // The viewer's list: whole log lines of the active file, in log order.
     ListState lines;
     bool listEnabled = true;
-    QString listHint = QStringLiteral(
-        "Select line|Click on line you want ro reapply to active INI file");
+    QString listHint =
+        QStringLiteral("Select line|Click on line you want ro reapply to active INI file");
     bool addUpdateEnabled = false;
     bool deleteEnabled = false;
     // Set by a restore that hides the window; the window clears it when it has hidden.

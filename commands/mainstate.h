@@ -1,14 +1,12 @@
 #pragma once
 
-#include "liststate.h"
-
 #include "core/recentfiles.h"
 #include "core/sectionscan.h"
 #include "core/settings.h"
+#include "liststate.h"
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace karven {
@@ -37,10 +35,10 @@ struct MainState
     QString caption;
     bool fileCommandsEnabled = false; // the commands that need a loaded file
     bool checkFixEnabled = false;     // check and repair stay on after Reset
-    QString sectionHint = QStringLiteral(
-        "Click on Section|Select section to display parameter and value list");
-    QString parameterHint = QStringLiteral(
-        "Click to select parameter|Select parameter and edit value in lower box");
+    QString sectionHint =
+        QStringLiteral("Click on Section|Select section to display parameter and value list");
+    QString parameterHint =
+        QStringLiteral("Click to select parameter|Select parameter and edit value in lower box");
     QString statusText;
     QStringList memo;
     bool memoVisible = false;
@@ -52,14 +50,14 @@ struct MainState
     QString logFilePath;
     QString logFileSpecText; // [Files] LogFileSpec as read ("ERROR" when absent)
     RecentFiles recentFiles;
-    bool sortSections = true;  // check mark of "Sort Section List"
+    bool sortSections = true;    // check mark of "Sort Section List"
     bool sortParameters = false; // check mark of "Sort Parameter List"
     bool saveSettingsOnExit = false;
     bool toolBarVisible = true;
     bool statusBarVisible = true;
     bool hintsOn = false;
     bool integralHeight = false;
-    std::optional<FontSpec> font;        // unset: as designed
+    std::optional<FontSpec> font; // unset: as designed
     std::optional<int> boundsHeight, boundsWidth, boundsTop, boundsLeft, boundsLeftWidth;
 };
 

@@ -19,8 +19,8 @@ ParameterPopupRules parameterPopupRules(const MainState& state, bool fileListHas
         return rules;
     rules.deleteParameter = true;
     rules.sortParameters = true;
-    rules.toggleValue = state.parameters.hasCurrent() &&
-                        isSwitchWord(valueOfEntry(state.parameters.currentLine()));
+    rules.toggleValue =
+        state.parameters.hasCurrent() && isSwitchWord(valueOfEntry(state.parameters.currentLine()));
     return rules;
 }
 

@@ -1,13 +1,12 @@
 #include "scriptcommands.h"
 
-#include "liststate.h"
-
 #include "core/changelog.h"
 #include "core/clock.h"
 #include "core/filesearch.h"
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
 #include "core/settings.h"
+#include "liststate.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -19,19 +18,18 @@ namespace karven {
 
 namespace {
 
-const char* const Usage =
-    "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
-    "       karven-ini set FILE SECTION KEY VALUE\n"
-    "       karven-ini erase FILE SECTION\n"
-    "       karven-ini delete FILE SECTION KEY\n"
-    "       karven-ini log FILE\n"
-    "       karven-ini section FILE SECTION\n"
-    "       karven-ini sections FILE\n"
-    "       karven-ini find [-i] [--] PATTERN FILE...\n"
-    "options, before the subcommand:\n"
-    "  --no-log        change the file without logging the change\n"
-    "  --log PATH      the change log to write (or, for log, to read)\n"
-    "  --comment TEXT  log a comment line before the change\n";
+const char* const Usage = "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
+                          "       karven-ini set FILE SECTION KEY VALUE\n"
+                          "       karven-ini erase FILE SECTION\n"
+                          "       karven-ini delete FILE SECTION KEY\n"
+                          "       karven-ini log FILE\n"
+                          "       karven-ini section FILE SECTION\n"
+                          "       karven-ini sections FILE\n"
+                          "       karven-ini find [-i] [--] PATTERN FILE...\n"
+                          "options, before the subcommand:\n"
+                          "  --no-log        change the file without logging the change\n"
+                          "  --log PATH      the change log to write (or, for log, to read)\n"
+                          "  --comment TEXT  log a comment line before the change\n";
 
 // The options that come before the subcommand.
 struct LogOptions

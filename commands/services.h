@@ -1,10 +1,9 @@
 #pragma once
 
 #include "appexception.h"
-#include "prompts.h"
-
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "prompts.h"
 
 namespace karven {
 

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <unistd.h>
 
 namespace karven {
@@ -50,7 +49,8 @@ QString AppPaths::writableProgramFolderOrSettings() const
 
 QString AppPaths::defaultLogFile() const
 {
-    return writableProgramFolderOrSettings() + u'/' + replaceExtension(programFileName(), QStringLiteral("log"));
+    return writableProgramFolderOrSettings() + u'/' +
+           replaceExtension(programFileName(), QStringLiteral("log"));
 }
 
 QString AppPaths::errorLogFile() const

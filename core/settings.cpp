@@ -111,19 +111,31 @@ Status writeSettings(ProfileFile& file, const SettingsToSave& v)
 
 Status writeSettingsSwitch(ProfileFile& file, bool saveSettingsOnExit)
 {
-    return file.writeString(QStringLiteral("Session"), QStringLiteral("Settings"), switchText(saveSettingsOnExit));
+    return file.writeString(QStringLiteral("Session"), QStringLiteral("Settings"),
+                            switchText(saveSettingsOnExit));
 }
 
 Status writeSettingsTemplate(const QString& path, const QString& createdDate,
                              const QString& logFileSpec)
 {
     const QStringList lines = {
-        QStringLiteral("[KARVEN]"),    QStringLiteral("Creator=KARVEN"), QStringLiteral("Created=") + createdDate,
-        QStringLiteral("[Files]"),     QStringLiteral("LogFileSpec=") + logFileSpec,
-        QString(),         QStringLiteral("[Session]"),      QString(),
-        QStringLiteral("[INIFont]"),   QString(),            QStringLiteral("[INIWindow]"),
-        QString(),         QStringLiteral("[MRU]"),          QStringLiteral("0="),
-        QStringLiteral("1="),          QStringLiteral("2="),             QStringLiteral("3="),
+        QStringLiteral("[KARVEN]"),
+        QStringLiteral("Creator=KARVEN"),
+        QStringLiteral("Created=") + createdDate,
+        QStringLiteral("[Files]"),
+        QStringLiteral("LogFileSpec=") + logFileSpec,
+        QString(),
+        QStringLiteral("[Session]"),
+        QString(),
+        QStringLiteral("[INIFont]"),
+        QString(),
+        QStringLiteral("[INIWindow]"),
+        QString(),
+        QStringLiteral("[MRU]"),
+        QStringLiteral("0="),
+        QStringLiteral("1="),
+        QStringLiteral("2="),
+        QStringLiteral("3="),
     };
     return writeFileAtomically(path, (lines.join(u'\n') + u'\n').toUtf8());
 }

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace karven {
@@ -54,13 +53,13 @@ QString switchText(bool on);
 struct StoredSettings
 {
     // [Tools]
-    QString editor;        // the pick list, joined by ","
-    QString mruEditor;     // CustomProgram
-    QString path;          // ProgramPath
-    QString parameters;    // ProgramParameters
-    bool wait = false;     // WaitForProgram
+    QString editor;          // the pick list, joined by ","
+    QString mruEditor;       // CustomProgram
+    QString path;            // ProgramPath
+    QString parameters;      // ProgramParameters
+    bool wait = false;       // WaitForProgram
     bool paramAfter = false; // ParamsAfterFile
-    QString editMode;      // StartModeText, upper-cased
+    QString editMode;        // StartModeText, upper-cased
     // [Session]
     std::optional<bool> toolBar, statusBar, backups, settings, scrollAdjust, baloon, sortSection,
         sortParam;

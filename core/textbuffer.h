@@ -6,7 +6,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace karven {
@@ -25,8 +24,8 @@ class TextBuffer
 public:
     struct Line
     {
-        qsizetype start = 0;  // offset of the first byte of the line
-        qsizetype length = 0; // bytes of text, line break excluded
+        qsizetype start = 0;       // offset of the first byte of the line
+        qsizetype length = 0;      // bytes of text, line break excluded
         qsizetype breakLength = 0; // 0 (last line without a break), 1 or 2
         qsizetype end() const { return start + length + breakLength; }
     };

@@ -6,9 +6,11 @@ namespace karven {
 
 bool isSwitchWord(const QString& value)
 {
-    static const QStringList words = {QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("TRUE"), QStringLiteral("FALSE"), QStringLiteral("YES"),
-                                      QStringLiteral("NO"), QStringLiteral("1"),   QStringLiteral("0"),    QStringLiteral("T"),     QStringLiteral("F"),
-                                      QStringLiteral("Y"),  QStringLiteral("N")};
+    static const QStringList words = {
+        QStringLiteral("ON"),    QStringLiteral("OFF"), QStringLiteral("TRUE"),
+        QStringLiteral("FALSE"), QStringLiteral("YES"), QStringLiteral("NO"),
+        QStringLiteral("1"),     QStringLiteral("0"),   QStringLiteral("T"),
+        QStringLiteral("F"),     QStringLiteral("Y"),   QStringLiteral("N")};
     return words.contains(value.toUpper());
 }
 

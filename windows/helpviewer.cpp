@@ -22,7 +22,8 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
 void HelpViewer::showContext(int context)
 {
     QUrl url = QUrl::fromLocalFile(m_helpFile);
-    url.setFragment(context == 0 ? QStringLiteral("contents") : QStringLiteral("ctx%1").arg(context));
+    url.setFragment(context == 0 ? QStringLiteral("contents")
+                                 : QStringLiteral("ctx%1").arg(context));
     // The file's name does not tell its type, so it is read as HTML explicitly.
     m_browser->setSource(url, QTextDocument::HtmlResource);
     show();

@@ -8,9 +8,9 @@ namespace karven {
 
 class ListState;
 
-// A list box over a ListState: rows of a fixed height (19 pixels unless set), plain text, and the mouse behaviour
-// the browsing commands expect: a left press selects the row under the mouse before the
-// handler runs, a left drag moves the selection with the mouse, and right clicks reach the
+// A list box over a ListState: rows of a fixed height (19 pixels unless set), plain text, and the
+// mouse behaviour the browsing commands expect: a left press selects the row under the mouse before
+// the handler runs, a left drag moves the selection with the mouse, and right clicks reach the
 // handlers (the popup menu opens on the right release).
 class KarvenListBox : public QListView
 {

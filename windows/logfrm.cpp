@@ -43,15 +43,12 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
     HorizScroll1->setCheckable(true);
     AddUpdate1->setEnabled(false);
     Delete1->setEnabled(false);
-    auto restore = [this] {
-        run([this] { m_viewer.restore(); });
-    };
+    auto restore = [this] { run([this] { m_viewer.restore(); }); };
     connect(AddUpdate1, &QAction::triggered, this, restore);
     connect(Delete1, &QAction::triggered, this, restore);
     connect(Hidelog1, &QAction::triggered, this, &QWidget::hide);
-    connect(HorizScroll1, &QAction::triggered, this, [this] {
-        ListBox1->setHorizontalExtent(HorizScroll1->isChecked() ? 2 * width() : 0);
-    });
+    connect(HorizScroll1, &QAction::triggered, this,
+            [this] { ListBox1->setHorizontalExtent(HorizScroll1->isChecked() ? 2 * width() : 0); });
     connect(ListBox1, &KarvenListBox::released, this, [this](MouseButton b, QPoint at) {
         if (b == MouseButton::Right)
             openPopup(at);
@@ -59,8 +56,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
 
     // The title names the active file, which the main window's commands change.
     if (auto* main = qobject_cast<TKarven*>(mainWindow))
-        connect(main, &TKarven::refreshed, this,
-                [this] { setWindowTitle(m_viewer.title()); });
+        connect(main, &TKarven::refreshed, this, [this] { setWindowTitle(m_viewer.title()); });
     m_viewer.created();
     resize(720, 360);
     centreOnScreen(this);

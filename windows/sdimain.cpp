@@ -1,11 +1,10 @@
 #include "sdimain.h"
 
 #include "about.h"
+#include "commands/popuprules.h"
 #include "helpviewer.h"
 #include "listbox.h"
 #include "qtprompts.h"
-
-#include "commands/popuprules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,8 +211,7 @@ void TKarven::wireLists()
     ListBox2->setListState(&m_state.parameters);
     connect(ListBox1, &KarvenListBox::pressed, this,
             [this, &browse](MouseButton b) { run([&] { browse.sectionMouseDown(b); }); });
-    connect(ListBox1, &KarvenListBox::moved, this,
-            [&browse](bool) { browse.sectionMouseMove(); });
+    connect(ListBox1, &KarvenListBox::moved, this, [&browse](bool) { browse.sectionMouseMove(); });
     connect(ListBox1, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
         run([&] { browse.sectionMouseUp(); });
         if (b == MouseButton::Right)
@@ -430,8 +428,9 @@ void TKarven::refreshHints()
     m_hintsShown = m_state.hintsOn;
     for (QToolButton* b : std::as_const(m_buttons))
         setHint(b, b->property("hint").toString());
-    setHint(Memo1, QStringLiteral(
-                       "DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"));
+    setHint(Memo1,
+            QStringLiteral(
+                "DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"));
 }
 
 void TKarven::refreshRecentFiles()

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QMainWindow>
-
 #include <functional>
 
 class QAction;

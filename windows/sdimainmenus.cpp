@@ -1,6 +1,5 @@
-#include "sdimain.h"
-
 #include "listbox.h"
+#include "sdimain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -44,8 +43,9 @@ void TKarven::buildActions()
     auto later = [](const char*) { return std::function<void()>(); };
 
     // File
-    addAction(u"OpenItem"_s, u"&Open..."_s, u"Open a file"_s, [&c] { c.files.openItemClick(); },
-              QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(
+        u"OpenItem"_s, u"&Open..."_s, u"Open a file"_s, [&c] { c.files.openItemClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_O));
     addAction(u"Findfile1"_s, u"Open + &Search..."_s, u"Search through a file containing..."_s,
               later("single-file scan"));
     addAction(u"FileStringSearch1"_s, u"&File String Search"_s, u"Search for string in file(s)"_s,
@@ -61,7 +61,8 @@ void TKarven::buildActions()
               later("mail"), QKeySequence(Qt::CTRL | Qt::Key_S));
     addAction(u"Filemanagement1"_s, u"File &Management..."_s, u"File management options"_s, none);
     addAction(u"PurgeLogfilecurrent1"_s, u"&Purge logfile (current)"_s,
-              u"Purge the logfile of the current file's entries only"_s, [&c] { c.purge.purgeActiveFile(); });
+              u"Purge the logfile of the current file's entries only"_s,
+              [&c] { c.purge.purgeActiveFile(); });
     addAction(u"DeleteLogfile1"_s, u"Purge &logfile (all files)"_s,
               u"Empty the contents of the logfile"_s, [&c] { c.purge.emptyLog(); });
     addAction(u"CheckFile"_s, u"&Check current file"_s, u"Do a file scan checking for problems"_s,
@@ -82,10 +83,12 @@ void TKarven::buildActions()
     addAction(u"PrintScreen1"_s, u"Prin&t Main Screen"_s, u"Print main screen "_s, later("print"));
     addAction(u"PrinterSetup1"_s, u"Printer &Setup"_s,
               u"Printer setup|Printer selection and configuration"_s, later("print"));
-    addAction(u"Reset1"_s, u"&Reset"_s, u"Reset program values to startup values"_s,
-              [&c] { c.files.reset(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
-    addAction(u"ExitItem"_s, u"E&xit"_s, u"Exit application"_s, [this] { close(); },
-              QKeySequence(Qt::ALT | Qt::Key_X));
+    addAction(
+        u"Reset1"_s, u"&Reset"_s, u"Reset program values to startup values"_s,
+        [&c] { c.files.reset(); }, QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(
+        u"ExitItem"_s, u"E&xit"_s, u"Exit application"_s, [this] { close(); },
+        QKeySequence(Qt::ALT | Qt::Key_X));
     for (int n = 0; n < RecentFiles::Size; ++n) {
         QAction* mru = addAction(QStringLiteral("MRU%1").arg(n + 1), QString(), QString(),
                                  [&c, n] { c.files.openRecent(n); });
@@ -93,27 +96,39 @@ void TKarven::buildActions()
     }
 
     // Edit: the focused text field's selection through the clipboard; other controls ignore it.
-    addAction(u"Cut2"_s, u"Cu&t"_s, QString(),
-              [this] { editCommand([](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); }); },
-              QKeySequence(Qt::CTRL | Qt::Key_X));
-    addAction(u"Cut1"_s, u"&Copy"_s, QString(),
-              [this] { editCommand([](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); }); },
-              QKeySequence(Qt::CTRL | Qt::Key_C));
-    addAction(u"Paste1"_s, u"&Paste"_s, QString(),
-              [this] { editCommand([](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); }); },
-              QKeySequence(Qt::CTRL | Qt::Key_V));
-    addAction(u"Delete1"_s, u"&Delete"_s, QString(),
-              [this] {
-                  editCommand([](QLineEdit* e) { e->del(); },
-                              [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); });
-              },
-              QKeySequence(Qt::Key_Delete));
+    addAction(
+        u"Cut2"_s, u"Cu&t"_s, QString(),
+        [this] {
+            editCommand([](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); });
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_X));
+    addAction(
+        u"Cut1"_s, u"&Copy"_s, QString(),
+        [this] {
+            editCommand([](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); });
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    addAction(
+        u"Paste1"_s, u"&Paste"_s, QString(),
+        [this] {
+            editCommand([](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); });
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_V));
+    addAction(
+        u"Delete1"_s, u"&Delete"_s, QString(),
+        [this] {
+            editCommand([](QLineEdit* e) { e->del(); },
+                        [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); });
+        },
+        QKeySequence(Qt::Key_Delete));
 
     // Options
     addAction(u"SortLists1"_s, u"&Sort  Section List"_s,
-              u"Sort list|Sort section list in alphabetic order"_s, [&c] { c.edit.sortSections(); });
+              u"Sort list|Sort section list in alphabetic order"_s,
+              [&c] { c.edit.sortSections(); });
     addAction(u"SortParameterList1"_s, u"S&ort Parameter List"_s,
-              u"Sort list|Sort parameter list in alphabetic order"_s, [&c] { c.edit.sortParameters(); });
+              u"Sort list|Sort parameter list in alphabetic order"_s,
+              [&c] { c.edit.sortParameters(); });
     addAction(u"Fonts1"_s, u"&Fonts"_s, u"Change font"_s, [this] { fonts(); });
     addAction(u"Preferences1"_s, u"&Preferences..."_s, QString(), later("preferences"));
     addAction(u"SaveSettingsonExit1"_s, u"Save Settings on E&xit"_s,
@@ -123,7 +138,8 @@ void TKarven::buildActions()
         action(QString::fromLatin1(name))->setCheckable(true);
 
     // Windows
-    addAction(u"Karven1"_s, u"&Logfile"_s, u"Show Logfile"_s, [this] { Q_EMIT showLogRequested(); });
+    addAction(u"Karven1"_s, u"&Logfile"_s, u"Show Logfile"_s,
+              [this] { Q_EMIT showLogRequested(); });
     addAction(u"Files1"_s, u"&Files..."_s, u"File List|View list of files containing..."_s,
               later("result list"))
         ->setVisible(false);
@@ -140,9 +156,9 @@ void TKarven::buildActions()
     addAction(u"SystemInfo1"_s, u"&System Info"_s, u"Display system information"_s,
               later("system information"));
     addAction(u"Calendar1"_s, u"Calen&dar"_s, u"Open Calendar"_s, later("calendar"));
-    addAction(u"LogErrors1"_s, u"Log &Errors"_s, u"Write errors out to log file"_s,
-              [&c] { c.view.toggleLogErrors(); })
-        ->setCheckable(true);
+    addAction(u"LogErrors1"_s, u"Log &Errors"_s, u"Write errors out to log file"_s, [&c] {
+        c.view.toggleLogErrors();
+    })->setCheckable(true);
 
     // F1 opens help at the focused control's context.
     auto* help = new QAction(this);
@@ -188,9 +204,8 @@ void TKarven::buildMenus()
         return menu;
     };
     submenu("ScanFiles1", {"forSection1", "forParameter1", "EntireFile1"});
-    submenu("Filemanagement1",
-            {"PurgeLogfilecurrent1", "DeleteLogfile1", "", "CheckFile", "FixFile", "",
-             "Deletecurrentfile1"});
+    submenu("Filemanagement1", {"PurgeLogfilecurrent1", "DeleteLogfile1", "", "CheckFile",
+                                "FixFile", "", "Deletecurrentfile1"});
     submenu("Print2", {"PrintSectionContents1", "PrintAllSections1", "", "Print1", "PrintLogfile1",
                        "PrintScreen1", "", "PrinterSetup1"});
 
@@ -237,15 +252,16 @@ void TKarven::buildToolBar()
     const Button buttons[] = {
         {"OpenBtn", 6, "Open Ini File|Open a program initialization file", "OpenItem", "",
          QStyle::SP_DialogOpenButton},
-        {"ExitBtn", 40, "Exit| Terminate application", "ExitItem", "", QStyle::SP_DialogCloseButton},
-        {"SpeedButton15", 74, "String Search|Search for string in file(s)", "FileStringSearch1",
-         "", QStyle::SP_FileDialogContentsView},
+        {"ExitBtn", 40, "Exit| Terminate application", "ExitItem", "",
+         QStyle::SP_DialogCloseButton},
+        {"SpeedButton15", 74, "String Search|Search for string in file(s)", "FileStringSearch1", "",
+         QStyle::SP_FileDialogContentsView},
         {"SpeedButton10", 108, "Look for file|Search one file for a string", "Findfile1", "",
          QStyle::SP_FileDialogInfoView},
         {"SaveBtn", 143, "Save| Save changes made to initialization file", nullptr, "",
          QStyle::SP_DialogSaveButton},
-        {"SpeedButton7", 177, "Sort  Sections|Sort section list in alphabetic order",
-         "SortLists1", "s", noIcon},
+        {"SpeedButton7", 177, "Sort  Sections|Sort section list in alphabetic order", "SortLists1",
+         "s", noIcon},
         {"SpeedButton12", 211, "Sort  Params|Sort parameter list in alphabetic order",
          "SortParameterList1", "p", noIcon},
         {"SpeedButton8", 245, "String Search|Choose search pattern", nullptr, "s", noIcon},
@@ -295,8 +311,10 @@ void TKarven::buildToolBar()
         void (EditCommands::*command)();
     };
     const Hidden hidden[] = {
-        {"SpeedButton3", LeftPanel, "+", "New Section|Add a new section", &EditCommands::addSection},
-        {"SpeedButton2", LeftPanel, "-", "Delete Section|Remove all parameters and values for section",
+        {"SpeedButton3", LeftPanel, "+", "New Section|Add a new section",
+         &EditCommands::addSection},
+        {"SpeedButton2", LeftPanel, "-",
+         "Delete Section|Remove all parameters and values for section",
          &EditCommands::removeSection},
         {"SpeedButton5", RightPanel, "+", "Add parameter|Insert a new parameter string",
          &EditCommands::addParameter},
@@ -326,9 +344,12 @@ void TKarven::buildPopups()
     sections->setObjectName(u"PopupMenu1"_s);
     sections->addAction(popupAction("RemoveSection1", "Erase Section", "Delete entire section"));
     sections->addAction(popupAction("NewSection1", "Add New Section", "Insert new section"));
-    sections->addAction(popupAction("Sortsections1", "Sort Sections", "Alphabetic descending sort"));
-    sections->addAction(popupAction("HorizScroll1", "Horiz Scroll", "Toggle horiz scrollbar on/off"));
-    sections->addAction(popupAction("Sectionsearch2", "String Search", "String Search|Choose search pattern"));
+    sections->addAction(
+        popupAction("Sortsections1", "Sort Sections", "Alphabetic descending sort"));
+    sections->addAction(
+        popupAction("HorizScroll1", "Horiz Scroll", "Toggle horiz scrollbar on/off"));
+    sections->addAction(
+        popupAction("Sectionsearch2", "String Search", "String Search|Choose search pattern"));
     sections->addAction(popupAction("Showlog1", "Show Log", "Display logfile for surrent file"));
     sections->addAction(popupAction("ShowListofFiles1", "Show List of Files",
                                     "Shiw list of files containing  a search string"));
@@ -337,13 +358,18 @@ void TKarven::buildPopups()
     auto* parameters = new QMenu(this);
     parameters->setObjectName(u"PopupMenu2"_s);
     parameters->addAction(popupAction("ToggleValue1", "Toggle Value", "Quick toggle"));
-    parameters->addAction(popupAction("InsertParameter1", "Insert Parameter", "Insert a new parameter"));
-    parameters->addAction(popupAction("RemoveParameter1", "Delete Parameter", "Delete parameter and value"));
+    parameters->addAction(
+        popupAction("InsertParameter1", "Insert Parameter", "Insert a new parameter"));
+    parameters->addAction(
+        popupAction("RemoveParameter1", "Delete Parameter", "Delete parameter and value"));
     parameters->addSeparator();
-    parameters->addAction(popupAction("SortParameters1", "Sort Parameters", "Alphabetic descending sort"));
-    parameters->addAction(popupAction("HorizScroll2", "Horiz Scroll", "Toggle horiz scroll on/off"));
+    parameters->addAction(
+        popupAction("SortParameters1", "Sort Parameters", "Alphabetic descending sort"));
+    parameters->addAction(
+        popupAction("HorizScroll2", "Horiz Scroll", "Toggle horiz scroll on/off"));
     parameters->addSeparator();
-    parameters->addAction(popupAction("Sectionsearch1", "String Search", "String Search|Choose search pattern"));
+    parameters->addAction(
+        popupAction("Sectionsearch1", "String Search", "String Search|Choose search pattern"));
     parameters->addSeparator();
     parameters->addAction(popupAction("Showlog2", "Show Log", "Display logfile for current file"));
     parameters->addAction(popupAction("ShowFileList1", "Show List of Files",

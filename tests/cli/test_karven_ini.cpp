@@ -52,8 +52,9 @@ TEST(KarvenIni, FailedWriteExitsOneWithMessage)
 TEST(KarvenIni, BadArgumentsExitTwoWithUsage)
 {
     TempDir dir;
-    for (const QStringList& args : {QStringList{}, QStringList{"frobnicate"}, QStringList{"get", "a.ini"},
-                                    QStringList{"set", "a.ini", "S", "k"}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"frobnicate"}, QStringList{"get", "a.ini"},
+          QStringList{"set", "a.ini", "S", "k"}}) {
         const ProgramRun r = karvenIni(dir, args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.startsWith("usage: karven-ini")) << r.err.toStdString();

@@ -176,7 +176,6 @@ Record readRecord(const QString& scriptPath)
     return r;
 }
 
-
 // Runs the launcher and returns what the script recorded: at once when waiting (the record
 // must be there when execute() returns), else polling for it.
 Record launch(ExecFile& launcher, const QString& scriptPath)

@@ -1,13 +1,10 @@
 #include "core/profilefile.h"
-
 #include "support/testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,27 +57,26 @@ const QByteArray Colors = "; leading comment\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileRead,
-    ::testing::Values(
-        ReadCase{"plain", Colors, "Colors", "Border", "12"},
-        ReadCase{"caseInsensitiveNames", Colors, "COLORS", "border", "12"},
-        ReadCase{"blanksAroundKeyAndValue", Colors, "Colors", "Shadow", "8"},
-        ReadCase{"outerQuotesRemovedOnce", Colors, "Colors", "Title", "  quoted  "},
-        ReadCase{"unmatchedQuotesKept", Colors, "Colors", "Mixed", "'a\""},
-        ReadCase{"firstEqualsSplits", Colors, "Colors", "Expr", "a=b=c"},
-        ReadCase{"emptyValueIsNotTheDefault", Colors, "Colors", "Empty", ""},
-        ReadCase{"commentIsNoKey", Colors, "Colors", ";Hidden", nullptr},
-        ReadCase{"lineWithoutEqualsIsNoKey", Colors, "Colors", "NoEquals", nullptr},
-        ReadCase{"textBeforeFirstSectionIsNoKey", Colors, "", "stray", nullptr},
-        ReadCase{"blanksAroundSectionName", Colors, "Spaced", "x", "1"},
-        ReadCase{"repeatedSectionUsesFirst", Colors, "Colors", "Late", nullptr},
-        ReadCase{"missingSection", Colors, "Nope", "Border", nullptr},
-        ReadCase{"crlf", "[S]\r\nk=v\r\nj=w\r\n", "S", "j", "w"},
-        ReadCase{"crOnly", "[S]\rk=v\rj=w\r", "S", "j", "w"},
-        ReadCase{"noFinalBreak", "[S]\nk=v", "S", "k", "v"},
-        ReadCase{"sectionLineWithComment", "[S] ; note\nk=v\n", "S", "k", "v"},
-        ReadCase{"headerWithoutClosingBracket", "[Open\nk=v\n", "Open", "k", "v"},
-        ReadCase{"utf8ByteOrderMark", "\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
-        ReadCase{"latin1Value", "[S]\nk=caf\xE9\n", "S", "k", "caf\xC3\xA9"}),
+    ::testing::Values(ReadCase{"plain", Colors, "Colors", "Border", "12"},
+                      ReadCase{"caseInsensitiveNames", Colors, "COLORS", "border", "12"},
+                      ReadCase{"blanksAroundKeyAndValue", Colors, "Colors", "Shadow", "8"},
+                      ReadCase{"outerQuotesRemovedOnce", Colors, "Colors", "Title", "  quoted  "},
+                      ReadCase{"unmatchedQuotesKept", Colors, "Colors", "Mixed", "'a\""},
+                      ReadCase{"firstEqualsSplits", Colors, "Colors", "Expr", "a=b=c"},
+                      ReadCase{"emptyValueIsNotTheDefault", Colors, "Colors", "Empty", ""},
+                      ReadCase{"commentIsNoKey", Colors, "Colors", ";Hidden", nullptr},
+                      ReadCase{"lineWithoutEqualsIsNoKey", Colors, "Colors", "NoEquals", nullptr},
+                      ReadCase{"textBeforeFirstSectionIsNoKey", Colors, "", "stray", nullptr},
+                      ReadCase{"blanksAroundSectionName", Colors, "Spaced", "x", "1"},
+                      ReadCase{"repeatedSectionUsesFirst", Colors, "Colors", "Late", nullptr},
+                      ReadCase{"missingSection", Colors, "Nope", "Border", nullptr},
+                      ReadCase{"crlf", "[S]\r\nk=v\r\nj=w\r\n", "S", "j", "w"},
+                      ReadCase{"crOnly", "[S]\rk=v\rj=w\r", "S", "j", "w"},
+                      ReadCase{"noFinalBreak", "[S]\nk=v", "S", "k", "v"},
+                      ReadCase{"sectionLineWithComment", "[S] ; note\nk=v\n", "S", "k", "v"},
+                      ReadCase{"headerWithoutClosingBracket", "[Open\nk=v\n", "Open", "k", "v"},
+                      ReadCase{"utf8ByteOrderMark", "\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
+                      ReadCase{"latin1Value", "[S]\nk=caf\xE9\n", "S", "k", "caf\xC3\xA9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileFile, ValuesAreNeverCut)
@@ -104,8 +100,8 @@ TEST(ProfileFile, MissingFileReadsDefaults)
 TEST(ProfileFile, ReadsIntegersAndBools)
 {
     TempDir dir;
-    const ProfileFile file(
-        dir.write(QStringLiteral("a.ini"), "[N]\ndec=42\nneg=-7\nhex=0x1F\nHEX=0XfF\nbad=12ab\nzero=0\n"));
+    const ProfileFile file(dir.write(
+        QStringLiteral("a.ini"), "[N]\ndec=42\nneg=-7\nhex=0x1F\nHEX=0XfF\nbad=12ab\nzero=0\n"));
     const QString n = QStringLiteral("N");
     EXPECT_EQ(file.readInteger(n, QStringLiteral("dec"), -1), 42);
     EXPECT_EQ(file.readInteger(n, QStringLiteral("neg"), -1), -7);
@@ -135,8 +131,9 @@ TEST(ProfileFile, ReadSectionListsKeysInFileOrderWithFirstValues)
 TEST(ProfileFile, HasSectionFindsHeadersAsTheReadersDo)
 {
     TempDir dir;
-    const ProfileFile file(dir.write(QStringLiteral("a.ini"), "; [Commented]\nx=[NotAHeader]\n"
-                                                              "  [ Indented ]\n[Empty]\n[K]\na=1\n"));
+    const ProfileFile file(dir.write(QStringLiteral("a.ini"),
+                                     "; [Commented]\nx=[NotAHeader]\n"
+                                     "  [ Indented ]\n[Empty]\n[K]\na=1\n"));
     for (const char* name : {"indented", "Empty", "k", " K "})
         EXPECT_TRUE(file.hasSection(QString::fromUtf8(name))) << name;
     for (const char* name : {"Commented", "NotAHeader", "Missing", ""})
@@ -189,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"missingSectionAfterMissingBreak", "[S]\na=1", "New", "k", "v",
                   "[S]\na=1\n[New]\nk=v\n"},
         WriteCase{"missingFileIsCreated", QByteArray(), "S", "k", "v", "[S]\nk=v\n"},
-        WriteCase{"crlfFileGetsCrlfLines", "[S]\r\na=1\r\n", "S", "b", "2", "[S]\r\na=1\r\nb=2\r\n"},
+        WriteCase{"crlfFileGetsCrlfLines", "[S]\r\na=1\r\n", "S", "b", "2",
+                  "[S]\r\na=1\r\nb=2\r\n"},
         WriteCase{"crOnlyFileGetsCrLines", "[S]\ra=1\r", "T", "b", "2", "[S]\ra=1\r[T]\rb=2\r"},
         WriteCase{"valueHoldingEquals", "[S]\na=1\n", "S", "a", "x=y", "[S]\na=x=y\n"},
         WriteCase{"emptyValueKeepsTheKey", "[S]\na=1\n", "S", "a", "", "[S]\na=\n"},
@@ -232,12 +230,11 @@ TEST_P(ProfileErase, RemovesHeaderAndLinesUpToNextHeader)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileErase,
-    ::testing::Values(
-        EraseCase{"middle", "; top\n[A]\na=1\n\n[B]\nb=2\n; c\n\n[C]\nc=3\n", "b",
-                  "; top\n[A]\na=1\n\n[C]\nc=3\n"},
-        EraseCase{"last", "[A]\na=1\n[B]\nb=2", "B", "[A]\na=1\n"},
-        EraseCase{"first", "[A]\r\na=1\r\n[B]\r\n", "A", "[B]\r\n"},
-        EraseCase{"missingSectionChangesNothing", "[A]\na=1\n", "Z", "[A]\na=1\n"}),
+    ::testing::Values(EraseCase{"middle", "; top\n[A]\na=1\n\n[B]\nb=2\n; c\n\n[C]\nc=3\n", "b",
+                                "; top\n[A]\na=1\n\n[C]\nc=3\n"},
+                      EraseCase{"last", "[A]\na=1\n[B]\nb=2", "B", "[A]\na=1\n"},
+                      EraseCase{"first", "[A]\r\na=1\r\n[B]\r\n", "A", "[B]\r\n"},
+                      EraseCase{"missingSectionChangesNothing", "[A]\na=1\n", "Z", "[A]\na=1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileFile, FailedWriteReportsAndLeavesFileAsItWas)
@@ -249,7 +246,8 @@ TEST(ProfileFile, FailedWriteReportsAndLeavesFileAsItWas)
     karven::test::writeBytes(path, "[S]\na=1\n");
     ::chmod(QFile::encodeName(folder).constData(), 0555);
     ProfileFile file(path);
-    const Status written = file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2"));
+    const Status written =
+        file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2"));
     const Status erased = file.eraseSection(QStringLiteral("S"));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     if (::geteuid() == 0)
@@ -266,7 +264,8 @@ TEST(ProfileFile, WriteOverAFolderFailsEvenForRoot)
     const QString path = dir.file(QStringLiteral("folder.ini"));
     QDir().mkpath(path + QStringLiteral("/inside"));
     ProfileFile file(path);
-    EXPECT_FALSE(file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")).isOk());
+    EXPECT_FALSE(
+        file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")).isOk());
     EXPECT_FALSE(file.eraseSection(QStringLiteral("S")).isOk());
     EXPECT_TRUE(QFileInfo(path + QStringLiteral("/inside")).isDir());
 }
@@ -275,7 +274,8 @@ TEST(ProfileFile, WriteIntoMissingFolderFails)
 {
     TempDir dir;
     ProfileFile file(dir.file(QStringLiteral("no/such/a.ini")));
-    const Status s = file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"));
+    const Status s =
+        file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"));
     ASSERT_FALSE(s.isOk());
     EXPECT_EQ(s.message(), QStringLiteral("Unable to write to ") + file.fileName());
 }
@@ -285,16 +285,20 @@ TEST(ProfileFile, LineBreaksInNamesOrValuesAreRefused)
     TempDir dir;
     const QString path = dir.write(QStringLiteral("a.ini"), "[S]\na=1\n");
     ProfileFile file(path);
-    EXPECT_FALSE(file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("x\n[Evil]")).isOk());
-    EXPECT_FALSE(file.writeString(QStringLiteral("S\r"), QStringLiteral("a"), QStringLiteral("x")).isOk());
+    EXPECT_FALSE(
+        file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("x\n[Evil]"))
+            .isOk());
+    EXPECT_FALSE(
+        file.writeString(QStringLiteral("S\r"), QStringLiteral("a"), QStringLiteral("x")).isOk());
     EXPECT_EQ(readBytes(path), QByteArray("[S]\na=1\n"));
 }
 
 TEST(ProfileFile, EmptyPathRefusesWrites)
 {
     ProfileFile file{QString()};
-    EXPECT_EQ(file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")).message(),
-              QStringLiteral("Unable to write to "));
+    EXPECT_EQ(
+        file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")).message(),
+        QStringLiteral("Unable to write to "));
     EXPECT_EQ(file.readString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("d")),
               QStringLiteral("d"));
 }
@@ -307,10 +311,13 @@ TEST(ProfileFile, WriteKeepsPermissionsAndFollowsSymlinks)
     const QString link = dir.file(QStringLiteral("link.ini"));
     ASSERT_TRUE(QFile::link(target, link));
     ProfileFile file(link);
-    ASSERT_TRUE(file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2")).isOk());
+    ASSERT_TRUE(
+        file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2")).isOk());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readBytes(target), QByteArray("[S]\na=2\n"));
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
@@ -320,7 +327,8 @@ TEST(ProfileFile, BareNameMeansSettingsFolder)
     const QString folder = karven::test::isolateSettings();
     ProfileFile file(QStringLiteral("KARVEN.INI"));
     EXPECT_EQ(file.path(), folder + QStringLiteral("/KARVEN.INI"));
-    ASSERT_TRUE(file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")).isOk());
+    ASSERT_TRUE(
+        file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1")).isOk());
     EXPECT_EQ(readBytes(folder + QStringLiteral("/KARVEN.INI")), QByteArray("[S]\na=1\n"));
 }
 

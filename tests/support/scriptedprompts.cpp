@@ -12,7 +12,8 @@ template <typename T> T ScriptedPrompts::next(const char* what, T fallback)
     m_script.pop_front();
     if (const T* value = std::get_if<T>(&a))
         return *value;
-    m_problems.append(QStringLiteral("scripted answer of another kind for %1").arg(QLatin1String(what)));
+    m_problems.append(
+        QStringLiteral("scripted answer of another kind for %1").arg(QLatin1String(what)));
     return fallback;
 }
 

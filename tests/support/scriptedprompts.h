@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <variant>
 
@@ -29,20 +28,40 @@ public:
             Input,
             Comment,
         } kind;
-        Message message;           // Box
-        FileDialogRequest dialog;  // OpenDialog, SaveDialog
-        InputRequest input;        // Input
+        Message message;          // Box
+        FileDialogRequest dialog; // OpenDialog, SaveDialog
+        InputRequest input;       // Input
     };
 
-    using ScriptedAnswer =
-        std::variant<Answer, std::optional<QString>, std::optional<FontSpec>, InputReply, CommentReply>;
+    using ScriptedAnswer = std::variant<Answer, std::optional<QString>, std::optional<FontSpec>,
+                                        InputReply, CommentReply>;
 
     // Queue answers in the order the prompts will appear.
-    ScriptedPrompts& answer(Answer a) { m_script.push_back(a); return *this; }
-    ScriptedPrompts& fileName(std::optional<QString> name) { m_script.push_back(name); return *this; }
-    ScriptedPrompts& font(std::optional<FontSpec> f) { m_script.push_back(f); return *this; }
-    ScriptedPrompts& input(InputReply r) { m_script.push_back(r); return *this; }
-    ScriptedPrompts& comment(CommentReply r) { m_script.push_back(r); return *this; }
+    ScriptedPrompts& answer(Answer a)
+    {
+        m_script.push_back(a);
+        return *this;
+    }
+    ScriptedPrompts& fileName(std::optional<QString> name)
+    {
+        m_script.push_back(name);
+        return *this;
+    }
+    ScriptedPrompts& font(std::optional<FontSpec> f)
+    {
+        m_script.push_back(f);
+        return *this;
+    }
+    ScriptedPrompts& input(InputReply r)
+    {
+        m_script.push_back(r);
+        return *this;
+    }
+    ScriptedPrompts& comment(CommentReply r)
+    {
+        m_script.push_back(r);
+        return *this;
+    }
 
     void beep() override;
     Answer show(const Message& message) override;

@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
-#include <QFileInfo>
 #include <QFile>
-
+#include <QFileInfo>
+#include <QThread>
 #include <memory>
 #include <stdexcept>
 

@@ -4,12 +4,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <ostream>
 
 // Lets GoogleTest print Qt strings in failure messages.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '{';
