@@ -1,11 +1,11 @@
 #include "editcommands.h"
 
 #include "core/changelog.h"
+#include "core/clock.h"
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
 #include "core/toggle.h"
 
-#include <QLocale>
 #include <algorithm>
 
 namespace karven {
@@ -105,7 +105,7 @@ void EditCommands::addSection()
                 return;
             const QString created =
                 m_services.paths.programFile.toUpper() + QStringLiteral(" on ") +
-                QLocale::system().toString(m_services.clock.now().date(), QLocale::ShortFormat);
+                shortDateText(m_services.clock.now());
             ProfileFile file(m_state.activeFilePath);
             if (Status written = file.writeString(
                     name, QStringLiteral(";Section ") + name + QStringLiteral(" Created by "),

@@ -1,6 +1,7 @@
 #include "filecommands.h"
 
 #include "core/apppaths.h"
+#include "core/fileio.h"
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
 

@@ -1,10 +1,11 @@
 #include "startup.h"
 
+#include "core/clock.h"
 #include "core/profilefile.h"
 #include "core/settings.h"
+#include "core/version.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 namespace karven {
 
@@ -16,7 +17,7 @@ Startup::Startup(MainState& state, Services& services, FileCommands& files)
 void Startup::formCreate(const QStringList& arguments)
 {
     Prompts& prompts = m_services.prompts;
-    m_state.caption = QStringLiteral("Karven V3.0e");
+    m_state.caption = QStringLiteral("Karven V") + versionText();
     if (m_services.paths.helpFile().isEmpty()) {
         prompts.beep();
         prompts.showMessage(
@@ -41,8 +42,7 @@ void Startup::readOrCreateSettings()
     prompts.beep();
     prompts.showMessage(QStringLiteral("INIFile ") + settingsFile +
                         QStringLiteral(" NOT Found!\n\nKARVEN will create a new one!"));
-    const QString today =
-        QLocale::system().toString(m_services.clock.now().date(), QLocale::ShortFormat);
+    const QString today = shortDateText(m_services.clock.now());
     if (Status written =
             writeSettingsTemplate(settingsFile, today, m_services.paths.defaultLogFile());
         !written) {

@@ -1,7 +1,5 @@
 #include "apppaths.h"
 
-#include "profilefile.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <unistd.h>
@@ -56,6 +54,16 @@ QString AppPaths::defaultLogFile() const
 QString AppPaths::errorLogFile() const
 {
     return writableProgramFolderOrSettings() + QStringLiteral("/KARVEN.ERR");
+}
+
+QString settingsFolder()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    const QString folder = base + QStringLiteral("/karven");
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString replaceExtension(const QString& path, const QString& extension)

@@ -31,6 +31,9 @@ private:
     QString writableProgramFolderOrSettings() const;
 };
 
+// The settings folder: $XDG_CONFIG_HOME/karven (default ~/.config/karven), created when missing.
+QString settingsFolder();
+
 // Replaces the extension of the path's file name (the text after its last ".", a leading
 // dot not counting) or appends one; dots in folder names are never touched.
 QString replaceExtension(const QString& path, const QString& extension);

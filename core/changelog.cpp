@@ -1,10 +1,11 @@
 #include "changelog.h"
 
+#include "clock.h"
+#include "fileio.h"
 #include "textbuffer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <array>
 #include <cerrno>
 #include <initializer_list>
@@ -71,19 +72,6 @@ QString sanitizedStamp(QString text)
         }
     }
     return text;
-}
-
-QString localeDate(const QDateTime& dateTime)
-{
-    return QLocale::system().toString(dateTime.date(), QLocale::ShortFormat);
-}
-
-// Formatted from the date-time, not its QTime, so that a time zone name in the format is the
-// zone of dateTime.
-QString localeTime(const QDateTime& dateTime)
-{
-    const QLocale locale = QLocale::system();
-    return locale.toString(dateTime, locale.timeFormat(QLocale::LongFormat));
 }
 
 // Qt 6.4 has no operator+ for string views: appended part by part.
@@ -164,19 +152,6 @@ QString openErrorText(const QFile& file)
     return file.errorString();
 }
 
-// A short write is continued, so that a failure is reported by the call that gets no byte
-// through: only that one carries the platform's reason. Needs an unbuffered device.
-bool writeAll(QFileDevice& file, QByteArrayView data)
-{
-    while (!data.isEmpty()) {
-        const qint64 written = file.write(data.data(), data.size());
-        if (written <= 0)
-            return false;
-        data = data.sliced(written);
-    }
-    return true;
-}
-
 Status closeChecked(QFile& file)
 {
     file.close();
@@ -201,12 +176,12 @@ bool endsWithoutLineBreak(const QString& path, qint64 size)
 
 QString logStamp(const QDateTime& dateTime)
 {
-    return sanitizedStamp(localeDate(dateTime) + u'-' + localeTime(dateTime));
+    return sanitizedStamp(shortDateText(dateTime) + u'-' + longTimeText(dateTime));
 }
 
 QString headerStamp(const QDateTime& dateTime)
 {
-    return sanitizedStamp(localeDate(dateTime) + u' ' + localeTime(dateTime));
+    return sanitizedStamp(dateTimeText(dateTime));
 }
 
 QString commentLine(const QString& stamp, const QString& file, const QString& comment)

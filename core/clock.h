@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
 #include <utility>
 
 namespace karven {
@@ -12,6 +13,14 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
 };
+
+// The system's short date format, e.g. 3/14/96.
+QString shortDateText(const QDateTime& at);
+// The system's long time format, formatted from the date-time so that a time zone name in the
+// format is the zone of at, e.g. 10:42:07 AM UTC.
+QString longTimeText(const QDateTime& at);
+// The short date, a blank and the long time.
+QString dateTimeText(const QDateTime& at);
 
 // The system clock, in local time.
 class SystemClock final : public Clock

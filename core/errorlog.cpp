@@ -1,16 +1,11 @@
 #include "errorlog.h"
 
+#include "clock.h"
+#include "fileio.h"
+
 #include <QFile>
-#include <QLocale>
 
 namespace karven {
-
-QString dateTimeText(const QDateTime& at)
-{
-    const QLocale locale = QLocale::system();
-    return locale.toString(at.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(at.time(), QLocale::LongFormat);
-}
 
 Status appendErrorEntry(const QString& path, const QString& userName, const QDateTime& at,
                         const QString& message)
@@ -20,12 +15,13 @@ Status appendErrorEntry(const QString& path, const QString& userName, const QDat
         entry += QStringLiteral("User: ") + userName + QStringLiteral("\r\n");
     entry += dateTimeText(at) + QStringLiteral("\r\n") + message + QStringLiteral("\r\n\r\n");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return Status::failure(file.errorString());
-    const QByteArray bytes = entry.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!writeAll(file, entry.toUtf8()))
         return Status::failure(file.errorString());
     file.close();
+    if (file.error() != QFileDevice::NoError)
+        return Status::failure(file.errorString());
     return Status::success();
 }
 

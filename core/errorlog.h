@@ -7,9 +7,6 @@
 
 namespace karven {
 
-// The system's short date, a blank and its long time.
-QString dateTimeText(const QDateTime& at);
-
 // Appends one entry to the error log, creating it when missing: "User: " + the user name
 // (left out when empty), the date and time, the message as it stands, an empty line.
 // Lines end with CRLF.

@@ -1,5 +1,7 @@
 #include "profilefile.h"
 
+#include "apppaths.h"
+#include "fileio.h"
 #include "textbuffer.h"
 
 #include <QDir>
@@ -311,16 +313,6 @@ Status ProfileFile::eraseSection(const QString& section)
 Status ProfileFile::writeFailure() const
 {
     return Status::failure(QStringLiteral("Unable to write to %1").arg(m_fileName));
-}
-
-QString settingsFolder()
-{
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    const QString folder = base + QStringLiteral("/karven");
-    QDir().mkpath(folder);
-    return folder;
 }
 
 QString resolveProfilePath(const QString& fileName)

@@ -75,9 +75,6 @@ private:
     QString m_path;
 };
 
-// The settings folder: $XDG_CONFIG_HOME/karven (default ~/.config/karven), created when missing.
-QString settingsFolder();
-
 // Where a name given to ProfileFile lives: a bare name in the settings folder, any other
 // path as given.
 QString resolveProfilePath(const QString& fileName);

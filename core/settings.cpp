@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "fileio.h"
 #include "textbuffer.h"
 
 namespace karven {

@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
-#include <cstring>
 
 namespace karven {
 
@@ -94,42 +92,6 @@ QByteArray TextBuffer::encode(QStringView text) const
             return text.toLatin1();
     }
     return text.toUtf8();
-}
-
-QStringList TextBuffer::decodedLines() const
-{
-    QStringList result;
-    result.reserve(lineCount());
-    for (qsizetype i = 0; i < lineCount(); ++i)
-        result.append(decodedLine(i));
-    return result;
-}
-
-Status writeFileAtomically(const QString& path, QByteArrayView data)
-{
-    // Unbuffered: QSaveFile::commit() overlooks a short write found while flushing and
-    // renames a cut file over the target (Qt 6.4). A short write is continued, so that the
-    // write that gets no byte through reports the platform's reason.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Status::failure(file.errorString());
-    while (!data.isEmpty()) {
-        const qint64 written = file.write(data.constData(), data.size());
-        if (written <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return Status::failure(why);
-        }
-        data = data.sliced(written);
-    }
-    if (!file.commit())
-        return Status::failure(file.errorString());
-    return Status::success();
-}
-
-QString systemErrorText(int errnoValue)
-{
-    return QString::fromLocal8Bit(std::strerror(errnoValue));
 }
 
 } // namespace karven

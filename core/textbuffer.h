@@ -51,7 +51,6 @@ public:
     QString decode(QByteArrayView bytes) const;
     QByteArray encode(QStringView text) const;
     QString decodedLine(qsizetype i) const { return decode(lineText(i)); }
-    QStringList decodedLines() const;
 
 private:
     void index();
@@ -61,13 +60,5 @@ private:
     TextEncoding m_encoding = TextEncoding::Utf8;
     bool m_exists = false;
 };
-
-// Replaces the file at path with data atomically: a temp file in the same folder, flushed
-// to disk, renamed over the target. Permissions are kept; a symbolic link is followed, so
-// its target is replaced. On failure the file is left as it was.
-Status writeFileAtomically(const QString& path, QByteArrayView data);
-
-// The error text of the last failed file operation, for messages.
-QString systemErrorText(int errnoValue);
 
 } // namespace karven

@@ -1,10 +1,12 @@
 #include "about.h"
 
+#include "core/clock.h"
+#include "core/version.h"
+
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace karven {
@@ -13,7 +15,7 @@ TAboutBox::TAboutBox(const QString& programFile, QWidget* parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About KARVEN"));
-    auto* product = new QLabel(QStringLiteral("  Karven V3.0e"), this);
+    auto* product = new QLabel(QStringLiteral("  Karven V") + versionText(), this);
     product->setObjectName(QStringLiteral("ProductName"));
     QFont big = product->font();
     big.setBold(true);
@@ -24,10 +26,7 @@ TAboutBox::TAboutBox(const QString& programFile, QWidget* parent) : QDialog(pare
 
     auto* stamp = new QGroupBox(QStringLiteral("Creation Time Stamp"), this);
     const QDateTime built = QFileInfo(programFile).lastModified();
-    const QLocale locale = QLocale::system();
-    TimeStamp = new QLabel(locale.toString(built.date(), QLocale::ShortFormat) + u' ' +
-                               locale.toString(built.time(), QLocale::LongFormat),
-                           stamp);
+    TimeStamp = new QLabel(dateTimeText(built), stamp);
     TimeStamp->setObjectName(QStringLiteral("TimeStamp"));
     auto* stampLayout = new QVBoxLayout(stamp);
     stampLayout->addWidget(TimeStamp);

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "commands/popuprules.h"
+#include "core/version.h"
 #include "helpviewer.h"
 #include "listbox.h"
 #include "qtprompts.h"
@@ -74,7 +75,7 @@ TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     : QMainWindow(parent), m_commands(commands), m_state(commands.state)
 {
     setObjectName(QStringLiteral("Karven"));
-    setWindowTitle(QStringLiteral("Karven V3.0e"));
+    setWindowTitle(QStringLiteral("Karven V") + versionText());
     setProperty("helpContext", HelpMain);
     // Dialogs and boxes owned by the main window take its font.
     setAttribute(Qt::WA_WindowPropagation);

@@ -1,5 +1,7 @@
 #include "splash.h"
 
+#include "core/version.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLinearGradient>
@@ -32,9 +34,9 @@ void TfrmSplash::paintEvent(QPaintEvent*)
     p.setFont(title);
     const QRect top(0, 30, width(), 80);
     p.setPen(QColor(0, 0, 0, 160)); // a shadow under the label
-    p.drawText(top.translated(3, 3), Qt::AlignCenter, QStringLiteral("   KARVEN V3.0e "));
+    p.drawText(top.translated(3, 3), Qt::AlignCenter, QStringLiteral("   KARVEN V") + versionText() + u' ');
     p.setPen(Qt::yellow);
-    p.drawText(top, Qt::AlignCenter, QStringLiteral("   KARVEN V3.0e "));
+    p.drawText(top, Qt::AlignCenter, QStringLiteral("   KARVEN V") + versionText() + u' ');
 
     QFont line(QStringLiteral("Arial"));
     line.setPixelSize(18);
