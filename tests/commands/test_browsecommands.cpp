@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, SelectSection, ::testing::Values(
     SectionCase{"[Expr]", "Expr", {"formula=a=b+c", "url=http://x/?q=1&r=2", "last=z"}, "a=b+c"},
     // The name ends at the first "]": the comment after it is no part of it.
     SectionCase{"[Trailing] ; note", "Trailing", {"t=1"}, "1"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 // clang-format on
 
 TEST_F(BrowseTest, SortedParameterListShowsTheSectionSorted)
@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PopupRules, ::testing::Values(
               {true, true, true, false}, {false, true, true, false}},
     PopupCase{"EmptyParameterList", "[Empty]", -1, nullptr, false,
               {true, true, true, false}, {false, false, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 // clang-format on
 
 } // namespace

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Load, ::testing::Values(
              ScanCounts{2, 1, 0, 0}, "Expr", {"formula=a=b+c", "url=http://x/?q=1&r=2"}},
     LoadCase{"latin1.ini", true, {"[Caf\u00e9]"}, {"[Caf\u00e9]"},
              ScanCounts{2, 1, 0, 0}, "Caf\u00e9", {"name=Cr\u00e8me br\u00fbl\u00e9e", "plain=1"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 // clang-format on
 
 TEST_F(FileCommandsTest, LoadLeavesTheParameterHintAlone)

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Callers, LaunchFailure, ::testing::Values(
     FailureCase{Caller::OpenCommand, false, "An Error occured! Check UNDEFINED path!"},
     FailureCase{Caller::OpenCommand, true,
                 "ERROR: An instance of <UNDEFINED> \nis probably already running!"}),
-    [](const auto& info) {
-        return std::string(callerName(info.param.caller)) + (info.param.wait ? "Waiting" : "");
+    [](const auto& testInfo) {
+        return std::string(callerName(testInfo.param.caller)) + (testInfo.param.wait ? "Waiting" : "");
     });
 // clang-format on
 
@@ -161,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Callers, LaunchArguments, ::testing::Values(
     ArgumentsCase{Caller::OpenByPath, true, false},
     ArgumentsCase{Caller::OpenCommand, false, false},
     ArgumentsCase{Caller::OpenCommand, true, true}),
-    [](const auto& info) {
-        return std::string(callerName(info.param.caller)) +
-               (info.param.paramsAfterFile ? "ParamsAfter" : "");
+    [](const auto& testInfo) {
+        return std::string(callerName(testInfo.param.caller)) +
+               (testInfo.param.paramsAfterFile ? "ParamsAfter" : "");
     });
 // clang-format on
 

@@ -211,9 +211,9 @@ TEST_P(SwitchSettings, FirstLetterDecidesAndAnythingElseLeavesTheDesign)
 INSTANTIATE_TEST_SUITE_P(KeysAndValues, SwitchSettings,
                          ::testing::Combine(::testing::ValuesIn(SwitchKeys),
                                             ::testing::ValuesIn(SwitchValues)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).key) + "_" +
-                                    std::to_string(info.index % std::size(SwitchValues));
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).key) + "_" +
+                                    std::to_string(testInfo.index % std::size(SwitchValues));
                          });
 
 TEST_F(StartupTest, AbsentSwitchesLeaveEverythingAsDesigned)

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"headerWithoutClosingBracket", "[Open\nk=v\n", "Open", "k", "v"},
                       ReadCase{"utf8ByteOrderMark", "\xEF\xBB\xBF[S]\nk=v\n", "S", "k", "v"},
                       ReadCase{"latin1Value", "[S]\nk=caf\xE9\n", "S", "k", "caf\xC3\xA9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ProfileFile, ValuesAreNeverCut)
 {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\nname=caf\xC3\xA9\na=\xC3\xA9\n"},
         WriteCase{"byteOrderMarkStays", "\xEF\xBB\xBF[S]\na=1\n", "S", "a", "2",
                   "\xEF\xBB\xBF[S]\na=2\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct EraseCase
 {
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EraseCase{"last", "[A]\na=1\n[B]\nb=2", "B", "[A]\na=1\n"},
                       EraseCase{"first", "[A]\r\na=1\r\n[B]\r\n", "A", "[B]\r\n"},
                       EraseCase{"missingSectionChangesNothing", "[A]\na=1\n", "Z", "[A]\na=1\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ProfileFile, FailedWriteReportsAndLeavesFileAsItWas)
 {
