@@ -118,6 +118,9 @@ void TKarven::buildLayout()
     Header1->setStretchLastSection(true);
     Header1->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Header1->setSectionsClickable(false);
+    // Qt derives the minimum from the font and style, which would stop entry 0 from
+    // following a narrow section list.
+    Header1->setMinimumSectionSize(0);
     column->addWidget(Header1);
 
     auto* middle = new QWidget(central);
@@ -469,13 +472,12 @@ bool TKarven::eventFilter(QObject* watched, QEvent* event)
             Edit1->setPalette(p);
         }
     } else if (watched == DividerPanel) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            dividerPressed(int(mouse->position().x()));
+            dividerPressed(int(static_cast<QMouseEvent*>(event)->position().x()));
             return true;
         case QEvent::MouseMove:
-            dividerMoved(int(mouse->position().x()));
+            dividerMoved(int(static_cast<QMouseEvent*>(event)->position().x()));
             return true;
         case QEvent::MouseButtonRelease:
             dividerReleased();
