@@ -61,7 +61,11 @@ class TestLogViewer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { test::dropPlatformWarnings(); }
+    void initTestCase()
+    {
+        test::dropPlatformWarnings();
+        QVERIFY(test::fontSetupTookEffect());
+    }
     void titleNamesTheLogAndTheFile();
     void activationListsTheActiveFilesLines();
     void activationWithoutLinesSaysSo_data();

@@ -62,7 +62,11 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { test::dropPlatformWarnings(); }
+    void initTestCase()
+    {
+        test::dropPlatformWarnings();
+        QVERIFY(test::fontSetupTookEffect());
+    }
     void menuItems_data();
     void menuItems();
     void toolButtons_data();

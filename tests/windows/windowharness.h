@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -80,6 +81,14 @@ inline void dropPlatformWarnings()
                 return;
             previous(type, context, message);
         });
+}
+
+// Under a pinned font setup (KARVEN_TEST_FONT names its family), the windows' font must
+// resolve to it; otherwise the setup did not take effect and the run proves nothing.
+inline bool fontSetupTookEffect()
+{
+    const QString wanted = qEnvironmentVariable("KARVEN_TEST_FONT");
+    return wanted.isEmpty() || QFontInfo(QFont(QStringLiteral("Arial"))).family() == wanted;
 }
 
 // The centre of a list row, in the coordinates of the list's viewport.
