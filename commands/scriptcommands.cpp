@@ -6,7 +6,6 @@
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
 #include "core/settings.h"
-#include "liststate.h"
 
 #include <QFileInfo>
 #include <functional>

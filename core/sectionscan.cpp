@@ -14,22 +14,26 @@ Status scanSections(const QString& path, SectionScan& out)
     return Status::success();
 }
 
+void SectionScan::addLine(const TextBuffer& buffer, qsizetype line)
+{
+    const QByteArrayView text = buffer.lineText(line);
+    if (text.isEmpty()) {
+        ++counts.blanks;
+    } else if (text.front() == '[') {
+        ++counts.sections;
+        sectionLines.append(buffer.decode(text));
+    } else if (text.front() == ';') {
+        ++counts.comments;
+    } else {
+        ++counts.parameters;
+    }
+}
+
 SectionScan scanSections(const TextBuffer& buffer)
 {
     SectionScan out;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
-        const QByteArrayView text = buffer.lineText(i);
-        if (text.isEmpty()) {
-            ++out.counts.blanks;
-        } else if (text.front() == '[') {
-            ++out.counts.sections;
-            out.sectionLines.append(buffer.decode(text));
-        } else if (text.front() == ';') {
-            ++out.counts.comments;
-        } else {
-            ++out.counts.parameters;
-        }
-    }
+    for (qsizetype i = 0; i < buffer.lineCount(); ++i)
+        out.addLine(buffer, i);
     return out;
 }
 
@@ -69,6 +73,21 @@ QString valueOfEntry(const QString& entry)
 {
     const qsizetype eq = entry.indexOf(u'=');
     return eq < 0 ? QString() : entry.mid(eq + 1);
+}
+
+QStringList sectionValueLines(const QList<KeyValue>& values)
+{
+    QStringList lines;
+    for (const KeyValue& kv : values) {
+        if (!kv.value.isEmpty())
+            lines.append(kv.key + u'=' + kv.value);
+    }
+    return lines;
+}
+
+bool listLessThan(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
 } // namespace karven

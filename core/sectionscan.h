@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profilefile.h"
 #include "status.h"
 
 #include <QString>
@@ -21,13 +22,17 @@ struct ScanCounts
 // The load scan classifies each line by its first character: "[" a section line, an empty
 // line a blank, ";" a comment, anything else a parameter line (so "[" after blanks is a
 // parameter line). Section lines are kept exactly as read.
+class TextBuffer;
+
 struct SectionScan
 {
     QStringList sectionLines;
     ScanCounts counts;
-};
 
-class TextBuffer;
+    // Classifies and counts one line of the text; a scan is this for every line in turn,
+    // which lets a long load report its progress between lines.
+    void addLine(const TextBuffer& text, qsizetype line);
+};
 
 // Reads the file as text. A missing file gives an empty scan and success; a file that
 // cannot be read gives its error text.
@@ -59,5 +64,12 @@ QString sectionNameOfLine(const QString& line);
 QString keyOfEntry(const QString& entry);
 // The value of a parameter list entry: the text after the first "=".
 QString valueOfEntry(const QString& entry);
+
+// A section's entries as the parameter list shows them (and karven-ini prints them):
+// "key=value" for each key with a non-empty value, in file order.
+QStringList sectionValueLines(const QList<KeyValue>& values);
+
+// The order of sorted lists: ascending, letter case ignored.
+bool listLessThan(const QString& a, const QString& b);
 
 } // namespace karven

@@ -1,4 +1,5 @@
 #include "windowharness.h"
+#include "windows/qtfont.h"
 #include "windows/qtprompts.h"
 
 #include <QFont>
