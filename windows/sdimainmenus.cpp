@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct ActionSpec
+struct ActionEntry
 {
     QAction* MainActions::*action;
     QString name;
@@ -40,7 +40,7 @@ void TKarven::buildActions()
     using E = EnabledWhen;
     using A = MainActions;
     const QKeySequence none;
-    const ActionSpec specs[] = {
+    const ActionEntry entries[] = {
         // File
         {&A::open, u"OpenItem"_s, u"&Open..."_s, u"Open a file"_s, F::Core, E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_O)},
@@ -159,15 +159,15 @@ void TKarven::buildActions()
         {&A::reportClear, u"Clear"_s, u"Clear"_s, u"Erase File Information"_s, F::Core,
          E::ReportHasLines},
     };
-    for (const ActionSpec& spec : specs) {
-        auto* action = new QAction(spec.caption, this);
-        action->setObjectName(spec.name);
-        action->setShortcut(spec.shortcut);
-        action->setStatusTip(longHint(spec.hint));
-        action->setToolTip(shortHint(spec.hint));
-        action->setCheckable(spec.checkable);
-        m_actions.*spec.action = action;
-        m_actionRows.push_back(ActionRow{spec.action, spec.feature, spec.when});
+    for (const ActionEntry& entry : entries) {
+        auto* action = new QAction(entry.caption, this);
+        action->setObjectName(entry.name);
+        action->setShortcut(entry.shortcut);
+        action->setStatusTip(longHint(entry.hint));
+        action->setToolTip(shortHint(entry.hint));
+        action->setCheckable(entry.checkable);
+        m_actions.*entry.action = action;
+        m_actionRows.push_back(ActionRow{entry.action, entry.feature, entry.when});
     }
     for (int n = 0; n < RecentFiles::Size; ++n) {
         auto* mru = new QAction(this);
