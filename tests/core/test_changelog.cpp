@@ -305,10 +305,8 @@ TEST(ChangeLogFormat, KnownPathSplitsLinesWhosePathHoldsALayoutText)
                                 .value = "v",
                                 .hasEquals = true}));
 
-    // A line of the file that fits none of its marker's layouts still belongs to it.
-    const std::optional<LogEntry> other = parseLogLineOf("-( st < /f > Renamed )[S]", "/f");
-    ASSERT_TRUE(other);
-    EXPECT_EQ(*other, (LogEntry{.marker = u'-', .stamp = "st", .file = "/f"}));
+    // A path followed by no layout text is the start of another path: no line of the file.
+    EXPECT_FALSE(parseLogLineOf("-( st < /f > Renamed )[S]", "/f"));
 }
 
 TEST(ChangeLogFormat, LineBelongsOnlyToTheExactPath)
