@@ -33,7 +33,7 @@ Status ProfileEdit::begin()
     if (!m_logPath.isEmpty())
         locked.append(m_logPath);
     qsizetype failed = -1;
-    if (Status s = m_lock.lock(locked, FileLock::DefaultTimeoutMs, &failed); !s) {
+    if (Status s = m_lock.lock(locked, m_lockTimeoutMs, &failed); !s) {
         m_logFailed = failed == 1;
         return m_logFailed ? s : failure(s.message());
     }

@@ -44,6 +44,8 @@ public:
     // changed nothing, when a lock stays taken for FileLock::DefaultTimeoutMs, or the file
     // cannot be read or is one that is never written (a folder, a device, a FIFO, too large).
     Status begin();
+    // How long begin() waits for the locks (FileLock::DefaultTimeoutMs unless set).
+    void setLockTimeout(int ms) { m_lockTimeoutMs = ms; }
 
     // The file as read, with the changes staged so far.
     const IniDocument& document() const;
@@ -82,6 +84,7 @@ private:
     QString m_path;
     QString m_logPath;
     FileLock m_lock;
+    int m_lockTimeoutMs = FileLock::DefaultTimeoutMs;
     bool m_begun = false;
     QByteArray m_original; // as read
     QByteArray m_bytes;    // the content so far, without the pending splice
