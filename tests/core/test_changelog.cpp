@@ -327,6 +327,11 @@ TEST(ChangeLogFormat, LineBelongsOnlyToTheExactPath)
         {"loggedPathContainsIt", priorValueLine("st", "/y/x/a.ini", "S", "k=v"), a, false},
         {"pathOnlyInTheValue", priorValueLine("st", "/other", "S", "k=/x/a.ini > "), a, false},
         {"pathOnlyInTheComment", commentLine("st", "/other", " < /x/a.ini > "), a, false},
+        // Another file whose path is this one's, " > " and more: a layout text must follow.
+        {"pathFollowedByMore", priorValueLine("st", "/x/a.ini > b/c.ini", "S", "k=v"), a, false},
+        {"commentOfPathFollowedByMore", commentLine("st", "/x/a.ini > b", "why"), a, false},
+        {"eachLayoutFollows", paramRemovedLine("st", a, "S", "k=v"), a, true},
+        {"sectionLayoutFollows", sectionRemovedLine("st", a, "S", ""), a, true},
         {"header", logHeaderLine("3/14/96 10:40:00 AM UTC"), a, false},
         {"emptyPath", priorValueLine("st", "", "S", "k=v"), QString(), false},
     };
