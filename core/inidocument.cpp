@@ -255,9 +255,13 @@ struct IniDocument::Index
     std::vector<quint32> headers; // offsets of header lines
     struct Keys
     {
-        int lookups = 0;
         bool built = false;
         FoldedKeySet set;
+        // The last key looked up and where it was found (-1: nowhere): a change reads the
+        // key, then writes it, and that needs no index.
+        QString lastKey;
+        qsizetype lastLine = -1;
+        qsizetype lastEquals = -1;
     };
     std::map<qsizetype, Keys> keys; // by section number
 };
@@ -386,8 +390,20 @@ IniDocument::findKey(qsizetype sectionNumber, const SectionRange& range, const Q
         return *eq < 0 ? QByteArrayView() : line.first(*eq);
     };
 
-    if (!keys.built && ++keys.lookups >= 2) {
-        // Looked up again: index the section's keys once, first occurrences only.
+    if (!keys.lastKey.isNull() && keys.lastKey.compare(wanted.text, Qt::CaseInsensitive) == 0) {
+        if (keys.lastLine < 0)
+            return std::nullopt;
+        return KeyLine{keys.lastLine, keys.lastEquals};
+    }
+    auto remember = [&](std::optional<KeyLine> found) {
+        keys.lastKey = wanted.text;
+        keys.lastLine = found ? found->lineStart : -1;
+        keys.lastEquals = found ? found->equals : -1;
+        return found;
+    };
+    const bool firstLookup = keys.lastKey.isNull();
+    if (!keys.built && !firstLookup) {
+        // A second key of the section: index the section's keys once, first occurrences only.
         keys.built = true;
         for (qsizetype start = first; start < range.end;) {
             const TextBuffer::Line line = m_buffer.lineAt(start);
@@ -416,10 +432,10 @@ IniDocument::findKey(qsizetype sectionNumber, const SectionRange& range, const Q
             return nameMatches(keyAt(lineStart, &e), wanted, m_buffer);
         });
         if (at < 0)
-            return std::nullopt;
+            return remember(std::nullopt);
         qsizetype eq = 0;
         keyAt(at, &eq);
-        return KeyLine{at, eq};
+        return remember(KeyLine{at, eq});
     }
     for (qsizetype start = first; start < range.end;) {
         const TextBuffer::Line line = m_buffer.lineAt(start);
@@ -427,9 +443,9 @@ IniDocument::findKey(qsizetype sectionNumber, const SectionRange& range, const Q
         const QByteArrayView text = m_buffer.lineText(line);
         const qsizetype eq = keyEquals(text);
         if (eq >= 0 && nameMatches(text.first(eq), wanted, m_buffer))
-            return KeyLine{line.start, eq};
+            return remember(KeyLine{line.start, eq});
     }
-    return std::nullopt;
+    return remember(std::nullopt);
 }
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const

@@ -37,9 +37,9 @@ Status checkValue(const QString& value);
 // (load) or from bytes a write has just put on disk; never reads the file again by itself.
 //
 // What is kept is small beside the file: the bytes (one buffer of the file's size), four bytes
-// per section header, and for a section whose keys are looked up more than once, a case-folded
-// key index of eight bytes per key (built on the second lookup, then kept). Lines are found by
-// scanning when needed, not indexed. The indexes are built lazily inside const calls: an
+// per section header, and for a section in which more than one key is looked up, a case-folded
+// key index of eight bytes a slot (built at the lookup of the second key, then kept). Lines are
+// found by scanning when needed, not indexed. The indexes are built lazily inside const calls: an
 // object is for one thread at a time.
 //
 // Keep it while isCurrent() says the file on disk is still the one parsed; IniDocumentCache
