@@ -358,8 +358,9 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
     QByteArray tempName;
     Descriptor temp;
     for (int attempt = 0; attempt < 100 && temp.get() < 0; ++attempt) {
-        tempName = encoded(folder + QStringLiteral("/.") + fileNameOf(out.m_target) + u'.' +
-                           QString::number(QRandomGenerator::global()->generate64(), 36));
+        // Cut so that a name near the system's limit still leaves room for the suffix.
+        tempName = encoded(folder + QStringLiteral("/.") + fileNameOf(out.m_target).left(200) +
+                           u'.' + QString::number(QRandomGenerator::global()->generate64(), 36));
         // A new file gets the usual mode (umask applied); a replacement gets the file's below.
         temp.reset(::open(tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
                           exists ? 0600 : 0666));
