@@ -1,5 +1,6 @@
 #include "core/changelog.h"
 #include "core/clock.h"
+#include "support/fixedfolder.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -536,21 +537,34 @@ TEST(ChangeLogPurge, FailureLeavesTheLogUnchanged)
     EXPECT_EQ(inMissingFolder.message(), QStringLiteral("No such file or directory"));
 }
 
-TEST(ChangeLogPurge, FolderThatCannotBeWrittenLeavesTheLogUnchanged)
+TEST(ChangeLogPurge, ALogInAFolderThatTakesNoFileIsPurgedInPlace)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes in any folder";
     TempDir dir;
     const QString folder = dir.file(QStringLiteral("locked"));
     const QString log = dir.write(QStringLiteral("locked/karven.log"), MixedLog);
-    ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0555), 0);
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &before), 0);
     qint64 removed = -1;
-    const Status status = purgeLogLinesOf(log, QStringLiteral("/x/a.ini"), &removed);
-    ::chmod(folder.toLocal8Bit().constData(), 0755);
-    EXPECT_FALSE(status);
-    EXPECT_FALSE(status.message().isEmpty());
-    EXPECT_EQ(removed, 0);
-    EXPECT_EQ(readBytes(log), MixedLog);
+    Status status = Status::success();
+    {
+        const karven::test::FolderTakingNoFiles fixed(folder);
+        status = purgeLogLinesOf(log, QStringLiteral("/x/a.ini"), &removed);
+    }
+    ASSERT_TRUE(status.isOk()) << status.message().toStdString();
+    EXPECT_GT(removed, 0);
+    QStringList lines;
+    ASSERT_TRUE(readLogLines(log, lines).isOk());
+    for (const QString& line : std::as_const(lines))
+        EXPECT_FALSE(lineBelongsTo(line, QStringLiteral("/x/a.ini"))) << line.toStdString();
+    struct stat after
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("karven.log")});
 }
 
 } // namespace

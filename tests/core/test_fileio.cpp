@@ -1,6 +1,7 @@
 // Reading and replacing files: what is refused, what a save keeps, where it writes in place.
 
 #include "core/fileio.h"
+#include "support/fixedfolder.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,6 +17,7 @@
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
+using karven::test::FolderTakingNoFiles;
 using karven::test::readBytes;
 using karven::test::TempDir;
 
@@ -143,8 +143,9 @@ TEST(FileIo, ASaveKeepsTheWholeModeAndTheOwner)
         const QString path = dir.write(u"a.ini"_s, "[S]\nk=1\n");
         ASSERT_EQ(::chmod(encoded(path).constData(), mode), 0);
         // Another owner and group, as a file that root edits for someone else.
-        if (root)
+        if (root) {
             ASSERT_EQ(::chown(encoded(path).constData(), 4242, 4343), 0);
+        }
         const struct stat before = statOf(path);
         const Status written = writeFileAtomically(path, "[S]\nk=2\n");
         if (!root && !(mode & 0200)) {
@@ -162,41 +163,6 @@ TEST(FileIo, ASaveKeepsTheWholeModeAndTheOwner)
     }
     EXPECT_EQ(strayFiles(dir.path(), {}), QStringList());
 }
-
-// A folder that takes no new file: immutable for root (whom folder modes do not stop),
-// read-only for anyone else. Undone when the object goes.
-class FolderTakingNoFiles
-{
-public:
-    explicit FolderTakingNoFiles(const QString& folder) : m_folder(folder)
-    {
-        if (::geteuid() == 0) {
-            m_fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY);
-            int flags = 0;
-            EXPECT_EQ(::ioctl(m_fd, FS_IOC_GETFLAGS, &flags), 0);
-            flags |= FS_IMMUTABLE_FL;
-            EXPECT_EQ(::ioctl(m_fd, FS_IOC_SETFLAGS, &flags), 0) << "immutable folders";
-        } else {
-            ::chmod(encoded(folder).constData(), 0555);
-        }
-    }
-    ~FolderTakingNoFiles()
-    {
-        if (m_fd >= 0) {
-            int flags = 0;
-            ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags);
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
-            ::close(m_fd);
-        } else {
-            ::chmod(encoded(m_folder).constData(), 0755);
-        }
-    }
-
-private:
-    QString m_folder;
-    int m_fd = -1;
-};
 
 TEST(FileIo, AWritableFileInAFolderThatTakesNoFilesIsWrittenInPlace)
 {

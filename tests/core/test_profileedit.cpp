@@ -2,6 +2,7 @@
 
 #include "core/changelog.h"
 #include "core/profileedit.h"
+#include "support/fixedfolder.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -11,14 +12,13 @@
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
+using karven::test::FolderTakingNoFiles;
 using karven::test::readBytes;
 using karven::test::TempDir;
 
@@ -129,17 +129,9 @@ TEST(ProfileEdit, AWriteThatFailsAfterItsLogEntryTakesTheEntryBack)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString ini = dir.write(u"fixed/a.ini"_s, Demo);
     const QString log = dir.write(u"changes.log"_s, "earlier line\r\n");
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
-        ASSERT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &(flags |= FS_IMMUTABLE_FL)), 0);
-    } else {
-        ::chmod(QFile::encodeName(folder).constData(), 0555);
-    }
     Status committed = Status::success();
     {
+        const FolderTakingNoFiles fixed(folder);
         const FileSizeLimit limit(4096); // room for the log line, not for the new file
         ProfileEdit edit(ini, log);
         ASSERT_TRUE(edit.begin().isOk());
@@ -147,11 +139,6 @@ TEST(ProfileEdit, AWriteThatFailsAfterItsLogEntryTakesTheEntryBack)
         edit.addLogLines({u"entry of the failed change"_s});
         committed = edit.commit();
     }
-    if (root)
-        ::ioctl(fd, FS_IOC_SETFLAGS, &(flags &= ~FS_IMMUTABLE_FL));
-    else
-        ::chmod(QFile::encodeName(folder).constData(), 0755);
-    ::close(fd);
     ASSERT_FALSE(committed.isOk());
     EXPECT_EQ(committed.message(), u"Unable to write to "_s + ini + u": File too large"_s);
     EXPECT_EQ(readBytes(log), QByteArray("earlier line\r\n"));
