@@ -141,12 +141,14 @@ TEST(FileIo, ASaveKeepsTheWholeModeAndTheOwner)
     for (const mode_t mode : {0644, 0600, 0444, 0000, 04755, 02755, 06711, 01644}) {
         SCOPED_TRACE(mode);
         const QString path = dir.write(u"a.ini"_s, "[S]\nk=1\n");
-        ASSERT_EQ(::chmod(encoded(path).constData(), mode), 0);
-        // Another owner and group, as a file that root edits for someone else.
+        // Another owner and group, as a file that root edits for someone else; the mode after
+        // it, since a change of owner clears the set-id bits.
         if (root) {
             ASSERT_EQ(::chown(encoded(path).constData(), 4242, 4343), 0);
         }
+        ASSERT_EQ(::chmod(encoded(path).constData(), mode), 0);
         const struct stat before = statOf(path);
+        ASSERT_EQ(before.st_mode & 07777, mode);
         const Status written = writeFileAtomically(path, "[S]\nk=2\n");
         if (!root && !(mode & 0200)) {
             EXPECT_FALSE(written.isOk()); // the owner made it read-only
