@@ -1,6 +1,7 @@
 // The parsed file: refused names, line breaks of inserted lines, wide encodings, the cache.
 
 #include "core/inidocument.h"
+#include "core/profileedit.h"
 #include "core/profilefile.h"
 #include "support/testing.h"
 
@@ -244,6 +245,26 @@ TEST_F(DocumentCache, IsRebuiltAfterEveryKindOfOutsideChange)
     EXPECT_FALSE(get(path)->exists());
     dir.write(u"a.ini"_s, "[S]\nk=5\n");
     EXPECT_EQ(value(path), u"5"_s);
+}
+
+TEST_F(DocumentCache, AfterItsOwnWriteKeepsTheDocumentOfTheBytesWritten)
+{
+    const QString path = dir.write(u"a.ini"_s, "[S]\nk=1\n");
+    EXPECT_EQ(value(path), u"1"_s);
+    ProfileEdit edit(path);
+    ASSERT_TRUE(edit.begin().isOk());
+    ASSERT_TRUE(edit.writeString(u"S"_s, u"k"_s, u"2"_s).isOk());
+    ASSERT_TRUE(edit.commit().isOk());
+    const std::shared_ptr<const IniDocument> written = edit.result();
+    cache.adopt(written);
+    EXPECT_EQ(get(path), written); // no parse: the file on disk is what was written
+    EXPECT_EQ(value(path), u"2"_s);
+    EXPECT_EQ(cache.parses(), 1);
+
+    // Another program's write right after it is still seen.
+    karven::test::writeBytes(path, "[S]\nk=3\n");
+    EXPECT_EQ(value(path), u"3"_s);
+    EXPECT_EQ(cache.parses(), 2);
 }
 
 TEST_F(DocumentCache, NeverServesAnotherFilesData)
