@@ -74,8 +74,9 @@ TEST(KarvenIniSafety, NamesAndValuesThatWouldBreakTheFileAreRefusedUnlogged)
 QString makeDevice(const TempDir& dir)
 {
     const QString path = dir.file(u"null.ini"_s);
-    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
         EXPECT_TRUE(QFile::link(u"/dev/null"_s, path)); // a plain user cannot replace it
+    }
     return path;
 }
 
