@@ -366,6 +366,9 @@ Status readLogLines(const QString& logPath, QStringList& lines)
 
 Status createLogWithHeader(const QString& logPath, const QString& headerLine)
 {
+    FileLock lock;
+    if (Status locked = lock.lock({logPath}); !locked)
+        return locked;
     if (QFileInfo::exists(logPath))
         return Status::success();
     QFile file(logPath);
