@@ -14,22 +14,31 @@ Status scanSections(const QString& path, SectionScan& out)
     return Status::success();
 }
 
+ScanCounts scanSections(const TextBuffer& buffer,
+                        const std::function<void(QByteArrayView line)>& onSectionLine)
+{
+    ScanCounts counts;
+    buffer.forEachLine([&](const TextBuffer::Line& line) {
+        const QByteArrayView text = buffer.lineText(line);
+        if (text.isEmpty()) {
+            ++counts.blanks;
+        } else if (text.front() == '[') {
+            ++counts.sections;
+            onSectionLine(text);
+        } else if (text.front() == ';') {
+            ++counts.comments;
+        } else {
+            ++counts.parameters;
+        }
+    });
+    return counts;
+}
+
 SectionScan scanSections(const TextBuffer& buffer)
 {
     SectionScan out;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
-        const QByteArrayView text = buffer.lineText(i);
-        if (text.isEmpty()) {
-            ++out.counts.blanks;
-        } else if (text.front() == '[') {
-            ++out.counts.sections;
-            out.sectionLines.append(buffer.decode(text));
-        } else if (text.front() == ';') {
-            ++out.counts.comments;
-        } else {
-            ++out.counts.parameters;
-        }
-    }
+    out.counts = scanSections(
+        buffer, [&](QByteArrayView line) { out.sectionLines.append(buffer.decode(line)); });
     return out;
 }
 

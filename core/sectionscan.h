@@ -2,9 +2,11 @@
 
 #include "status.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace karven {
 
@@ -33,6 +35,9 @@ class TextBuffer;
 // cannot be read gives its error text.
 Status scanSections(const QString& path, SectionScan& out);
 SectionScan scanSections(const TextBuffer& text);
+// The same scan, handing each section line over as it is found instead of keeping them all.
+ScanCounts scanSections(const TextBuffer& text,
+                        const std::function<void(QByteArrayView line)>& onSectionLine);
 
 // The section header lines of the last scan, in file order, in slots numbered from 1.
 // Slots are never cleared, so a shorter file leaves higher slots from an earlier scan;

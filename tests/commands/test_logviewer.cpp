@@ -319,7 +319,8 @@ TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
 
     EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
                                     "Param: (Shadow) New Value = <9>?",
-                                    "Error Ok Centred: Unable to write to " + filePath + "."}));
+                                    "Error Ok Centred: Unable to write to " + filePath +
+                                        ": Is a directory."}));
     EXPECT_EQ(logLines(), QStringList{line});
     EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("Unable to write to"));
     EXPECT_FALSE(k.logViewer.hideRequested); // the viewer stays to show what failed

@@ -180,9 +180,10 @@ TEST_F(ParameterEditing, AddingToAFileThatCannotBeWrittenLogsNothing)
     ASSERT_TRUE(QDir().mkdir(filePath));
     addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
     // The rescan that follows cannot read the file either, and says so.
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?",
-                                    "Error Ok Centred: Unable to write to " + filePath + ".",
-                                    "Error Ok Centred: file to open is a directory."}));
+    EXPECT_EQ(boxes(),
+              (QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?",
+                           "Error Ok Centred: Unable to write to " + filePath + ": Is a directory.",
+                           "Error Ok Centred: Is a directory."}));
     EXPECT_FALSE(QFileInfo::exists(logPath));
 }
 
@@ -275,7 +276,8 @@ TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAfterTheLog
     k.edit.deleteParameter();
 
     EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?",
-                                    "Error Ok Centred: Unable to write to " + filePath + "."}));
+                                    "Error Ok Centred: Unable to write to " + filePath +
+                                        ": Is a directory."}));
     ASSERT_EQ(logLines().size(), 1);
     EXPECT_TRUE(logLines()[0].startsWith(
         logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow="), Stamp1040)));

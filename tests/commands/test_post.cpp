@@ -169,7 +169,8 @@ TEST_F(Posting, AFileThatCannotBeWrittenIsReportedAfterTheLogLine)
     prompts.answer(Answer::Yes);
     k.edit.post();
 
-    const QString error = QStringLiteral("Unable to write to ") + filePath;
+    const QString error =
+        QStringLiteral("Unable to write to ") + filePath + QStringLiteral(": Is a directory");
     EXPECT_EQ(boxes(), (QStringList{PostBorder14, "Error Ok Centred: " + error + u'.'}));
     EXPECT_TRUE(errorLog().contains(error));
     const QStringList lines = logLines();
@@ -191,7 +192,8 @@ TEST_F(PostingWithoutSections, TheWriteIsRefused)
 
     EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Post Changes to Section:[]  "
                                     "Param: () New Value = <x>?",
-                                    "Error Ok Centred: Unable to write to " + filePath + "."}));
+                                    "Error Ok Centred: Unable to write to " + filePath +
+                                        ": A section name cannot be blank."}));
     EXPECT_EQ(readBytes(filePath), QByteArray("key=value\n"));
     EXPECT_EQ(readBytes(logPath), QByteArray());
 }
