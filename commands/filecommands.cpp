@@ -65,10 +65,14 @@ void FileCommands::openActiveFile()
     m_busy.setBusy(true);
     SectionScan scan;
     {
-        ProgressRun run(m_progress, contents.lineCount());
-        for (qsizetype line = 0; line < contents.lineCount(); ++line) {
+        // A step per line, counted in bytes: the lines are not counted before the walk.
+        const qsizetype size = contents.text().size();
+        ProgressRun run(m_progress, size);
+        for (qsizetype start = contents.firstLineStart(); start < size;) {
+            const TextBuffer::Line line = contents.lineAt(start);
             scan.addLine(contents, line);
-            const bool goOn = run.step(line + 1);
+            start = line.end();
+            const bool goOn = run.step(start);
             if (m_loads != load) // overtaken by a load or Reset run between the steps
                 return;
             if (!goOn) {

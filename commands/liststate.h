@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/inidocument.h"
 #include "core/sectionscan.h"
 
 #include <QAbstractListModel>

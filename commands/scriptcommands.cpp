@@ -3,9 +3,11 @@
 #include "core/changelog.h"
 #include "core/clock.h"
 #include "core/filesearch.h"
+#include "core/profileedit.h"
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
 #include "core/settings.h"
+#include "core/textbuffer.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -76,16 +78,17 @@ struct Invocation
         return paths.defaultLogFile();
     }
 
-    // Appends one line per item, after the comment line when one was given; nothing when
-    // logging is off or the file has no name (its write is refused). Runs before the change it
-    // records, and only for a change that happens.
-    Status logChange(const ProfileFile& file, EntryLine entry, const QString& section,
-                     const QStringList& items) const
+    // The log to write, or empty when logging is off.
+    QString logTarget() const { return log.off ? QString() : logPath(); }
+
+    // The lines of one change: the comment line when one was given, then one line per item.
+    // The log viewer matches its lines by the file's exact absolute path.
+    QStringList logLines(const ProfileEdit& edit, EntryLine entry, const QString& section,
+                         const QStringList& items) const
     {
-        if (log.off || file.path().isEmpty())
-            return Status::success();
-        // The log viewer matches its lines by the file's exact absolute path.
-        const QString name = QFileInfo(file.path()).absoluteFilePath();
+        if (log.off)
+            return {};
+        const QString name = QFileInfo(edit.path()).absoluteFilePath();
         QStringList lines;
         if (log.comment) {
             const QString text =
@@ -94,16 +97,26 @@ struct Invocation
         }
         for (const QString& item : items)
             lines.append(entry(stamp(), name, section, item));
-        const QString path = logPath();
-        for (const QString& line : lines) {
-            // A line break would split the entry into lines the log viewer misreads.
-            if (line.contains(u'\n') || line.contains(u'\r'))
-                return Status::failure(path +
-                                       QStringLiteral(": a logged line cannot hold a line break"));
-        }
-        if (Status s = appendLogLines(path, lines); !s)
-            return Status::failure(path + QStringLiteral(": ") + s.message());
-        return Status::success();
+        return lines;
+    }
+
+    // A failure of the log names the log.
+    int editFailure(const ProfileEdit& edit, const Status& s)
+    {
+        return fail(edit.logFailed() ? logPath() + QStringLiteral(": ") + s.message()
+                                     : s.message());
+    }
+
+    int commit(ProfileEdit& edit)
+    {
+        if (Status s = edit.commit(); !s)
+            return editFailure(edit, s);
+        return 0;
+    }
+
+    int readFailure(const QString& file, const Status& s)
+    {
+        return fail(QStringLiteral("Unable to read ") + file + QStringLiteral(": ") + s.message());
     }
 
     static QString stamp() { return logStamp(SystemClock().now()); }
@@ -118,60 +131,73 @@ struct Subcommand
     Handler run;
 };
 
+// A file that cannot be read is an error, not the default: a script must not take a missing
+// permission for a missing key.
 int get(Invocation& c)
 {
-    const ProfileFile file(c.args[0]);
-    c.out << file.readString(c.args[1], c.args[2], c.args.value(3)) << '\n';
+    IniDocument document;
+    if (Status s = IniDocument::load(resolveProfilePath(c.args[0]), document); !s)
+        return c.readFailure(c.args[0], s);
+    c.out << document.readString(c.args[1], c.args[2], c.args.value(3)) << '\n';
     return 0;
 }
 
-// Logs the value the key had (empty when absent), then writes the new one.
+// Logs the value the key had (empty when absent), then writes the new one; names that would
+// change the file's structure are refused before anything is logged.
 int set(Invocation& c)
 {
-    ProfileFile file(c.args[0]);
     const QString& section = c.args[1];
     const QString& key = c.args[2];
-    const QString prior = file.readString(section, key, QString());
-    if (Status s = c.logChange(file, priorValueLine, section, {key + u'=' + prior}); !s)
+    const QString& value = c.args[3];
+    for (const Status& s : {checkSectionName(section), checkKeyName(key), checkValue(value)}) {
+        if (!s)
+            return c.fail(s.message());
+    }
+    ProfileEdit edit(c.args[0], c.logTarget());
+    if (Status s = edit.begin(); !s)
+        return c.editFailure(edit, s);
+    const QString prior = edit.document().readString(section, key, QString());
+    if (Status s = edit.writeString(section, key, value); !s)
         return c.fail(s.message());
-    if (Status s = file.writeString(section, key, c.args[3]); !s)
-        return c.fail(s.message());
-    return 0;
+    edit.addLogLines(c.logLines(edit, priorValueLine, section, {key + u'=' + prior}));
+    return c.commit(edit);
 }
 
 // Logs every key that has a value (or the section alone when none has), then erases. A
 // missing section is neither logged nor changed.
 int erase(Invocation& c)
 {
-    ProfileFile file(c.args[0]);
     const QString& section = c.args[1];
-    if (!file.hasSection(section))
+    ProfileEdit edit(c.args[0], c.logTarget());
+    if (Status s = edit.begin(); !s)
+        return c.editFailure(edit, s);
+    if (!edit.document().hasSection(section))
         return 0;
-    QStringList items = sectionValueLines(file.readSection(section));
+    QStringList items = sectionValueLines(edit.document().readSection(section));
     if (items.isEmpty())
         items.append(QString());
-    if (Status s = c.logChange(file, sectionRemovedLine, section, items); !s)
+    if (Status s = edit.eraseSection(section); !s)
         return c.fail(s.message());
-    if (Status s = file.eraseSection(section); !s)
-        return c.fail(s.message());
-    return 0;
+    edit.addLogLines(c.logLines(edit, sectionRemovedLine, section, items));
+    return c.commit(edit);
 }
 
 // Logs the key with its value, then leaves the key with an empty value, as the editor's
 // parameter removal does. A key without a value counts as removed already: nothing happens.
 int remove(Invocation& c)
 {
-    ProfileFile file(c.args[0]);
     const QString& section = c.args[1];
     const QString& key = c.args[2];
-    const QString old = file.readString(section, key, QString());
+    ProfileEdit edit(c.args[0], c.logTarget());
+    if (Status s = edit.begin(); !s)
+        return c.editFailure(edit, s);
+    const QString old = edit.document().readString(section, key, QString());
     if (old.isEmpty())
         return 0;
-    if (Status s = c.logChange(file, paramRemovedLine, section, {key + u'=' + old}); !s)
+    if (Status s = edit.writeString(section, key, QString()); !s)
         return c.fail(s.message());
-    if (Status s = file.writeString(section, key, QString()); !s)
-        return c.fail(s.message());
-    return 0;
+    edit.addLogLines(c.logLines(edit, paramRemovedLine, section, {key + u'=' + old}));
+    return c.commit(edit);
 }
 
 // Prints the log's lines of the file, comment lines included, in log order.
@@ -189,21 +215,26 @@ int printLog(Invocation& c)
     return 0;
 }
 
+// One key at a time, so a section of any size is listed in little memory.
 int section(Invocation& c)
 {
+    IniDocument document;
+    if (Status s = IniDocument::load(resolveProfilePath(c.args[0]), document); !s)
+        return c.readFailure(c.args[0], s);
     // As in the editor's parameter list: a key with an empty value has no line.
-    for (const QString& line : sectionValueLines(ProfileFile(c.args[0]).readSection(c.args[1])))
-        c.out << line << '\n';
+    document.forEachKey(c.args[1], [&](const QString& key, const QString& value) {
+        if (!value.isEmpty())
+            c.out << key << '=' << value << '\n';
+    });
     return 0;
 }
 
 int sections(Invocation& c)
 {
-    SectionScan scan;
-    if (Status s = scanSections(resolveProfilePath(c.args[0]), scan); !s)
-        return c.fail(s.message());
-    for (const QString& line : scan.sectionLines)
-        c.out << line << '\n';
+    TextBuffer buffer;
+    if (Status s = TextBuffer::load(resolveProfilePath(c.args[0]), buffer); !s)
+        return c.readFailure(c.args[0], s);
+    (void)scanSections(buffer, [&](QByteArrayView line) { c.out << buffer.decode(line) << '\n'; });
     return 0;
 }
 

@@ -47,8 +47,8 @@ QString AppPaths::writableProgramFolderOrSettings() const
 
 QString AppPaths::defaultLogFile() const
 {
-    return writableProgramFolderOrSettings() + u'/' +
-           replaceExtension(programFileName(), QStringLiteral("log"));
+    // One name for every program of the suite, so the editor and karven-ini share one log.
+    return writableProgramFolderOrSettings() + QStringLiteral("/karven.log");
 }
 
 QString AppPaths::errorLogFile() const

@@ -21,8 +21,8 @@ struct AppPaths
     // The help file next to the executable, else in the installed data folder; empty when
     // neither exists.
     QString helpFile() const;
-    // The change log used when the settings name none: next to the executable when that
-    // folder is writable, else in the settings folder.
+    // The change log used when the settings name none: "karven.log", whichever program asks,
+    // next to the executable when that folder is writable, else in the settings folder.
     QString defaultLogFile() const;
     // KARVEN.ERR, by the same rule.
     QString errorLogFile() const;

@@ -2,14 +2,18 @@
 
 #include "clock.h"
 #include "fileio.h"
+#include "filelock.h"
 #include "textbuffer.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
 #include <initializer_list>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace karven {
 
@@ -108,10 +112,18 @@ qsizetype fileStart(QStringView line, QString* stamp)
     return end + StampEnd.size();
 }
 
+// FILE is the path when one of the layout texts follows the path directly: a path that only
+// begins with it ("/x/a.ini > b/c.ini") is another file's.
 bool hasFile(QStringView line, qsizetype start, QStringView path)
 {
-    return !path.isEmpty() && line.sliced(start).startsWith(path) &&
-           line.sliced(start + path.size()).startsWith(FileEnd);
+    if (path.isEmpty() || !line.sliced(start).startsWith(path))
+        return false;
+    const QStringView rest = line.sliced(start + path.size());
+    for (QStringView text : {CommentText, PriorValueText, ParamText, SectionText}) {
+        if (rest.startsWith(text))
+            return true;
+    }
+    return false;
 }
 
 // Fills the fields that follow FILE; kindAt is where the layout text begins.
@@ -282,19 +294,40 @@ bool lineBelongsTo(const QString& line, const QString& absoluteFilePath)
     return start >= 0 && hasFile(line, start, absoluteFilePath);
 }
 
-Status appendLogLines(const QString& logPath, const QStringList& lines)
+Status appendLogLines(const QString& logPath, const QStringList& lines, qint64* previousSize)
 {
+    if (previousSize)
+        *previousSize = -1;
     QByteArray data;
     for (const QString& line : lines) {
         data += line.toUtf8();
         data += LineBreak;
     }
+    // Appends of several programs must not interleave, nor slip between a change's entry and
+    // its taking back.
+    FileLock lock;
+    if (Status locked = lock.lock({logPath}); !locked)
+        return locked;
     // Unbuffered, so that every write error reaches writeAll() rather than a close() that
-    // cannot report it.
-    QFile file(logPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return Status::failure(openErrorText(file));
+    // cannot report it. Never waits for a FIFO's reader.
+    const int fd = ::open(QFile::encodeName(logPath).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Status::failure(systemErrorText(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Status::failure(file.errorString());
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+        return Status::failure(systemErrorText(EISDIR));
     const qint64 oldSize = file.size();
+    if (previousSize)
+        *previousSize = oldSize;
     if (!data.isEmpty() && endsWithoutLineBreak(logPath, oldSize))
         data.prepend(LineBreak);
     if (!writeAll(file, data)) {
@@ -306,6 +339,18 @@ Status appendLogLines(const QString& logPath, const QStringList& lines)
     return closeChecked(file);
 }
 
+Status truncateLog(const QString& logPath, qint64 size)
+{
+    if (size < 0)
+        return Status::success();
+    FileLock lock;
+    if (Status locked = lock.lock({logPath}); !locked)
+        return locked;
+    if (::truncate(QFile::encodeName(logPath).constData(), off_t(size)) != 0)
+        return Status::failure(systemErrorText(errno));
+    return Status::success();
+}
+
 Status readLogLines(const QString& logPath, QStringList& lines)
 {
     lines.clear();
@@ -314,14 +359,16 @@ Status readLogLines(const QString& logPath, QStringList& lines)
     TextBuffer buffer;
     if (Status status = TextBuffer::load(logPath, buffer); !status)
         return status;
-    lines.reserve(buffer.lineCount());
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i)
-        lines.append(decodedLine(buffer.lineText(i)));
+    buffer.forEachLine(
+        [&](const TextBuffer::Line& line) { lines.append(decodedLine(buffer.lineText(line))); });
     return Status::success();
 }
 
 Status createLogWithHeader(const QString& logPath, const QString& headerLine)
 {
+    FileLock lock;
+    if (Status locked = lock.lock({logPath}); !locked)
+        return locked;
     if (QFileInfo::exists(logPath))
         return Status::success();
     QFile file(logPath);
@@ -338,6 +385,9 @@ Status createLogWithHeader(const QString& logPath, const QString& headerLine)
 
 Status emptyLog(const QString& logPath)
 {
+    FileLock lock;
+    if (Status locked = lock.lock({logPath}); !locked)
+        return locked;
     QFile file(logPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return Status::failure(openErrorText(file));
@@ -359,22 +409,25 @@ Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, 
         return closeChecked(file);
     }
 
+    // Held to the rename, so no line appended meanwhile is lost.
+    FileLock lock;
+    if (Status locked = lock.lock({logPath}); !locked)
+        return locked;
     TextBuffer buffer;
     if (Status status = TextBuffer::load(logPath, buffer); !status)
         return status;
     const QByteArray& data = buffer.data();
     // Bytes before the first line (a byte order mark) stay.
-    QByteArray kept = data.left(buffer.lineCount() > 0 ? buffer.line(0).start : data.size());
+    QByteArray kept = data.left(buffer.firstLineStart());
     kept.reserve(data.size());
     qint64 count = 0;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
-        if (lineBelongsTo(decodedLine(buffer.lineText(i)), absoluteFilePath)) {
+    buffer.forEachLine([&](const TextBuffer::Line& line) {
+        if (lineBelongsTo(decodedLine(buffer.lineText(line)), absoluteFilePath)) {
             ++count;
-            continue;
+            return;
         }
-        const TextBuffer::Line& line = buffer.line(i);
         kept.append(data.constData() + line.start, line.end() - line.start);
-    }
+    });
     if (count == 0)
         return Status::success();
     if (Status status = writeFileAtomically(logPath, kept); !status)

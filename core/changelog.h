@@ -24,7 +24,9 @@ namespace karven {
 //
 // FILE is an absolute path and may hold any character a Linux path can, "[", "]", "=" and " > "
 // included; a stamp never holds "[", "]", "=", "<" or ">". So " < " ends the stamp, and a line
-// is matched to a known file by its prefix up to FILE " > ". No field may hold a line break.
+// is matched to a known file when FILE is followed directly by one of the layout texts
+// (" > /*", " > Prior value )[", " > Param )[", " > Section )["). No field may hold a line
+// break.
 
 // The stamp of a change line: the system locale's short date, "-", its long time.
 QString logStamp(const QDateTime& dateTime);
@@ -88,8 +90,14 @@ bool lineBelongsTo(const QString& line, const QString& absoluteFilePath);
 
 // Appends the lines of one operation, each followed by CRLF, encoded as UTF-8; creates a
 // missing log. A log whose last line lacks a line break gets one first, so the new line does
-// not run on from it. On failure nothing of this call stays in the file.
-Status appendLogLines(const QString& logPath, const QStringList& lines);
+// not run on from it. On failure nothing of this call stays in the file. Appends of all
+// programs are serialised (FileLock on the log's folder). previousSize (may be null) gets the
+// log's size before the append, for truncateLog.
+Status appendLogLines(const QString& logPath, const QStringList& lines,
+                      qint64* previousSize = nullptr);
+// Cuts the log back to size: takes back the lines of a change that failed after they were
+// logged. Only sound while the caller holds the log's lock since the append (ProfileEdit does).
+Status truncateLog(const QString& logPath, qint64 size);
 // Reads every line whole. Each line is decoded as UTF-8 when it is valid UTF-8, else as
 // Latin-1, so lines appended as UTF-8 to a log that holds other bytes still read right.
 // A missing log reads as no lines.
@@ -100,6 +108,7 @@ Status createLogWithHeader(const QString& logPath, const QString& headerLine);
 Status emptyLog(const QString& logPath);
 // Removes the lines that belong to absoluteFilePath and keeps every other byte. The log is
 // replaced atomically, and only when something is removed; a missing log is created empty.
+// Holds the log's lock from the read to the rename, so no line appended meanwhile is lost.
 // removed (may be null) gets the count, 0 on failure; on failure the log is unchanged.
 Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, qint64* removed);
 

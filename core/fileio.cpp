@@ -1,10 +1,265 @@
 #include "fileio.h"
 
-#include <QSaveFile>
-
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#include <vector>
 
 namespace karven {
+
+namespace {
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+qint64 nanoseconds(const struct timespec& t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+FileStamp stampOf(const struct stat& st)
+{
+    return FileStamp{true,
+                     quint64(st.st_dev),
+                     quint64(st.st_ino),
+                     qint64(st.st_size),
+                     nanoseconds(st.st_mtim),
+                     nanoseconds(st.st_ctim),
+                     nowNanoseconds()};
+}
+
+// Why a file that is there cannot be read or written as a text file; empty when it can.
+QString refusal(const struct stat& st)
+{
+    if (S_ISREG(st.st_mode))
+        return QString();
+    if (S_ISDIR(st.st_mode))
+        return systemErrorText(EISDIR);
+    const char* kind = S_ISCHR(st.st_mode)    ? "a character device"
+                       : S_ISBLK(st.st_mode)  ? "a block device"
+                       : S_ISFIFO(st.st_mode) ? "a FIFO"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                                              : "not a file";
+    return QStringLiteral("Not a regular file (%1)").arg(QLatin1StringView(kind));
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("Larger than 1 GiB (%1 bytes), the largest file Karven reads")
+        .arg(MaxFileSize);
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes the parts one after another from offset (or at the file position when offset < 0).
+int writeParts(int fd, std::span<const QByteArrayView> parts, qint64 offset)
+{
+    std::vector<struct iovec> vec;
+    vec.reserve(parts.size());
+    for (QByteArrayView part : parts) {
+        if (!part.isEmpty())
+            vec.push_back({const_cast<char*>(part.data()), size_t(part.size())});
+    }
+    size_t first = 0;
+    while (first < vec.size()) {
+        const int count = int(std::min<size_t>(vec.size() - first, IOV_MAX));
+        const ssize_t n = offset < 0 ? ::writev(fd, &vec[first], count)
+                                     : ::pwritev(fd, &vec[first], count, off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        if (offset >= 0)
+            offset += n;
+        size_t left = size_t(n);
+        while (left > 0 && first < vec.size()) {
+            if (left >= vec[first].iov_len) {
+                left -= vec[first].iov_len;
+                ++first;
+            } else {
+                vec[first].iov_base = static_cast<char*>(vec[first].iov_base) + left;
+                vec[first].iov_len -= left;
+                left = 0;
+            }
+        }
+    }
+    return 0;
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+int syncFolder(const QString& folder)
+{
+    Descriptor dir(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return errno;
+    // Some file systems cannot flush a folder; the rename is done all the same.
+    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+qint64 nowNanoseconds()
+{
+    struct timespec t
+    {
+    };
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return nanoseconds(t);
+}
+
+bool FileStamp::isCloseToLastChange() const
+{
+    if (!exists)
+        return false;
+    // File systems with whole-second times (or coarser) show it in their nanoseconds; the
+    // others take their times from a clock that advances in ticks of a few milliseconds.
+    const bool wholeSeconds = modified % 1000000000 == 0 && changed % 1000000000 == 0;
+    const qint64 granularity = wholeSeconds ? qint64(2000000000) : qint64(100000000);
+    return std::max(modified, changed) + granularity > takenAt;
+}
+
+FileStamp statFile(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(encoded(path).constData(), &st) != 0)
+        return FileStamp();
+    return stampOf(st);
+}
+
+Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
+{
+    out.clear();
+    if (stamp)
+        *stamp = FileStamp();
+    const QByteArray name = encoded(path);
+    // Refused before it is opened: opening a device or a FIFO can have effects of its own.
+    struct stat st
+    {
+    };
+    if (::stat(name.constData(), &st) == 0) {
+        if (const QString why = refusal(st); !why.isEmpty())
+            return Status::failure(why);
+    }
+    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return Status::success();
+        return Status::failure(systemErrorText(errno));
+    }
+    for (int attempt = 0;; ++attempt) {
+        if (::fstat(fd.get(), &st) != 0)
+            return Status::failure(systemErrorText(errno));
+        const FileStamp before = stampOf(st);
+        if (const QString why = refusal(st); !why.isEmpty())
+            return Status::failure(why);
+        if (st.st_size > MaxFileSize)
+            return Status::failure(tooLarge());
+        // One buffer of the file's size; a file that grows meanwhile is read on to its end.
+        QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        for (;;) {
+            if (got == data.size()) {
+                if (data.size() >= MaxFileSize)
+                    return Status::failure(tooLarge());
+                char probe[4096];
+                const ssize_t n = ::pread(fd.get(), probe, sizeof probe, off_t(got));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    return Status::failure(systemErrorText(errno));
+                if (n == 0)
+                    break;
+                data.append(probe, qsizetype(n));
+                got += n;
+                continue;
+            }
+            const ssize_t n =
+                ::pread(fd.get(), data.data() + got, size_t(data.size() - got), off_t(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return Status::failure(systemErrorText(errno));
+            if (n == 0) {
+                data.truncate(got);
+                break;
+            }
+            got += n;
+        }
+        struct stat after
+        {
+        };
+        if (::fstat(fd.get(), &after) != 0)
+            return Status::failure(systemErrorText(errno));
+        // A file rewritten in place while it was read: read it again, so that the bytes and
+        // the stamp belong together.
+        if (attempt < 3 && !(stampOf(after) == before))
+            continue;
+        out = std::move(data);
+        if (stamp) {
+            *stamp = stampOf(after);
+            // From before the read: a change during it, in the same tick, counts as close.
+            stamp->takenAt = before.takenAt;
+        }
+        return Status::success();
+    }
+}
 
 bool writeAll(QFileDevice& file, QByteArrayView data)
 {
@@ -17,21 +272,209 @@ bool writeAll(QFileDevice& file, QByteArrayView data)
     return true;
 }
 
+QString followSymlinks(const QString& path)
+{
+    QString current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st
+        {
+        };
+        if (::lstat(encoded(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        const QString target = QFileInfo(current).symLinkTarget();
+        if (target.isEmpty())
+            return current;
+        current = target;
+    }
+    return current;
+}
+
+PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+PreparedWrite& PreparedWrite::operator=(PreparedWrite&& other) noexcept
+{
+    if (this != &other) {
+        discard();
+        m_target = std::move(other.m_target);
+        m_tempName = std::move(other.m_tempName);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_inPlace = other.m_inPlace;
+        m_parts = other.m_parts;
+        m_original = std::move(other.m_original);
+        m_size = other.m_size;
+        m_stamp = other.m_stamp;
+        other.m_tempName.clear();
+    }
+    return *this;
+}
+
+PreparedWrite::~PreparedWrite()
+{
+    discard();
+}
+
+void PreparedWrite::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_tempName.isEmpty())
+        ::unlink(m_tempName.constData());
+    m_tempName.clear();
+}
+
+Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayView> parts,
+                              const QByteArray* original, PreparedWrite& out)
+{
+    out = PreparedWrite();
+    if (path.isEmpty())
+        return Status::failure(systemErrorText(ENOENT));
+    out.m_target = followSymlinks(path);
+    const QByteArray target = encoded(out.m_target);
+    qint64 size = 0;
+    for (QByteArrayView part : parts)
+        size += part.size();
+    out.m_size = size;
+
+    struct stat st
+    {
+    };
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (!exists && errno != ENOENT)
+        return Status::failure(systemErrorText(errno));
+    if (exists) {
+        if (const QString why = refusal(st); !why.isEmpty())
+            return Status::failure(why);
+        // A file its owner made read-only stays so (root passes this test, as it may write).
+        if (::access(target.constData(), W_OK) != 0)
+            return Status::failure(systemErrorText(errno));
+    }
+
+    // The temp file: hidden, beside the target, never an existing name.
+    const QString folder = folderOf(out.m_target);
+    QByteArray tempName;
+    Descriptor temp;
+    for (int attempt = 0; attempt < 100 && temp.get() < 0; ++attempt) {
+        // Cut so that a name near the system's limit still leaves room for the suffix.
+        tempName = encoded(folder + QStringLiteral("/.") + fileNameOf(out.m_target).left(200) +
+                           u'.' + QString::number(QRandomGenerator::global()->generate64(), 36));
+        // A new file gets the usual mode (umask applied); a replacement gets the file's below.
+        temp.reset(::open(tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                          exists ? 0600 : 0666));
+        if (temp.get() < 0 && errno != EEXIST)
+            break;
+    }
+    bool inPlace = false;
+    if (temp.get() < 0) {
+        const int why = errno;
+        if (!exists || (why != EACCES && why != EPERM && why != EROFS))
+            return Status::failure(systemErrorText(why));
+        inPlace = true;
+    } else if (exists && ::fchown(temp.get(), st.st_uid, st.st_gid) != 0) {
+        // The owner cannot be carried over: keep the file, and with it its owner.
+        ::unlink(tempName.constData());
+        temp.reset();
+        inPlace = true;
+    }
+
+    if (inPlace) {
+        Descriptor fd(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd.get() < 0)
+            return Status::failure(systemErrorText(errno));
+        struct stat now
+        {
+        };
+        if (::fstat(fd.get(), &now) != 0)
+            return Status::failure(systemErrorText(errno));
+        if (const QString why = refusal(now); !why.isEmpty())
+            return Status::failure(why);
+        // Reserve the blocks now, so that a full disk stops the write before it begins.
+        if (size > now.st_size && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(size)) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS)
+            return Status::failure(systemErrorText(errno));
+        out.m_fd = fd.release();
+        out.m_inPlace = true;
+        out.m_parts = parts;
+        if (original) {
+            out.m_original = *original;
+        } else if (Status read = readFileWhole(out.m_target, out.m_original); !read) {
+            out.discard();
+            return read;
+        }
+        return Status::success();
+    }
+
+    auto fail = [&](int why) {
+        ::unlink(tempName.constData());
+        return Status::failure(systemErrorText(why));
+    };
+    if (const int why = writeParts(temp.get(), parts, -1); why != 0)
+        return fail(why);
+    // After the owner: a change of owner clears the set-id bits.
+    if (exists && ::fchmod(temp.get(), st.st_mode & 07777) != 0)
+        return fail(errno);
+    if (::fdatasync(temp.get()) != 0)
+        return fail(errno);
+    out.m_fd = temp.release();
+    out.m_tempName = tempName;
+    return Status::success();
+}
+
+Status PreparedWrite::commit()
+{
+    if (m_fd < 0)
+        return Status::failure(systemErrorText(EBADF));
+    struct stat st
+    {
+    };
+    if (!m_inPlace) {
+        if (::rename(m_tempName.constData(), encoded(m_target).constData()) != 0) {
+            const int why = errno;
+            discard();
+            return Status::failure(systemErrorText(why));
+        }
+        m_tempName.clear();
+        const int synced = syncFolder(folderOf(m_target));
+        if (::fstat(m_fd, &st) == 0)
+            m_stamp = stampOf(st);
+        ::close(m_fd);
+        m_fd = -1;
+        // The new content is in place; a folder that could not be flushed is still reported.
+        if (synced != 0)
+            return Status::failure(systemErrorText(synced));
+        return Status::success();
+    }
+
+    int why = writeParts(m_fd, m_parts, 0);
+    if (why == 0 && ::ftruncate(m_fd, off_t(m_size)) != 0)
+        why = errno;
+    if (why == 0 && ::fdatasync(m_fd) != 0)
+        why = errno;
+    if (why != 0) {
+        // Put back what the file held; the first failure is the one reported.
+        const QByteArrayView old(m_original);
+        if (writeParts(m_fd, std::span<const QByteArrayView>(&old, 1), 0) == 0)
+            (void)::ftruncate(m_fd, off_t(old.size()));
+        (void)::fdatasync(m_fd);
+        discard();
+        return Status::failure(systemErrorText(why));
+    }
+    if (::fstat(m_fd, &st) == 0)
+        m_stamp = stampOf(st);
+    discard();
+    return Status::success();
+}
+
 Status writeFileAtomically(const QString& path, QByteArrayView data)
 {
-    // Unbuffered: QSaveFile::commit() overlooks a short write found while flushing and
-    // renames a cut file over the target (Qt 6.4).
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Status::failure(file.errorString());
-    if (!writeAll(file, data)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return Status::failure(why);
-    }
-    if (!file.commit())
-        return Status::failure(file.errorString());
-    return Status::success();
+    PreparedWrite write;
+    const QByteArrayView parts[] = {data};
+    if (Status prepared = PreparedWrite::prepare(path, parts, nullptr, write); !prepared)
+        return prepared;
+    return write.commit();
 }
 
 QString systemErrorText(int errnoValue)

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "inidocument.h"
 #include "status.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace karven {
 
-struct KeyValue
-{
-    QString key;
-    QString value;
-    friend bool operator==(const KeyValue&, const KeyValue&) = default;
-};
+class ProfileEdit;
 
 // Keyed access to one INI file, edited in place on disk at every call.
 //
@@ -27,14 +24,19 @@ struct KeyValue
 // Writing: an existing key keeps its line up to and including its "=", and the rest of the
 // line is replaced. A missing key goes after the last non-blank line of its section; a
 // missing section goes at the end of the file. A missing file is created. Every other byte
-// stays as it was, and inserted lines use the file's own line break. Each write replaces the
-// file atomically and is on disk when the call returns; a failed write leaves the file as it
-// was and gives "Unable to write to %s" with the name given at creation. A write is refused
-// the same way when the section name is blank or any name or value holds a line break. An
-// empty key only makes sure the section exists.
+// stays as it was, and an inserted line takes the line break of the line it follows (the
+// file's first one at its end). Each write is one ProfileEdit: serialised against every other
+// writer, atomic, on disk when the call returns, keeping the file's owner and mode; a failed
+// write leaves the file as it was and gives "Unable to write to %s: REASON" with the name given
+// at creation. Refused the same way: a blank section name or one holding "]", a key that
+// begins with "[" or holds "=", any name or value holding a line break, a character the file's
+// encoding cannot hold (above U+00FF in a Latin-1 file), any write to a UTF-16 or UTF-32 file.
+// An empty key only makes sure the section exists; a key beginning with ";" writes a comment
+// line. Names a user typed are checked with checkSectionName() and checkKeyName() first, which
+// refuse more (blank and comment keys).
 //
-// Each call reads the file once; nothing is cached between calls, because the file is also
-// read as plain text by other commands straight after a write.
+// Reading never fails: a file that cannot be read reads as missing. Each call reads the file
+// once; callers that read one file again and again keep an IniDocument (IniDocumentCache).
 class ProfileFile
 {
 public:
@@ -69,7 +71,8 @@ public:
     Status eraseSection(const QString& section);
 
 private:
-    Status writeFailure() const;
+    Status edit(const std::function<Status(ProfileEdit&)>& change);
+    IniDocument read() const;
 
     QString m_fileName;
     QString m_path;

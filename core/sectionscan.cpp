@@ -1,5 +1,6 @@
 #include "sectionscan.h"
 
+#include "inidocument.h"
 #include "textbuffer.h"
 
 namespace karven {
@@ -14,26 +15,49 @@ Status scanSections(const QString& path, SectionScan& out)
     return Status::success();
 }
 
-void SectionScan::addLine(const TextBuffer& buffer, qsizetype line)
+namespace {
+
+// Counts the line; true for a section line.
+bool countLine(ScanCounts& counts, QByteArrayView text)
 {
-    const QByteArrayView text = buffer.lineText(line);
     if (text.isEmpty()) {
         ++counts.blanks;
     } else if (text.front() == '[') {
         ++counts.sections;
-        sectionLines.append(buffer.decode(text));
+        return true;
     } else if (text.front() == ';') {
         ++counts.comments;
     } else {
         ++counts.parameters;
     }
+    return false;
+}
+
+} // namespace
+
+void SectionScan::addLine(const TextBuffer& buffer, const TextBuffer::Line& line)
+{
+    const QByteArrayView text = buffer.lineText(line);
+    if (countLine(counts, text))
+        sectionLines.append(buffer.decode(text));
+}
+
+ScanCounts scanSections(const TextBuffer& buffer,
+                        const std::function<void(QByteArrayView line)>& onSectionLine)
+{
+    ScanCounts counts;
+    buffer.forEachLine([&](const TextBuffer::Line& line) {
+        const QByteArrayView text = buffer.lineText(line);
+        if (countLine(counts, text))
+            onSectionLine(text);
+    });
+    return counts;
 }
 
 SectionScan scanSections(const TextBuffer& buffer)
 {
     SectionScan out;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i)
-        out.addLine(buffer, i);
+    buffer.forEachLine([&](const TextBuffer::Line& line) { out.addLine(buffer, line); });
     return out;
 }
 

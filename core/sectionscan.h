@@ -1,11 +1,13 @@
 #pragma once
 
-#include "profilefile.h"
 #include "status.h"
+#include "textbuffer.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace karven {
 
@@ -22,8 +24,6 @@ struct ScanCounts
 // The load scan classifies each line by its first character: "[" a section line, an empty
 // line a blank, ";" a comment, anything else a parameter line (so "[" after blanks is a
 // parameter line). Section lines are kept exactly as read.
-class TextBuffer;
-
 struct SectionScan
 {
     QStringList sectionLines;
@@ -31,13 +31,16 @@ struct SectionScan
 
     // Classifies and counts one line of the text; a scan is this for every line in turn,
     // which lets a long load report its progress between lines.
-    void addLine(const TextBuffer& text, qsizetype line);
+    void addLine(const TextBuffer& text, const TextBuffer::Line& line);
 };
 
 // Reads the file as text. A missing file gives an empty scan and success; a file that
 // cannot be read gives its error text.
 Status scanSections(const QString& path, SectionScan& out);
 SectionScan scanSections(const TextBuffer& text);
+// The same scan, handing each section line over as it is found instead of keeping them all.
+ScanCounts scanSections(const TextBuffer& text,
+                        const std::function<void(QByteArrayView line)>& onSectionLine);
 
 // The section header lines of the last scan, in file order, in slots numbered from 1.
 // Slots are never cleared, so a shorter file leaves higher slots from an earlier scan;
@@ -64,6 +67,8 @@ QString sectionNameOfLine(const QString& line);
 QString keyOfEntry(const QString& entry);
 // The value of a parameter list entry: the text after the first "=".
 QString valueOfEntry(const QString& entry);
+
+struct KeyValue;
 
 // A section's entries as the parameter list shows them (and karven-ini prints them):
 // "key=value" for each key with a non-empty value, in file order.

@@ -1,97 +1,184 @@
 #include "textbuffer.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
+#include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace karven {
 
-TextBuffer::TextBuffer(QByteArray data) : m_data(std::move(data)), m_exists(true)
+namespace {
+
+constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
+
+// The encoding that a byte order mark names; Utf8 when there is none of the wide ones.
+TextEncoding wideEncodingOf(QByteArrayView data)
 {
-    index();
+    // UTF-32 first: its little-endian mark begins with UTF-16's.
+    if (data.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return TextEncoding::Utf32LE;
+    if (data.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return TextEncoding::Utf32BE;
+    if (data.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16LE;
+    if (data.startsWith("\xFE\xFF"))
+        return TextEncoding::Utf16BE;
+    return TextEncoding::Utf8;
+}
+
+bool isWide(TextEncoding e)
+{
+    return e != TextEncoding::Utf8 && e != TextEncoding::Latin1;
+}
+
+} // namespace
+
+qsizetype findLineBreak(const char* p, qsizetype from, qsizetype n)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i nl = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, nl), _mm_cmpeq_epi8(v, cr)));
+        if (mask != 0)
+            return i + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\n' || p[i] == '\r')
+            return i;
+    }
+    return n;
+}
+
+TextBuffer::TextBuffer(QByteArray data, FileStamp stamp)
+    : m_data(std::move(data)), m_stamp(std::move(stamp))
+{
+    const TextEncoding wide = wideEncodingOf(m_data);
+    if (!isWide(wide))
+        return;
+    m_encoding = int(wide);
+    const QStringConverter::Encoding from =
+        wide == TextEncoding::Utf16LE   ? QStringConverter::Utf16LE
+        : wide == TextEncoding::Utf16BE ? QStringConverter::Utf16BE
+        : wide == TextEncoding::Utf32LE ? QStringConverter::Utf32LE
+                                        : QStringConverter::Utf32BE;
+    // The decoder takes the mark off; a UTF-8 one put back keeps "the first line after it".
+    QStringDecoder decoder(from);
+    const QString decoded = decoder.decode(m_data);
+    m_text = Utf8Bom.toByteArray() + decoded.toUtf8();
 }
 
 Status TextBuffer::load(const QString& path, TextBuffer& out)
 {
     out = TextBuffer();
-    QFile file(path);
-    if (!file.exists())
-        return Status::success();
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(file.errorString());
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Status::failure(file.errorString());
-    out = TextBuffer(std::move(data));
+    QByteArray data;
+    FileStamp stamp;
+    if (Status read = readFileWhole(path, data, &stamp); !read)
+        return read;
+    if (stamp.exists)
+        out = TextBuffer(std::move(data), stamp);
     return Status::success();
 }
 
-void TextBuffer::index()
+qsizetype TextBuffer::firstLineStart() const
 {
-    m_lines.clear();
-    m_encoding = QByteArrayView(m_data).isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Latin1;
-    const char* p = m_data.constData();
-    const qsizetype n = m_data.size();
-    // A UTF-8 byte order mark belongs to no line, so the first line reads as it looks.
-    qsizetype start = m_data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    qsizetype i = start;
-    while (i < n) {
-        const char c = p[i];
-        if (c != '\n' && c != '\r') {
-            ++i;
-            continue;
-        }
-        qsizetype breakLength = 1;
-        if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
-            breakLength = 2;
-        m_lines.push_back(Line{start, i - start, breakLength});
-        i += breakLength;
-        start = i;
-    }
-    if (start < n)
-        m_lines.push_back(Line{start, n - start, 0});
+    return text().startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
 }
 
-QByteArrayView TextBuffer::lineText(qsizetype i) const
+TextBuffer::Line TextBuffer::lineAt(qsizetype start) const
 {
-    const Line& l = line(i);
-    return QByteArrayView(m_data.constData() + l.start, l.length);
+    const QByteArrayView t = text();
+    const qsizetype n = t.size();
+    const qsizetype at = findLineBreak(t.data(), start, n);
+    qsizetype breakLength = 0;
+    if (at < n)
+        breakLength = (t[at] == '\r' && at + 1 < n && t[at + 1] == '\n') ? 2 : 1;
+    return Line{start, at - start, breakLength};
 }
 
 bool TextBuffer::endsWithLineBreak() const
 {
-    return m_lines.empty() || m_lines.back().breakLength > 0;
+    const QByteArrayView t = text();
+    if (t.size() <= firstLineStart())
+        return true;
+    return t.back() == '\n' || t.back() == '\r';
 }
 
 QByteArray TextBuffer::lineBreak() const
 {
-    for (const Line& l : m_lines) {
-        if (l.breakLength > 0)
-            return m_data.mid(l.start + l.length, l.breakLength);
-    }
-    return QByteArrayLiteral("\n");
+    const QByteArrayView t = text();
+    const qsizetype at = findLineBreak(t.data(), firstLineStart(), t.size());
+    if (at == t.size())
+        return QByteArrayLiteral("\n");
+    if (t[at] == '\r' && at + 1 < t.size() && t[at + 1] == '\n')
+        return QByteArrayLiteral("\r\n");
+    return t.sliced(at, 1).toByteArray();
+}
+
+TextEncoding TextBuffer::encoding() const
+{
+    if (m_encoding < 0)
+        m_encoding =
+            int(QByteArrayView(m_data).isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Latin1);
+    return TextEncoding(m_encoding);
+}
+
+bool TextBuffer::isWritableEncoding() const
+{
+    return !isWide(encoding());
 }
 
 QString TextBuffer::decode(QByteArrayView bytes) const
 {
-    return m_encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    return encoding() == TextEncoding::Latin1 ? QString::fromLatin1(bytes)
+                                              : QString::fromUtf8(bytes);
 }
 
 QByteArray TextBuffer::encode(QStringView text) const
 {
-    if (m_encoding == TextEncoding::Latin1) {
-        bool representable = true;
-        for (QChar c : text) {
-            if (c.unicode() > 0xFF) {
-                representable = false;
-                break;
-            }
+    return encoding() == TextEncoding::Latin1 ? text.toLatin1() : text.toUtf8();
+}
+
+bool TextBuffer::canEncode(QStringView text, QString* why) const
+{
+    if (encoding() != TextEncoding::Latin1)
+        return true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() <= 0xFF)
+            continue;
+        if (why) {
+            const char32_t code = text[i].isHighSurrogate() && i + 1 < text.size()
+                                      ? QChar::surrogateToUcs4(text[i], text[i + 1])
+                                      : text[i].unicode();
+            *why = QStringLiteral("The file is Latin-1 text, which cannot hold \"%1\" (U+%2)")
+                       .arg(QString::fromUcs4(&code, 1),
+                            QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
         }
-        // A character the file's encoding cannot hold is kept as UTF-8 rather than lost.
-        if (representable)
-            return text.toLatin1();
+        return false;
     }
-    return text.toUtf8();
+    return true;
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Latin1:
+        return QStringLiteral("Latin-1");
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16");
+    case TextEncoding::Utf32LE:
+    case TextEncoding::Utf32BE:
+        return QStringLiteral("UTF-32");
+    }
+    return QString();
 }
 
 } // namespace karven

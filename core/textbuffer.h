@@ -1,12 +1,11 @@
 #pragma once
 
+#include "fileio.h"
 #include "status.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
-#include <vector>
 
 namespace karven {
 
@@ -14,51 +13,89 @@ enum class TextEncoding
 {
     Utf8,
     Latin1, // any byte sequence that is not valid UTF-8; every byte maps to one character
+    // Recognised by their byte order mark; read as text, never written.
+    Utf16LE,
+    Utf16BE,
+    Utf32LE,
+    Utf32BE,
 };
 
-// A text file held as its raw bytes plus the position of each line, so that a rewrite can
-// splice one range and leave every other byte (line breaks and encoding included) alone.
-// CRLF, LF and CR-only line breaks are recognised alike.
+// The first "\n" or "\r" in p[from, n), or n when there is none.
+qsizetype findLineBreak(const char* p, qsizetype from, qsizetype n);
+
+// A text file held as its raw bytes, so that a rewrite can splice one range and leave every
+// other byte (line breaks and encoding included) alone. CRLF, LF and CR-only line breaks are
+// recognised alike. Lines are found as they are walked (a vectorised scan for the breaks), not
+// kept in an index: an index of a file of short lines would outgrow the file.
+//
+// Lines are read from text(): the bytes as read, except for a UTF-16 or UTF-32 file, whose
+// text is its content converted to UTF-8 (so its lines read right; such a file is not written).
 class TextBuffer
 {
 public:
     struct Line
     {
-        qsizetype start = 0;       // offset of the first byte of the line
+        qsizetype start = 0;       // offset in text() of the first byte of the line
         qsizetype length = 0;      // bytes of text, line break excluded
         qsizetype breakLength = 0; // 0 (last line without a break), 1 or 2
         qsizetype end() const { return start + length + breakLength; }
     };
 
     TextBuffer() = default;
-    explicit TextBuffer(QByteArray data);
+    explicit TextBuffer(QByteArray data, FileStamp stamp = FileStamp{true});
 
-    // Reads a whole file. A missing file gives an empty buffer and exists() false; a file
-    // that exists but cannot be read gives a failure.
+    // Reads a whole file (readFileWhole's rules: only regular files, at most MaxFileSize). A
+    // missing file gives an empty buffer and exists() false; a file that exists but cannot be
+    // read gives a failure with the reason.
     static Status load(const QString& path, TextBuffer& out);
 
+    // The bytes as read: what a copy of the file must hold.
     const QByteArray& data() const { return m_data; }
-    qsizetype lineCount() const { return qsizetype(m_lines.size()); }
-    const Line& line(qsizetype i) const { return m_lines[size_t(i)]; }
-    QByteArrayView lineText(qsizetype i) const;
-    bool exists() const { return m_exists; }
-    bool endsWithLineBreak() const;
+    // The bytes that lines are read from.
+    QByteArrayView text() const { return m_text.isNull() ? QByteArrayView(m_data) : m_text; }
+    bool exists() const { return m_stamp.exists; }
+    const FileStamp& stamp() const { return m_stamp; }
 
-    TextEncoding encoding() const { return m_encoding; }
+    // Where the first line begins: after a byte order mark, which belongs to no line.
+    qsizetype firstLineStart() const;
+    // The line that begins at start (a line start, below text().size()).
+    Line lineAt(qsizetype start) const;
+    QByteArrayView lineText(const Line& line) const
+    {
+        return text().sliced(line.start, line.length);
+    }
+    // Calls f(const Line&) for every line in order.
+    template <typename F> void forEachLine(F&& f) const
+    {
+        const qsizetype n = text().size();
+        for (qsizetype start = firstLineStart(); start < n;) {
+            const Line line = lineAt(start);
+            f(line);
+            start = line.end();
+        }
+    }
+    bool endsWithLineBreak() const;
     // The file's own line break (the first one found), or "\n" for a file without one.
     QByteArray lineBreak() const;
 
+    TextEncoding encoding() const;
+    // False for the encodings that are only read.
+    bool isWritableEncoding() const;
     QString decode(QByteArrayView bytes) const;
+    QString decodedLine(const Line& line) const { return decode(lineText(line)); }
+    // Callers check canEncode() first: a character the encoding cannot hold is not kept.
     QByteArray encode(QStringView text) const;
-    QString decodedLine(qsizetype i) const { return decode(lineText(i)); }
+    // True when the encoding holds every character of text; else why not.
+    bool canEncode(QStringView text, QString* why) const;
 
 private:
-    void index();
-
     QByteArray m_data;
-    std::vector<Line> m_lines;
-    TextEncoding m_encoding = TextEncoding::Utf8;
-    bool m_exists = false;
+    QByteArray m_text; // null unless the file is UTF-16 or UTF-32
+    FileStamp m_stamp;
+    mutable int m_encoding = -1; // found when first asked
 };
+
+// The name of an encoding, for messages.
+QString encodingName(TextEncoding encoding);
 
 } // namespace karven

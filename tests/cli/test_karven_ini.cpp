@@ -46,7 +46,9 @@ TEST(KarvenIni, FailedWriteExitsOneWithMessage)
     const QString ini = dir.file(QStringLiteral("missing/folder/a.ini"));
     const ProgramRun r = karvenIni(dir, {"--no-log", "set", ini, "S", "k", "v"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + ini + u'\n').toUtf8());
+    EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + ini +
+                      QStringLiteral(": No such file or directory\n"))
+                         .toUtf8());
 }
 
 TEST(KarvenIni, BadArgumentsExitTwoWithUsage)

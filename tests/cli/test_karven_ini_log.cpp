@@ -180,20 +180,22 @@ TEST_F(KarvenIniLog, LogFailureStopsBeforeTheFileChanges)
     EXPECT_EQ(readBytes(ini), Sample);
 }
 
-TEST_F(KarvenIniLog, FailedWriteKeepsItsLogLine)
+TEST_F(KarvenIniLog, FailedWriteLeavesNoLogLine)
 {
     const QString unwritable = dir.file(QStringLiteral("missing/a.ini"));
     const ProgramRun r = run({"--log", log, "set", unwritable, "S", "k", "v"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + unwritable + u'\n').toUtf8());
-    EXPECT_EQ(logged(log), expected(strings({"*( STAMP < FILE > Prior value )[S]k="}), unwritable));
+    EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + unwritable +
+                      QStringLiteral(": No such file or directory\n"))
+                         .toUtf8());
+    EXPECT_EQ(logged(log), QStringList());
 }
 
 TEST_F(KarvenIniLog, FileWithoutANameIsRefusedUnlogged)
 {
     const ProgramRun r = run({"--log", log, "set", "", "S", "k", "v"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, QByteArray("Unable to write to \n"));
+    EXPECT_EQ(r.err, QByteArray("Unable to write to : No such file or directory\n"));
     EXPECT_FALSE(QFileInfo::exists(log));
 }
 

@@ -305,9 +305,10 @@ TEST_F(FileCommandsTest, LoadReportsEveryLineAsAStep)
     open(dir.write(QStringLiteral("five.ini"), FiveLines));
 
     ASSERT_EQ(progress.runs().size(), 1);
+    // Counted in bytes: the end of each line.
     const ScriptedProgress::Run& run = progress.runs().front();
-    EXPECT_EQ(run.steps, 5);
-    EXPECT_EQ(run.done, (QList<qint64>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(run.steps, FiveLines.size());
+    EXPECT_EQ(run.done, (QList<qint64>{4, 8, 9, 12, 16}));
     EXPECT_TRUE(run.ended);
     EXPECT_FALSE(run.stopped);
     EXPECT_EQ(state().view.sections.lines(), (QStringList{u"[A]"_s, u"[B]"_s}));
@@ -323,7 +324,7 @@ TEST_F(FileCommandsTest, StoppedLoadLeavesNoFileActive)
     open(path);
 
     const ScriptedProgress::Run& run = progress.runs().back();
-    EXPECT_EQ(run.done, (QList<qint64>{1, 2}));
+    EXPECT_EQ(run.done, (QList<qint64>{4, 8}));
     EXPECT_TRUE(run.stopped);
     EXPECT_TRUE(run.ended);
     // Nothing of either file stays on show, and no command may write into the file.
@@ -358,7 +359,7 @@ TEST_F(FileCommandsTest, CommandRunBetweenStepsOvertakesTheLoad)
         open(first);
 
         // The first load stops at once and leaves what the later command made alone.
-        EXPECT_EQ(progress.runs().front().done, (QList<qint64>{1, 2}));
+        EXPECT_EQ(progress.runs().front().done, (QList<qint64>{4, 8}));
         EXPECT_EQ(progress.running(), 0);
         EXPECT_EQ(state().document.activeFilePath, t.activeFile);
         if (t.activeFile.isEmpty()) {

@@ -321,10 +321,10 @@ TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
     ASSERT_TRUE(QDir().mkdir(filePath));
     restoreLine(0, Answer::Yes);
 
-    EXPECT_EQ(boxes(),
-              (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
-                           "Param: (Shadow) New Value = <9>?"_s,
-                           u"Error Ok Centred: Unable to write to "_s + filePath + u"."_s}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
+                                    "Param: (Shadow) New Value = <9>?"_s,
+                                    u"Error Ok Centred: Unable to write to "_s + filePath +
+                                        u": Is a directory."_s}));
     EXPECT_EQ(logLines(), QStringList{line});
     EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains(u"Unable to write to"_s));
     EXPECT_FALSE(k.logViewer.hideRequested); // the viewer stays to show what failed

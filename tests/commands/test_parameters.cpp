@@ -187,10 +187,11 @@ TEST_F(ParameterEditing, AddingToAFileThatCannotBeWrittenLogsNothing)
     ASSERT_TRUE(QDir().mkdir(filePath));
     addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
     // The rescan that follows cannot read the file either, and says so.
-    EXPECT_EQ(boxes(),
-              (QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
-                           u"Error Ok Centred: Unable to write to "_s + filePath + u"."_s,
-                           u"Error Ok Centred: file to open is a directory."_s}));
+    EXPECT_EQ(
+        boxes(),
+        (QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
+                     u"Error Ok Centred: Unable to write to "_s + filePath + u": Is a directory."_s,
+                     u"Error Ok Centred: Is a directory."_s}));
     EXPECT_FALSE(QFileInfo::exists(logPath));
 }
 
@@ -282,9 +283,9 @@ TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAfterTheLog
     prompts.answer(Answer::Yes);
     k.edit.deleteParameter();
 
-    EXPECT_EQ(boxes(),
-              (QStringList{u"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?"_s,
-                           u"Error Ok Centred: Unable to write to "_s + filePath + u"."_s}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?"_s,
+                                    u"Error Ok Centred: Unable to write to "_s + filePath +
+                                        u": Is a directory."_s}));
     ASSERT_EQ(logLines().size(), 1);
     EXPECT_TRUE(logLines()[0].startsWith(
         logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow="), Stamp1040)));

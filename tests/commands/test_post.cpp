@@ -170,7 +170,8 @@ TEST_F(Posting, AFileThatCannotBeWrittenIsReportedAfterTheLogLine)
     prompts.answer(Answer::Yes);
     k.edit.post();
 
-    const QString error = QStringLiteral("Unable to write to ") + filePath;
+    const QString error =
+        QStringLiteral("Unable to write to ") + filePath + QStringLiteral(": Is a directory");
     EXPECT_EQ(boxes(), (QStringList{PostBorder14, u"Error Ok Centred: "_s + error + u'.'}));
     EXPECT_TRUE(errorLog().contains(error));
     const QStringList lines = logLines();
@@ -190,10 +191,10 @@ TEST_F(PostingWithoutSections, TheWriteIsRefused)
     prompts.answer(Answer::Yes);
     k.edit.post();
 
-    EXPECT_EQ(boxes(),
-              (QStringList{u"Question YesNo MainTopLeft: Post Changes to Section:[]  "
-                           "Param: () New Value = <x>?"_s,
-                           u"Error Ok Centred: Unable to write to "_s + filePath + u"."_s}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Post Changes to Section:[]  "
+                                    "Param: () New Value = <x>?"_s,
+                                    u"Error Ok Centred: Unable to write to "_s + filePath +
+                                        u": A section name cannot be blank."_s}));
     EXPECT_EQ(readBytes(filePath), QByteArray("key=value\n"));
     EXPECT_EQ(readBytes(logPath), QByteArray());
 }

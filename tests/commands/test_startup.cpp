@@ -509,7 +509,8 @@ TEST_F(StartupTest, FailedWriteAtCloseIsShownOnceAndLogged)
 
         c().startup.formClose(bounds, font);
 
-        const QString message = QStringLiteral("Unable to write to ") + settingsFile();
+        const QString message = QStringLiteral("Unable to write to ") + settingsFile() +
+                                QStringLiteral(": Is a directory");
         EXPECT_EQ(prompts.messages(),
                   (QList<Message>{Message{message + u'.', Icon::Error, Buttons::Ok}}));
         EXPECT_EQ(readBytes(c().errors.errorLog()),

@@ -76,6 +76,17 @@ TEST_F(AppPathsFolders, LogsGoNextToTheProgramWhenItsFolderIsWritable)
     EXPECT_EQ(paths.errorLogFile(), dir.file(QStringLiteral("bin.d/KARVEN.ERR")));
 }
 
+TEST_F(AppPathsFolders, EveryProgramOfTheSuiteUsesTheOneDefaultLog)
+{
+    QDir().mkpath(dir.file(QStringLiteral("bin")));
+    const QString log = dir.file(QStringLiteral("bin/karven.log"));
+    for (const char* program : {"karven", "karven-ini", "karven.bin"})
+        EXPECT_EQ(pathsFor(dir.file(QStringLiteral("bin/") + QString::fromUtf8(program)))
+                      .defaultLogFile(),
+                  log)
+            << program;
+}
+
 TEST_F(AppPathsFolders, LogsGoToTheSettingsFolderWhenTheProgramFolderIsNotWritable)
 {
     // Neither can be written, not even by root: a folder that does not exist, and a plain

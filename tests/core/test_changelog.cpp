@@ -1,5 +1,6 @@
 #include "core/changelog.h"
 #include "core/clock.h"
+#include "support/fixedfolder.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -305,10 +306,8 @@ TEST(ChangeLogFormat, KnownPathSplitsLinesWhosePathHoldsALayoutText)
                                 .value = "v",
                                 .hasEquals = true}));
 
-    // A line of the file that fits none of its marker's layouts still belongs to it.
-    const std::optional<LogEntry> other = parseLogLineOf("-( st < /f > Renamed )[S]", "/f");
-    ASSERT_TRUE(other);
-    EXPECT_EQ(*other, (LogEntry{.marker = u'-', .stamp = "st", .file = "/f"}));
+    // A path followed by no layout text is the start of another path: no line of the file.
+    EXPECT_FALSE(parseLogLineOf("-( st < /f > Renamed )[S]", "/f"));
 }
 
 TEST(ChangeLogFormat, LineBelongsOnlyToTheExactPath)
@@ -329,6 +328,11 @@ TEST(ChangeLogFormat, LineBelongsOnlyToTheExactPath)
         {"loggedPathContainsIt", priorValueLine("st", "/y/x/a.ini", "S", "k=v"), a, false},
         {"pathOnlyInTheValue", priorValueLine("st", "/other", "S", "k=/x/a.ini > "), a, false},
         {"pathOnlyInTheComment", commentLine("st", "/other", " < /x/a.ini > "), a, false},
+        // Another file whose path is this one's, " > " and more: a layout text must follow.
+        {"pathFollowedByMore", priorValueLine("st", "/x/a.ini > b/c.ini", "S", "k=v"), a, false},
+        {"commentOfPathFollowedByMore", commentLine("st", "/x/a.ini > b", "why"), a, false},
+        {"eachLayoutFollows", paramRemovedLine("st", a, "S", "k=v"), a, true},
+        {"sectionLayoutFollows", sectionRemovedLine("st", a, "S", ""), a, true},
         {"header", logHeaderLine("3/14/96 10:40:00 AM UTC"), a, false},
         {"emptyPath", priorValueLine("st", "", "S", "k=v"), QString(), false},
     };
@@ -533,21 +537,34 @@ TEST(ChangeLogPurge, FailureLeavesTheLogUnchanged)
     EXPECT_EQ(inMissingFolder.message(), QStringLiteral("No such file or directory"));
 }
 
-TEST(ChangeLogPurge, FolderThatCannotBeWrittenLeavesTheLogUnchanged)
+TEST(ChangeLogPurge, ALogInAFolderThatTakesNoFileIsPurgedInPlace)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes in any folder";
     TempDir dir;
     const QString folder = dir.file(QStringLiteral("locked"));
     const QString log = dir.write(QStringLiteral("locked/karven.log"), MixedLog);
-    ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0555), 0);
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &before), 0);
     qint64 removed = -1;
-    const Status status = purgeLogLinesOf(log, QStringLiteral("/x/a.ini"), &removed);
-    ::chmod(folder.toLocal8Bit().constData(), 0755);
-    EXPECT_FALSE(status);
-    EXPECT_FALSE(status.message().isEmpty());
-    EXPECT_EQ(removed, 0);
-    EXPECT_EQ(readBytes(log), MixedLog);
+    Status status = Status::success();
+    {
+        const karven::test::FolderTakingNoFiles fixed(folder);
+        status = purgeLogLinesOf(log, QStringLiteral("/x/a.ini"), &removed);
+    }
+    ASSERT_TRUE(status.isOk()) << status.message().toStdString();
+    EXPECT_GT(removed, 0);
+    QStringList lines;
+    ASSERT_TRUE(readLogLines(log, lines).isOk());
+    for (const QString& line : std::as_const(lines))
+        EXPECT_FALSE(lineBelongsTo(line, QStringLiteral("/x/a.ini"))) << line.toStdString();
+    struct stat after
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("karven.log")});
 }
 
 } // namespace

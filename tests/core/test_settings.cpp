@@ -203,7 +203,8 @@ TEST(Settings, WriteIntoAFileThatCannotBeWrittenFails)
     ProfileFile file(dir.path()); // a folder
     const Status written = writeSettings(file, SettingsToSave());
     EXPECT_FALSE(written);
-    EXPECT_EQ(written.message(), QStringLiteral("Unable to write to ") + dir.path());
+    EXPECT_EQ(written.message(), QStringLiteral("Unable to write to ") + dir.path() +
+                                     QStringLiteral(": Is a directory"));
 }
 
 TEST(Settings, TemplateReplacesAnyFileOfThatName)

@@ -15,13 +15,14 @@ bool ScriptedProgress::step(qint64 done)
         return true;
     const qsizetype run = m_open.back();
     m_runs[run].done.append(done);
+    const int n = int(m_runs[run].done.size());
     // The action may begin and end loops of its own, as a command run between steps can.
-    if (auto action = m_actions.find(done); action != m_actions.end()) {
+    if (auto action = m_actions.find(n); action != m_actions.end()) {
         const std::function<void()> act = std::move(action->second);
         m_actions.erase(action);
         act();
     }
-    const bool stop = m_cancelled.back() || (m_stopAt >= 0 && done >= m_stopAt);
+    const bool stop = m_cancelled.back() || n == m_stopAt;
     if (stop)
         m_runs[run].stopped = true;
     return !stop;

@@ -9,8 +9,8 @@
 namespace karven::test {
 
 // The progress seam for tests: records every loop's steps, and plays what the windows do
-// between two steps: a loop can be stopped at a given step, and a step can run an action
-// first, as a command run by the keep-alive would.
+// between two steps: a loop can be stopped at its n-th step, and its n-th step can run an
+// action first, as a command run by the keep-alive would. Steps count from 1 in each loop.
 class ScriptedProgress : public Progress
 {
 public:
@@ -22,10 +22,11 @@ public:
         bool stopped = false; // a step answered false
     };
 
-    // step() returns false once `done` reaches `step`, in the loop running then.
-    void stopAtStep(qint64 step) { m_stopAt = step; }
-    // Runs the action when a step first reaches `done`, before that step answers.
-    void atStep(qint64 done, std::function<void()> action) { m_actions[done] = std::move(action); }
+    // The n-th step of every loop answers false.
+    void stopAtStep(int n) { m_stopAt = n; }
+    // Runs the action at the n-th step of the first loop that gets there, before the step
+    // answers.
+    void atStep(int n, std::function<void()> action) { m_actions[n] = std::move(action); }
 
     void begin(qint64 steps) override;
     bool step(qint64 done) override;
@@ -41,8 +42,8 @@ private:
     QList<Run> m_runs;
     QList<qsizetype> m_open; // indexes into m_runs, innermost last
     QList<bool> m_cancelled; // per open loop
-    qint64 m_stopAt = -1;
-    std::map<qint64, std::function<void()>> m_actions;
+    int m_stopAt = 0;
+    std::map<int, std::function<void()>> m_actions;
 };
 
 } // namespace karven::test

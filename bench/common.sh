@@ -1,0 +1,28 @@
+# Shared by the benchmark scripts: the data folder, the file shapes, timing helpers.
+# Sourced, not run.
+top=$(cd "$(dirname "$0")/.." && pwd)
+karven_ini=${1:-$top/build/bin/karven-ini}
+[ -x "$karven_ini" ] || { echo "no karven-ini at $karven_ini" >&2; exit 2; }
+data=${KARVEN_BENCH_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/karven-bench}/shapes
+runs=${RUNS:-7}
+mkdir -p "$data"
+[ -f "$data/shortlines.ini" ] || "$top/bench/make-ini-shapes.sh" "$data"
+: > "$data/empty.ini"
+# karven-ini reads its settings from here: none, so nothing but the benchmark runs.
+export XDG_CONFIG_HOME="$data/config"
+export LC_ALL=C
+
+# shape, section and key changed in the middle of the file
+shapes="ordinary:Section002500:Key5 onekey:Section050000:Key bigsections:Section3:Key152500 shortlines:S200000:k5"
+
+# Microseconds that a command takes, its output dropped.
+micros() {
+    s=$(date +%s%N)
+    "$@" > /dev/null
+    e=$(date +%s%N)
+    echo $(((e - s) / 1000))
+}
+
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}

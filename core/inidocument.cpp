@@ -1,0 +1,651 @@
+#include "inidocument.h"
+
+#include <cstring>
+
+namespace karven {
+
+namespace {
+
+bool isBlankChar(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// As QString::trimmed() counts spaces among ASCII characters.
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+qsizetype firstNonBlank(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlankChar(text[i]))
+        ++i;
+    return i;
+}
+
+bool isBlankLine(QByteArrayView text)
+{
+    return firstNonBlank(text) == text.size();
+}
+
+bool isAscii(QByteArrayView text)
+{
+    for (char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView asciiTrimmed(QByteArrayView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && isAsciiSpace(text[from]))
+        ++from;
+    while (to > from && isAsciiSpace(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+QString unquoted(QString value)
+{
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == u'"' || first == u'\'') && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool containsLineBreak(const QString& text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// FNV-1a over case-folded UTF-16 units, so an ASCII name hashes alike as bytes or as text.
+class FoldedHash
+{
+public:
+    void add(char16_t unit) { m_hash = (m_hash ^ unit) * 16777619u; }
+    quint32 value() const { return m_hash; }
+
+private:
+    quint32 m_hash = 2166136261u;
+};
+
+quint32 hashOfText(const QString& trimmed)
+{
+    FoldedHash h;
+    for (QChar c : trimmed.toCaseFolded())
+        h.add(c.unicode());
+    return h.value();
+}
+
+// A name being looked for, prepared once for comparisons with many raw names.
+struct Wanted
+{
+    explicit Wanted(const QString& name) : text(name.trimmed())
+    {
+        for (QChar c : text) {
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii) {
+            lower.reserve(text.size());
+            for (QChar c : text)
+                lower.append(asciiLower(char(c.unicode())));
+        }
+        hash = hashOfText(text);
+    }
+
+    QString text;
+    bool ascii = true;
+    QByteArray lower;
+    quint32 hash = 0;
+};
+
+// Does a raw name (bytes of the file, blanks around it included) match? Letter case and
+// surrounding blanks do not count, as in QString::compare(Qt::CaseInsensitive) of the
+// trimmed texts; ASCII names are compared as bytes.
+bool nameMatches(QByteArrayView raw, const Wanted& wanted, const TextBuffer& buffer)
+{
+    if (wanted.ascii && isAscii(raw)) {
+        const QByteArrayView t = asciiTrimmed(raw);
+        if (t.size() != wanted.lower.size())
+            return false;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (asciiLower(t[i]) != wanted.lower[i])
+                return false;
+        }
+        return true;
+    }
+    return buffer.decode(raw).trimmed().compare(wanted.text, Qt::CaseInsensitive) == 0;
+}
+
+// The hash of a raw name as Wanted computes it for the same name.
+quint32 hashOfRaw(QByteArrayView raw, const TextBuffer& buffer)
+{
+    if (isAscii(raw)) {
+        FoldedHash h;
+        for (char c : asciiTrimmed(raw))
+            h.add(char16_t(asciiLower(c)));
+        return h.value();
+    }
+    return hashOfText(buffer.decode(raw).trimmed());
+}
+
+// Line of text as a key line: the offset of its "=" within the line, or -1. The key is
+// line.first(eq), blanks around it not counting, and not empty.
+qsizetype keyEquals(QByteArrayView line)
+{
+    const qsizetype start = firstNonBlank(line);
+    if (start >= line.size() || line[start] == ';')
+        return -1;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return -1;
+    const QByteArrayView key = line.first(eq);
+    // A key of blanks only is no key; one that trims to nothing as text is none either.
+    if (isAscii(key) ? asciiTrimmed(key).isEmpty() : false)
+        return -1;
+    return eq;
+}
+
+// The first occurrence of each case-folded key of a section, in open addressing: eight bytes
+// a slot, at most half the slots in use.
+class FoldedKeySet
+{
+public:
+    // Finds the line of a key equal to the one at probe; same(lineStart) tells equality.
+    template <typename Same> qsizetype find(quint32 hash, Same&& same) const
+    {
+        if (m_lines.empty())
+            return -1;
+        const size_t mask = m_lines.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (m_lines[i] == 0)
+                return -1;
+            if (m_hashes[i] == hash && same(qsizetype(m_lines[i] - 1)))
+                return qsizetype(m_lines[i] - 1);
+        }
+    }
+    void insert(quint32 hash, qsizetype lineStart)
+    {
+        if ((m_count + 1) * 2 > m_lines.size())
+            grow();
+        const size_t mask = m_lines.size() - 1;
+        size_t i = hash & mask;
+        while (m_lines[i] != 0)
+            i = (i + 1) & mask;
+        m_lines[i] = quint32(lineStart + 1);
+        m_hashes[i] = hash;
+        ++m_count;
+    }
+
+private:
+    void grow()
+    {
+        std::vector<quint32> lines(std::max<size_t>(16, m_lines.size() * 2), 0);
+        std::vector<quint32> hashes(lines.size(), 0);
+        const size_t mask = lines.size() - 1;
+        for (size_t j = 0; j < m_lines.size(); ++j) {
+            if (m_lines[j] == 0)
+                continue;
+            size_t i = m_hashes[j] & mask;
+            while (lines[i] != 0)
+                i = (i + 1) & mask;
+            lines[i] = m_lines[j];
+            hashes[i] = m_hashes[j];
+        }
+        m_lines.swap(lines);
+        m_hashes.swap(hashes);
+    }
+
+    std::vector<quint32> m_lines; // line start + 1; 0 is a free slot
+    std::vector<quint32> m_hashes;
+    size_t m_count = 0;
+};
+
+} // namespace
+
+Status checkSectionName(const QString& section)
+{
+    if (section.trimmed().isEmpty())
+        return Status::failure(QStringLiteral("A section name cannot be blank"));
+    if (containsLineBreak(section))
+        return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+    if (section.contains(u']'))
+        return Status::failure(QStringLiteral("A section name cannot hold \"]\": ") + section);
+    return Status::success();
+}
+
+Status checkKeyName(const QString& key)
+{
+    const QString trimmed = key.trimmed();
+    if (trimmed.isEmpty())
+        return Status::failure(QStringLiteral("A key cannot be blank"));
+    if (containsLineBreak(key))
+        return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+    if (trimmed.startsWith(u'[') || trimmed.startsWith(u';'))
+        return Status::failure(QStringLiteral("A key cannot begin with \"[\" or \";\": ") + key);
+    if (key.contains(u'='))
+        return Status::failure(QStringLiteral("A key cannot hold \"=\": ") + key);
+    return Status::success();
+}
+
+Status checkValue(const QString& value)
+{
+    if (containsLineBreak(value))
+        return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+    return Status::success();
+}
+
+struct IniDocument::Index
+{
+    bool headersBuilt = false;
+    std::vector<quint32> headers; // offsets of header lines
+    struct Keys
+    {
+        bool built = false;
+        FoldedKeySet set;
+        // The last key looked up and where it was found (-1: nowhere): a change reads the
+        // key, then writes it, and that needs no index.
+        QString lastKey;
+        qsizetype lastLine = -1;
+        qsizetype lastEquals = -1;
+    };
+    std::map<qsizetype, Keys> keys; // by section number
+};
+
+IniDocument::IniDocument() : m_index(std::make_unique<Index>()) {}
+
+IniDocument::IniDocument(TextBuffer buffer, QString path)
+    : m_path(std::move(path)), m_buffer(std::move(buffer)), m_index(std::make_unique<Index>())
+{
+}
+
+IniDocument::IniDocument(IniDocument&&) noexcept = default;
+IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
+IniDocument::~IniDocument() = default;
+
+Status IniDocument::load(const QString& path, IniDocument& out)
+{
+    out = IniDocument();
+    out.m_path = path;
+    return TextBuffer::load(path, out.m_buffer);
+}
+
+bool IniDocument::isCurrent() const
+{
+    const FileStamp& mine = stamp();
+    const FileStamp now = statFile(m_path);
+    if (!(now == mine))
+        return false;
+    if (!mine.exists || !mine.isCloseToLastChange())
+        return true;
+    if (m_confirmedAt) {
+        FileStamp confirmed = mine;
+        confirmed.takenAt = *m_confirmedAt;
+        if (!confirmed.isCloseToLastChange())
+            return true;
+    }
+    // The times cannot tell a change made in the same tick: compare the bytes once.
+    QByteArray bytes;
+    FileStamp read;
+    if (!readFileWhole(m_path, bytes, &read) || !(read == mine) || bytes != m_buffer.data())
+        return false;
+    m_confirmedAt = read.takenAt;
+    return true;
+}
+
+const std::vector<quint32>& IniDocument::headers() const
+{
+    Index& index = *m_index;
+    if (index.headersBuilt)
+        return index.headers;
+    index.headersBuilt = true;
+    const QByteArrayView text = m_buffer.text();
+    const char* p = text.data();
+    const qsizetype n = text.size();
+    const qsizetype base = m_buffer.firstLineStart();
+    // A header's first non-blank character is "[": find each "[" and look back to the line's
+    // start, which is cheap because most "[" are preceded by a non-blank character.
+    qsizetype i = base;
+    while (i < n) {
+        const void* hit = std::memchr(p + i, '[', size_t(n - i));
+        if (!hit)
+            break;
+        const qsizetype at = static_cast<const char*>(hit) - p;
+        qsizetype start = at;
+        while (start > base && isBlankChar(p[start - 1]))
+            --start;
+        if (start == base || p[start - 1] == '\n' || p[start - 1] == '\r') {
+            index.headers.push_back(quint32(start));
+            i = findLineBreak(p, at + 1, n);
+        } else {
+            i = at + 1;
+        }
+    }
+    return index.headers;
+}
+
+qsizetype IniDocument::sectionCount() const
+{
+    return qsizetype(headers().size());
+}
+
+std::optional<qsizetype> IniDocument::sectionNumberOf(const QString& section) const
+{
+    const Wanted wanted(section);
+    const std::vector<quint32>& starts = headers();
+    for (size_t s = 0; s < starts.size(); ++s) {
+        const TextBuffer::Line line = m_buffer.lineAt(starts[s]);
+        QByteArrayView rest = m_buffer.lineText(line);
+        rest = rest.sliced(firstNonBlank(rest) + 1);
+        const qsizetype close = rest.indexOf(']');
+        if (close >= 0)
+            rest = rest.first(close);
+        if (nameMatches(rest, wanted, m_buffer))
+            return qsizetype(s);
+    }
+    return std::nullopt;
+}
+
+IniDocument::SectionRange IniDocument::rangeOf(qsizetype number) const
+{
+    const std::vector<quint32>& starts = headers();
+    const qsizetype end = size_t(number + 1) < starts.size() ? qsizetype(starts[size_t(number + 1)])
+                                                             : m_buffer.text().size();
+    return SectionRange{qsizetype(starts[size_t(number)]), end};
+}
+
+std::optional<IniDocument::SectionRange> IniDocument::findSection(const QString& section) const
+{
+    const std::optional<qsizetype> s = sectionNumberOf(section);
+    if (!s)
+        return std::nullopt;
+    return rangeOf(*s);
+}
+
+std::optional<IniDocument::KeyLine>
+IniDocument::findKey(qsizetype sectionNumber, const SectionRange& range, const QString& key) const
+{
+    const Wanted wanted(key);
+    if (wanted.text.isEmpty())
+        return std::nullopt;
+    const qsizetype first = m_buffer.lineAt(range.header).end();
+    Index::Keys& keys = m_index->keys[sectionNumber];
+    auto keyAt = [&](qsizetype lineStart, qsizetype* eq) {
+        const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(lineStart));
+        *eq = keyEquals(line);
+        return *eq < 0 ? QByteArrayView() : line.first(*eq);
+    };
+
+    if (!keys.lastKey.isNull() && keys.lastKey.compare(wanted.text, Qt::CaseInsensitive) == 0) {
+        if (keys.lastLine < 0)
+            return std::nullopt;
+        return KeyLine{keys.lastLine, keys.lastEquals};
+    }
+    auto remember = [&](std::optional<KeyLine> found) {
+        keys.lastKey = wanted.text;
+        keys.lastLine = found ? found->lineStart : -1;
+        keys.lastEquals = found ? found->equals : -1;
+        return found;
+    };
+    const bool firstLookup = keys.lastKey.isNull();
+    if (!keys.built && !firstLookup) {
+        // A second key of the section: index the section's keys once, first occurrences only.
+        keys.built = true;
+        for (qsizetype start = first; start < range.end;) {
+            const TextBuffer::Line line = m_buffer.lineAt(start);
+            start = line.end();
+            const QByteArrayView text = m_buffer.lineText(line);
+            const qsizetype eq = keyEquals(text);
+            if (eq < 0)
+                continue;
+            const QByteArrayView raw = text.first(eq);
+            if (m_buffer.decode(raw).trimmed().isEmpty())
+                continue;
+            const quint32 hash = hashOfRaw(raw, m_buffer);
+            const QString name = m_buffer.decode(raw);
+            const Wanted self(name);
+            const qsizetype earlier = keys.set.find(hash, [&](qsizetype other) {
+                qsizetype e = 0;
+                return nameMatches(keyAt(other, &e), self, m_buffer);
+            });
+            if (earlier < 0)
+                keys.set.insert(hash, line.start);
+        }
+    }
+    if (keys.built) {
+        const qsizetype at = keys.set.find(wanted.hash, [&](qsizetype lineStart) {
+            qsizetype e = 0;
+            return nameMatches(keyAt(lineStart, &e), wanted, m_buffer);
+        });
+        if (at < 0)
+            return remember(std::nullopt);
+        qsizetype eq = 0;
+        keyAt(at, &eq);
+        return remember(KeyLine{at, eq});
+    }
+    for (qsizetype start = first; start < range.end;) {
+        const TextBuffer::Line line = m_buffer.lineAt(start);
+        start = line.end();
+        const QByteArrayView text = m_buffer.lineText(line);
+        const qsizetype eq = keyEquals(text);
+        if (eq >= 0 && nameMatches(text.first(eq), wanted, m_buffer))
+            return remember(KeyLine{line.start, eq});
+    }
+    return remember(std::nullopt);
+}
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+{
+    const std::optional<qsizetype> s = sectionNumberOf(section);
+    if (!s)
+        return std::nullopt;
+    const std::optional<KeyLine> k = findKey(*s, rangeOf(*s), key);
+    if (!k)
+        return std::nullopt;
+    const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(k->lineStart));
+    return unquoted(m_buffer.decode(line.sliced(k->equals + 1)).trimmed());
+}
+
+QString IniDocument::readString(const QString& section, const QString& key,
+                                const QString& defaultValue) const
+{
+    return value(section, key).value_or(defaultValue);
+}
+
+bool IniDocument::hasSection(const QString& section) const
+{
+    return sectionNumberOf(section).has_value();
+}
+
+bool IniDocument::forEachKey(
+    const QString& section,
+    const std::function<void(const QString& key, const QString& value)>& f) const
+{
+    const std::optional<SectionRange> range = findSection(section);
+    if (!range)
+        return false;
+    FoldedKeySet seen;
+    auto rawKeyAt = [&](qsizetype lineStart) {
+        const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(lineStart));
+        return line.first(keyEquals(line));
+    };
+    for (qsizetype start = m_buffer.lineAt(range->header).end(); start < range->end;) {
+        const TextBuffer::Line line = m_buffer.lineAt(start);
+        start = line.end();
+        const QByteArrayView text = m_buffer.lineText(line);
+        const qsizetype eq = keyEquals(text);
+        if (eq < 0)
+            continue;
+        const QByteArrayView raw = text.first(eq);
+        const QString name = m_buffer.decode(raw).trimmed();
+        if (name.isEmpty())
+            continue;
+        const quint32 hash = hashOfRaw(raw, m_buffer);
+        const Wanted self(name);
+        if (seen.find(hash, [&](qsizetype other) {
+                return nameMatches(rawKeyAt(other), self, m_buffer);
+            }) >= 0)
+            continue;
+        seen.insert(hash, line.start);
+        f(name, unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed()));
+    }
+    return true;
+}
+
+QList<KeyValue> IniDocument::readSection(const QString& section) const
+{
+    QList<KeyValue> result;
+    forEachKey(section, [&](const QString& key, const QString& value) {
+        result.append(KeyValue{key, value});
+    });
+    return result;
+}
+
+SectionScan IniDocument::scan() const
+{
+    return scanSections(m_buffer);
+}
+
+Status IniDocument::writeSplice(const QString& section, const QString& key, const QString& value,
+                                Splice& out) const
+{
+    out = Splice();
+    if (!m_buffer.isWritableEncoding())
+        return Status::failure(
+            QStringLiteral("The file is %1 text, which Karven reads but does not write")
+                .arg(encodingName(m_buffer.encoding())));
+    // A key of blanks only makes the section, as an empty one does.
+    const bool noKey = key.trimmed().isEmpty();
+    if (Status s = checkSectionName(section); !s)
+        return s;
+    if (!noKey) {
+        if (containsLineBreak(key))
+            return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+        // A key beginning with ";" makes a comment line: allowed, it changes no structure.
+        if (key.trimmed().startsWith(u'['))
+            return Status::failure(QStringLiteral("A key cannot begin with \"[\" or \";\": ") +
+                                   key);
+        if (key.contains(u'='))
+            return Status::failure(QStringLiteral("A key cannot hold \"=\": ") + key);
+    }
+    if (Status s = checkValue(value); !s)
+        return s;
+    QString why;
+    for (const QString* text : {&section, &key, &value}) {
+        if (!m_buffer.canEncode(*text, &why))
+            return Status::failure(why);
+    }
+
+    const QByteArrayView text = m_buffer.text();
+    const QByteArray fileBreak = m_buffer.lineBreak();
+    // An inserted line takes the break of the line it follows: a lone CR before a line that
+    // begins with LF would merge with it into one CRLF, and a blank line would be lost.
+    auto breakAfter = [&](const TextBuffer::Line& line) {
+        return line.breakLength > 0
+                   ? text.sliced(line.start + line.length, line.breakLength).toByteArray()
+                   : fileBreak;
+    };
+    auto lastLine = [&]() -> std::optional<TextBuffer::Line> {
+        if (text.size() <= m_buffer.firstLineStart())
+            return std::nullopt;
+        // The start of the last line: after the last break that is not the file's end.
+        qsizetype end = text.size();
+        if (text.back() == '\n' || text.back() == '\r') {
+            --end;
+            if (text[end] == '\n' && end > m_buffer.firstLineStart() && text[end - 1] == '\r')
+                --end;
+        }
+        qsizetype start = end;
+        while (start > m_buffer.firstLineStart() && text[start - 1] != '\n' &&
+               text[start - 1] != '\r')
+            --start;
+        return m_buffer.lineAt(start);
+    };
+
+    const std::optional<qsizetype> number = sectionNumberOf(section);
+    if (!number) {
+        const std::optional<TextBuffer::Line> last = lastLine();
+        const QByteArray eol = last ? breakAfter(*last) : fileBreak;
+        QByteArray insert;
+        if (last && last->breakLength == 0)
+            insert += eol;
+        insert += '[' + m_buffer.encode(section) + ']' + eol;
+        if (!noKey)
+            insert += m_buffer.encode(key) + '=' + m_buffer.encode(value) + eol;
+        out = Splice{text.size(), text.size(), insert};
+        return Status::success();
+    }
+    if (noKey)
+        return Status::success();
+    const SectionRange range = rangeOf(*number);
+    if (const std::optional<KeyLine> k = findKey(*number, range, key)) {
+        const TextBuffer::Line line = m_buffer.lineAt(k->lineStart);
+        out = Splice{line.start + k->equals + 1, line.start + line.length, m_buffer.encode(value)};
+        return Status::success();
+    }
+    // After the section's last non-blank line (the header when there is none).
+    TextBuffer::Line after = m_buffer.lineAt(range.header);
+    for (qsizetype start = after.end(); start < range.end;) {
+        const TextBuffer::Line line = m_buffer.lineAt(start);
+        start = line.end();
+        if (!isBlankLine(m_buffer.lineText(line)))
+            after = line;
+    }
+    const QByteArray eol = breakAfter(after);
+    QByteArray insert;
+    if (after.breakLength == 0)
+        insert += eol;
+    insert += m_buffer.encode(key) + '=' + m_buffer.encode(value) + eol;
+    out = Splice{after.end(), after.end(), insert};
+    return Status::success();
+}
+
+Status IniDocument::eraseSplice(const QString& section, Splice& out) const
+{
+    out = Splice();
+    if (!m_buffer.isWritableEncoding())
+        return Status::failure(
+            QStringLiteral("The file is %1 text, which Karven reads but does not write")
+                .arg(encodingName(m_buffer.encoding())));
+    if (const std::optional<SectionRange> range = findSection(section))
+        out = Splice{range->header, range->end, QByteArray()};
+    return Status::success();
+}
+
+Status IniDocumentCache::get(const QString& path, std::shared_ptr<const IniDocument>& out)
+{
+    if (m_kept && m_kept->path() == path && m_kept->isCurrent()) {
+        out = m_kept;
+        return Status::success();
+    }
+    m_kept.reset();
+    out.reset();
+    auto document = std::make_shared<IniDocument>();
+    ++m_parses;
+    if (Status loaded = IniDocument::load(path, *document); !loaded)
+        return loaded;
+    m_kept = document;
+    out = m_kept;
+    return Status::success();
+}
+
+void IniDocumentCache::adopt(std::shared_ptr<const IniDocument> written)
+{
+    m_kept = std::move(written);
+}
+
+} // namespace karven
