@@ -1,5 +1,6 @@
 #include "core/changelog.h"
 #include "core/clock.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -7,15 +8,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimeZone>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
+using karven::test::FileSizeLimit;
+using karven::test::PlainUser;
 using karven::test::readBytes;
 using karven::test::TempDir;
 using Kind = karven::LogEntry::Kind;
@@ -37,30 +37,6 @@ QDateTime at(int hour, int minute, int second)
 {
     return QDateTime(QDate(1996, 3, 14), QTime(hour, minute, second), QTimeZone::utc());
 }
-
-// Limits the size of any file this process writes, so that writing past it fails even for
-// root (EFBIG); the signal that would end the process is ignored meanwhile.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // A path a Linux user may well have, holding every character the reader splits on.
 const QString OddPath = QStringLiteral("/tmp/a [b]=c > d/x y=.ini");
@@ -551,9 +527,9 @@ TEST(ChangeLogPurge, FailureLeavesTheLogUnchanged)
 
 TEST(ChangeLogPurge, FolderThatCannotBeWrittenLeavesTheLogUnchanged)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes in any folder";
     TempDir dir;
+    // Root writes in any folder; a plain user does not.
+    const PlainUser plainUser(dir.path());
     const QString folder = dir.file(QStringLiteral("locked"));
     const QString log = dir.write(QStringLiteral("locked/karven.log"), MixedLog);
     ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0555), 0);

@@ -1,4 +1,5 @@
 #include "core/profilefile.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -240,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProfileFile, FailedWriteReportsAndLeavesFileAsItWas)
 {
     TempDir dir;
+    // Root may write into a read-only folder; a plain user may not.
+    const karven::test::PlainUser plainUser(dir.path());
     const QString folder = dir.file(QStringLiteral("ro"));
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/a.ini");
@@ -250,8 +253,6 @@ TEST(ProfileFile, FailedWriteReportsAndLeavesFileAsItWas)
         file.writeString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("2"));
     const Status erased = file.eraseSection(QStringLiteral("S"));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only folder";
     ASSERT_FALSE(written.isOk());
     EXPECT_EQ(written.message(), QStringLiteral("Unable to write to ") + path);
     EXPECT_FALSE(erased.isOk());
