@@ -1,8 +1,32 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test: scripts/test.sh
+# Installs what is missing, then runs what CI runs: the format check, the whole suite built
+# with warnings as errors, and the whole suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build-asan/). A skipped test fails the run: scripts/test.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" test
-"$top/scripts/build.sh"
-cd "${KARVEN_BUILD_DIR:-$top/build}"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+"$top/scripts/check-format.sh"
+
+suite() {
+    local log
+    log=$(mktemp)
+    (cd "$1" && ctest --output-on-failure -j "$(nproc)" --timeout 300) | tee "$log"
+    if grep -q "tests did not run" "$log"; then
+        echo "Skipped tests test nothing: each must run here, as root too." >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
+
+build=${KARVEN_BUILD_DIR:-$top/build}
+KARVEN_BUILD_DIR=$build "$top/scripts/build.sh" -DKARVEN_WERROR=ON
+suite "$build"
+
+sanitized=${KARVEN_SANITIZE_BUILD_DIR:-$top/build-asan}
+# Without -Werror: the sanitizers make GCC warn falsely (maybe-uninitialized), as its manual says.
+KARVEN_BUILD_DIR=$sanitized "$top/scripts/build.sh" -DKARVEN_WERROR=OFF -DKARVEN_SANITIZE=ON \
+    -DKARVEN_BUILD_BENCH=OFF
+export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1
+suite "$sanitized"
