@@ -27,9 +27,10 @@ KARVEN_BUILD_DIR=$build "$top/scripts/build.sh" -DKARVEN_WERROR=ON
 suite "$build" || status=1
 
 sanitized=${KARVEN_SANITIZE_BUILD_DIR:-$top/build-asan}
-# Without -Werror: the sanitizers make GCC warn falsely (maybe-uninitialized), as its manual says.
-KARVEN_BUILD_DIR=$sanitized "$top/scripts/build.sh" -DKARVEN_WERROR=OFF -DKARVEN_SANITIZE=ON \
-    -DKARVEN_BUILD_BENCH=OFF
+# Unoptimised: builds in half the time, and the sanitizers find the same. Without -Werror: the
+# sanitizers make GCC warn falsely (maybe-uninitialized), as its manual says.
+KARVEN_BUILD_DIR=$sanitized KARVEN_BUILD_TYPE=Debug "$top/scripts/build.sh" -DKARVEN_WERROR=OFF \
+    -DKARVEN_SANITIZE=ON -DKARVEN_BUILD_BENCH=OFF
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
 suite "$sanitized" || status=1
