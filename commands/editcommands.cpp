@@ -103,9 +103,8 @@ void EditCommands::addSection()
                         return sectionAddedLine(stamp, m_state.activeFilePath, name);
                     }}))
                 return;
-            const QString created =
-                m_services.paths.programFile.toUpper() + QStringLiteral(" on ") +
-                shortDateText(m_services.clock.now());
+            const QString created = m_services.paths.programFile.toUpper() +
+                                    QStringLiteral(" on ") + shortDateText(m_services.clock.now());
             ProfileFile file(m_state.activeFilePath);
             if (Status written = file.writeString(
                     name, QStringLiteral(";Section ") + name + QStringLiteral(" Created by "),

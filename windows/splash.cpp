@@ -34,7 +34,8 @@ void TfrmSplash::paintEvent(QPaintEvent*)
     p.setFont(title);
     const QRect top(0, 30, width(), 80);
     p.setPen(QColor(0, 0, 0, 160)); // a shadow under the label
-    p.drawText(top.translated(3, 3), Qt::AlignCenter, QStringLiteral("   KARVEN V") + versionText() + u' ');
+    p.drawText(top.translated(3, 3), Qt::AlignCenter,
+               QStringLiteral("   KARVEN V") + versionText() + u' ');
     p.setPen(Qt::yellow);
     p.drawText(top, Qt::AlignCenter, QStringLiteral("   KARVEN V") + versionText() + u' ');
 
