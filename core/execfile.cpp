@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <utility>
 
@@ -190,6 +191,18 @@ bool ExecFile::runAndWait(const QString& program, const QStringList& arguments,
     return !failedToStart;
 }
 
+namespace {
+
+// The QProcess objects let go of while their programs run. Never destroyed, so that those
+// still here when this process ends are held, not leaked.
+QSet<QProcess*>& processesLetGo()
+{
+    static auto* processes = new QSet<QProcess*>;
+    return *processes;
+}
+
+} // namespace
+
 // QProcess kills its child when destroyed; a program still running here must survive us, so
 // its QProcess is handed over to delete itself once the program ends (or never, if this
 // process ends first).
@@ -202,7 +215,10 @@ void ExecFile::letChildGo()
         return;
     }
     QProcess* process = m_process.release();
+    processesLetGo().insert(process);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QObject::destroyed, process,
+                     [process] { processesLetGo().remove(process); });
 }
 
 } // namespace karven

@@ -1,7 +1,8 @@
 #!/bin/bash
-# Configures and builds Karven into build/ (or $KARVEN_BUILD_DIR).
+# Configures and builds Karven into build/ (or $KARVEN_BUILD_DIR); arguments go to CMake's
+# configure step, e.g. scripts/build.sh -DKARVEN_WERROR=ON
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${KARVEN_BUILD_DIR:-$top/build}
-cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=${KARVEN_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=${KARVEN_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(build-essential cmake qt6-base-dev libgtest-dev)
 run=(qt6-qpa-plugins xdg-utils fonts-dejavu-core)
-test=(xvfb xauth poppler-utils libbenchmark-dev)
+test=(xvfb xauth poppler-utils libbenchmark-dev clang-format-14)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}" "${run[@]}") ;;

@@ -94,8 +94,7 @@ TEST(KarvenIniFind, FileWithoutReadPermissionIsAccessDenied)
     QStringList wrapper;
     if (::geteuid() == 0) {
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            GTEST_SKIP() << "running as root without setpriv";
+        ASSERT_FALSE(setpriv.isEmpty()) << "setpriv (util-linux) runs the program as a plain user";
         wrapper = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     }
     TempDir dir;

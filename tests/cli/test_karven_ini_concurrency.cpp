@@ -100,7 +100,7 @@ TEST(KarvenIniConcurrency, ParallelWritersLoseNothingAndLogEachChangeOnce)
             EXPECT_EQ(kept.count(line), 1) << line.toStdString();
             kept.removeAll(line);
             if (c.section.startsWith(u"New"_s)) {
-                const QByteArray header = ('[' + c.section + u']').toUtf8() + '\r';
+                const QByteArray header = (u'[' + c.section + u']').toUtf8() + '\r';
                 EXPECT_EQ(kept.count(header), 1) << header.toStdString();
                 kept.removeAll(header);
             }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using karven::test::karvenIni;
+using namespace Qt::Literals::StringLiterals;
 using karven::test::ProgramRun;
 using karven::test::readBytes;
 using karven::test::TempDir;
@@ -134,11 +135,14 @@ TEST_F(KarvenIniLog, CommentLineComesFirstAndOnlyWithEntries)
 {
     karven::test::writeBytes(ini, Sample);
     const QStringList option = {QStringLiteral("--log"), log, QStringLiteral("--comment")};
-    EXPECT_EQ(run(option + QStringList{"new border", "set", ini, "Colors", "Border", "14"}).status,
+    EXPECT_EQ(
+        run(option + QStringList{u"new border"_s, u"set"_s, ini, u"Colors"_s, u"Border"_s, u"14"_s})
+            .status,
+        0);
+    EXPECT_EQ(run(option + QStringList{u""_s, u"erase"_s, ini, u"Fonts"_s}).status, 0);
+    EXPECT_EQ(run(option + QStringList{u"none"_s, u"delete"_s, ini, u"Colors"_s, u"Nope"_s}).status,
               0);
-    EXPECT_EQ(run(option + QStringList{"", "erase", ini, "Fonts"}).status, 0);
-    EXPECT_EQ(run(option + QStringList{"none", "delete", ini, "Colors", "Nope"}).status, 0);
-    EXPECT_EQ(run(option + QStringList{"none", "erase", ini, "Nope"}).status, 0);
+    EXPECT_EQ(run(option + QStringList{u"none"_s, u"erase"_s, ini, u"Nope"_s}).status, 0);
     EXPECT_EQ(logged(log), expected(strings({
                                         "c( STAMP < FILE > /*new border*/",
                                         "*( STAMP < FILE > Prior value )[Colors]Border=12",
@@ -154,9 +158,9 @@ TEST_F(KarvenIniLog, LogFailureStopsBeforeTheFileChanges)
     const QString missingFolder = dir.file(QStringLiteral("missing/changes.log"));
     const QString folder = dir.path();
     const QStringList changes[] = {
-        {"set", ini, "Colors", "Border", "14"},
-        {"erase", ini, "Fonts"},
-        {"delete", ini, "Colors", "Shadow"},
+        {u"set"_s, ini, u"Colors"_s, u"Border"_s, u"14"_s},
+        {u"erase"_s, ini, u"Fonts"_s},
+        {u"delete"_s, ini, u"Colors"_s, u"Shadow"_s},
     };
     karven::test::writeBytes(ini, Sample);
     for (const QString& logPath : {missingFolder, folder}) {
@@ -172,8 +176,8 @@ TEST_F(KarvenIniLog, LogFailureStopsBeforeTheFileChanges)
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("missing"))));
 
     // A line break would split a logged line in two: refused before anything is written.
-    const ProgramRun r =
-        run({"--log", log, "--comment", "two\nlines", "set", ini, "Colors", "Border", "14"});
+    const ProgramRun r = run({u"--log"_s, log, u"--comment"_s, u"two\nlines"_s, u"set"_s, ini,
+                              u"Colors"_s, u"Border"_s, u"14"_s});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.startsWith((log + QStringLiteral(": ")).toUtf8())) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(log));
@@ -183,7 +187,7 @@ TEST_F(KarvenIniLog, LogFailureStopsBeforeTheFileChanges)
 TEST_F(KarvenIniLog, FailedWriteLeavesNoLogLine)
 {
     const QString unwritable = dir.file(QStringLiteral("missing/a.ini"));
-    const ProgramRun r = run({"--log", log, "set", unwritable, "S", "k", "v"});
+    const ProgramRun r = run({u"--log"_s, log, u"set"_s, unwritable, u"S"_s, u"k"_s, u"v"_s});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + unwritable +
                       QStringLiteral(": No such file or directory\n"))
@@ -193,7 +197,7 @@ TEST_F(KarvenIniLog, FailedWriteLeavesNoLogLine)
 
 TEST_F(KarvenIniLog, FileWithoutANameIsRefusedUnlogged)
 {
-    const ProgramRun r = run({"--log", log, "set", "", "S", "k", "v"});
+    const ProgramRun r = run({u"--log"_s, log, u"set"_s, u""_s, u"S"_s, u"k"_s, u"v"_s});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, QByteArray("Unable to write to : No such file or directory\n"));
     EXPECT_FALSE(QFileInfo::exists(log));
@@ -206,12 +210,12 @@ TEST_F(KarvenIniLog, NoLogAndReadingLeaveTheLogAlone)
               "[Files]\nLogFileSpec=" + configuredLog.toUtf8() + "\n");
     karven::test::writeBytes(ini, Sample);
     const QStringList runs[] = {
-        {"--no-log", "set", ini, "Colors", "Border", "14"},
-        {"--no-log", "erase", ini, "Fonts"},
-        {"--no-log", "delete", ini, "Colors", "Shadow"},
-        {"get", ini, "Colors", "Border"},
-        {"section", ini, "Colors"},
-        {"sections", ini},
+        {u"--no-log"_s, u"set"_s, ini, u"Colors"_s, u"Border"_s, u"14"_s},
+        {u"--no-log"_s, u"erase"_s, ini, u"Fonts"_s},
+        {u"--no-log"_s, u"delete"_s, ini, u"Colors"_s, u"Shadow"_s},
+        {u"get"_s, ini, u"Colors"_s, u"Border"_s},
+        {u"section"_s, ini, u"Colors"_s},
+        {u"sections"_s, ini},
     };
     for (const QStringList& args : runs)
         EXPECT_EQ(run(args).status, 0) << args.join(u' ').toStdString();
@@ -230,8 +234,8 @@ TEST_F(KarvenIniLog, SettingsNameTheLogAndTheOptionOverridesThem)
                   "\r\n");
     karven::test::writeBytes(ini, Sample);
 
-    EXPECT_EQ(run({"set", ini, "Colors", "Border", "14"}).status, 0);
-    EXPECT_EQ(run({"--log", log, "delete", ini, "Colors", "Shadow"}).status, 0);
+    EXPECT_EQ(run({u"set"_s, ini, u"Colors"_s, u"Border"_s, u"14"_s}).status, 0);
+    EXPECT_EQ(run({u"--log"_s, log, u"delete"_s, ini, u"Colors"_s, u"Shadow"_s}).status, 0);
     const QStringList inConfigured =
         expected(strings({"*( STAMP < FILE > Prior value )[Colors]Border=12"}), ini);
     const QStringList inOther =
@@ -243,8 +247,8 @@ TEST_F(KarvenIniLog, SettingsNameTheLogAndTheOptionOverridesThem)
     QStringList configuredLines, otherLines;
     ASSERT_TRUE(karven::readLogLines(configuredLog, configuredLines).isOk());
     ASSERT_TRUE(karven::readLogLines(log, otherLines).isOk());
-    EXPECT_EQ(run({"log", ini}).out, (configuredLines.join(u'\n') + u'\n').toUtf8());
-    EXPECT_EQ(run({"--log", log, "log", ini}).out, (otherLines.join(u'\n') + u'\n').toUtf8());
+    EXPECT_EQ(run({u"log"_s, ini}).out, (configuredLines.join(u'\n') + u'\n').toUtf8());
+    EXPECT_EQ(run({u"--log"_s, log, u"log"_s, ini}).out, (otherLines.join(u'\n') + u'\n').toUtf8());
 }
 
 TEST_F(KarvenIniLog, WithoutLogFileSpecTheDefaultLogIsUsed)
@@ -271,7 +275,7 @@ TEST_F(KarvenIniLog, WithoutLogFileSpecTheDefaultLogIsUsed)
             dir.write(QStringLiteral("config/karven/KARVEN.INI"), c.settings);
         const QString file = dir.file(QString::fromUtf8(c.name) + QStringLiteral(".ini"));
         files.append(file);
-        EXPECT_EQ(run({"set", file, "S", "k", "v"}).status, 0);
+        EXPECT_EQ(run({u"set"_s, file, u"S"_s, u"k"_s, u"v"_s}).status, 0);
         QStringList lines;
         ASSERT_TRUE(karven::readLogLines(defaultLog, lines).isOk());
         EXPECT_EQ(lines.filter(file + QStringLiteral(" > ")).size(), 1);
@@ -295,16 +299,17 @@ TEST_F(KarvenIniLog, LogPrintsTheFileLinesWhateverItsFolderIsNamed)
     karven::test::writeBytes(oddLog, "New Logfile created: 3/14/96 10:40:00 AM UTC\r\n");
     // A relative FILE is logged as the absolute path, a bare name as the settings folder's file.
     const QStringList runs[] = {
-        {"--log", oddLog, "--comment", "tidy up", "set", "./a.ini", "Colors", "Border", "14"},
-        {"--log", oddLog, "set", other, "Colors", "Border", "1"},
-        {"--log", oddLog, "delete", "./a.ini", "Colors", "Shadow"},
-        {"--log", oddLog, "erase", "./a.ini", "Fonts"},
-        {"--log", oddLog, "set", "c.ini", "S", "k", "v"},
+        {u"--log"_s, oddLog, u"--comment"_s, u"tidy up"_s, u"set"_s, u"./a.ini"_s, u"Colors"_s,
+         u"Border"_s, u"14"_s},
+        {u"--log"_s, oddLog, u"set"_s, other, u"Colors"_s, u"Border"_s, u"1"_s},
+        {u"--log"_s, oddLog, u"delete"_s, u"./a.ini"_s, u"Colors"_s, u"Shadow"_s},
+        {u"--log"_s, oddLog, u"erase"_s, u"./a.ini"_s, u"Fonts"_s},
+        {u"--log"_s, oddLog, u"set"_s, u"c.ini"_s, u"S"_s, u"k"_s, u"v"_s},
     };
     for (const QStringList& args : runs)
         ASSERT_EQ(run(args, odd).status, 0) << args.join(u' ').toStdString();
 
-    const ProgramRun printed = run({"--log", oddLog, "log", "./a.ini"}, odd);
+    const ProgramRun printed = run({u"--log"_s, oddLog, u"log"_s, u"./a.ini"_s}, odd);
     EXPECT_EQ(printed.status, 0);
     const QStringList lines = QString::fromUtf8(printed.out).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << printed.out.toStdString();
@@ -337,17 +342,18 @@ TEST_F(KarvenIniLog, LogPrintsTheFileLinesWhateverItsFolderIsNamed)
               expected(strings({"*( STAMP < FILE > Prior value )[S]k="}), bare).front());
     QStringList raw;
     ASSERT_TRUE(karven::readLogLines(oddLog, raw).isOk());
-    EXPECT_EQ(run({"--log", oddLog, "log", "c.ini"}, odd).out, (raw.last() + u'\n').toUtf8());
+    EXPECT_EQ(run({u"--log"_s, oddLog, u"log"_s, u"c.ini"_s}, odd).out,
+              (raw.last() + u'\n').toUtf8());
 }
 
 TEST_F(KarvenIniLog, LogOfAMissingLogIsEmptyAndOfAFolderFails)
 {
-    const ProgramRun missing = run({"--log", log, "log", ini});
+    const ProgramRun missing = run({u"--log"_s, log, u"log"_s, ini});
     EXPECT_EQ(missing.status, 0);
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(log));
 
-    const ProgramRun folder = run({"--log", dir.path(), "log", ini});
+    const ProgramRun folder = run({u"--log"_s, dir.path(), u"log"_s, ini});
     EXPECT_EQ(folder.status, 1);
     EXPECT_TRUE(folder.err.startsWith((dir.path() + QStringLiteral(": ")).toUtf8()))
         << folder.err.toStdString();
@@ -356,26 +362,26 @@ TEST_F(KarvenIniLog, LogOfAMissingLogIsEmptyAndOfAFolderFails)
 TEST_F(KarvenIniLog, BadOptionsExitTwoWithUsageAndChangeNothing)
 {
     karven::test::writeBytes(ini, Sample);
-    const QStringList set = {"set", ini, "Colors", "Border", "14"};
+    const QStringList set = {u"set"_s, ini, u"Colors"_s, u"Border"_s, u"14"_s};
     const QStringList cases[] = {
-        QStringList{"--no-log", "--log", log} + set,
-        QStringList{"--log", log, "--no-log"} + set,
-        QStringList{"--no-log", "--comment", "c"} + set,
-        QStringList{"--comment", "c", "--no-log"} + set,
-        QStringList{"--no-log", "--no-log"} + set,
-        QStringList{"--log", log, "--log", log} + set,
-        QStringList{"--comment", "a", "--comment", "b"} + set,
-        QStringList{"--log", ""} + set,
-        QStringList{"--verbose"} + set,
-        QStringList{"--log"},
-        QStringList{"--comment"},
-        QStringList{"--log", log},
-        QStringList{"delete", ini, "Colors"},
-        QStringList{"delete", ini, "Colors", "Border", "extra"},
-        QStringList{"log"},
-        QStringList{"log", ini, "extra"},
+        QStringList{u"--no-log"_s, u"--log"_s, log} + set,
+        QStringList{u"--log"_s, log, u"--no-log"_s} + set,
+        QStringList{u"--no-log"_s, u"--comment"_s, u"c"_s} + set,
+        QStringList{u"--comment"_s, u"c"_s, u"--no-log"_s} + set,
+        QStringList{u"--no-log"_s, u"--no-log"_s} + set,
+        QStringList{u"--log"_s, log, u"--log"_s, log} + set,
+        QStringList{u"--comment"_s, u"a"_s, u"--comment"_s, u"b"_s} + set,
+        QStringList{u"--log"_s, u""_s} + set,
+        QStringList{u"--verbose"_s} + set,
+        QStringList{u"--log"_s},
+        QStringList{u"--comment"_s},
+        QStringList{u"--log"_s, log},
+        QStringList{u"delete"_s, ini, u"Colors"_s},
+        QStringList{u"delete"_s, ini, u"Colors"_s, u"Border"_s, u"extra"_s},
+        QStringList{u"log"_s},
+        QStringList{u"log"_s, ini, u"extra"_s},
         // Options come before the subcommand only.
-        QStringList{"erase", ini, "Fonts", "--no-log"},
+        QStringList{u"erase"_s, ini, u"Fonts"_s, u"--no-log"_s},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());

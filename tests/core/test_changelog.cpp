@@ -1,6 +1,7 @@
 #include "core/changelog.h"
 #include "core/clock.h"
 #include "support/fixedfolder.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -8,14 +9,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimeZone>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace karven;
+using namespace Qt::Literals::StringLiterals;
+using karven::test::FileSizeLimit;
+using karven::test::PlainUser;
 using karven::test::readBytes;
 using karven::test::TempDir;
 using Kind = karven::LogEntry::Kind;
@@ -38,30 +39,6 @@ QDateTime at(int hour, int minute, int second)
     return QDateTime(QDate(1996, 3, 14), QTime(hour, minute, second), QTimeZone::utc());
 }
 
-// Limits the size of any file this process writes, so that writing past it fails even for
-// root (EFBIG); the signal that would end the process is ignored meanwhile.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 // A path a Linux user may well have, holding every character the reader splits on.
 const QString OddPath = QStringLiteral("/tmp/a [b]=c > d/x y=.ini");
 
@@ -80,18 +57,22 @@ TEST(ChangeLogFormat, WritesTheWorkedExampleLineForLine)
         clock.setNow(at(hour, minute, second));
         return logStamp(clock.now());
     };
-    const QString comment = commentLine(stampAt(10, 42, 7), file, "new border colour");
+    const QString comment = commentLine(stampAt(10, 42, 7), file, u"new border colour"_s);
     ASSERT_TRUE(appendLogLines(
-        log, {comment, priorValueLine(stampAt(10, 42, 9), file, "Colors", "Border=12")}));
-    const QString shadowLine = paramRemovedLine(stampAt(10, 45, 30), file, "Colors", "Shadow=8");
+        log, {comment, priorValueLine(stampAt(10, 42, 9), file, u"Colors"_s, u"Border=12"_s)}));
+    const QString shadowLine =
+        paramRemovedLine(stampAt(10, 45, 30), file, u"Colors"_s, u"Shadow=8"_s);
     ASSERT_TRUE(appendLogLines(log, {shadowLine}));
     const QString fontsStamp = stampAt(10, 47, 2);
-    ASSERT_TRUE(appendLogLines(log, {sectionRemovedLine(fontsStamp, file, "Fonts", "Title=Arial"),
-                                     sectionRemovedLine(fontsStamp, file, "Fonts", "Size=10")}));
-    ASSERT_TRUE(appendLogLines(log, {sectionRemovedLine(stampAt(10, 48, 15), file, "Empty", "")}));
-    ASSERT_TRUE(appendLogLines(log, {paramAddedLine(stampAt(10, 50, 41), file, "Colors", "Frame",
-                                                    "<insert your variable here>")}));
-    ASSERT_TRUE(appendLogLines(log, {sectionAddedLine(stampAt(10, 52, 3), file, "Printing")}));
+    ASSERT_TRUE(
+        appendLogLines(log, {sectionRemovedLine(fontsStamp, file, u"Fonts"_s, u"Title=Arial"_s),
+                             sectionRemovedLine(fontsStamp, file, u"Fonts"_s, u"Size=10"_s)}));
+    ASSERT_TRUE(
+        appendLogLines(log, {sectionRemovedLine(stampAt(10, 48, 15), file, u"Empty"_s, u""_s)}));
+    ASSERT_TRUE(
+        appendLogLines(log, {paramAddedLine(stampAt(10, 50, 41), file, u"Colors"_s, u"Frame"_s,
+                                            u"<insert your variable here>"_s)}));
+    ASSERT_TRUE(appendLogLines(log, {sectionAddedLine(stampAt(10, 52, 3), file, u"Printing"_s)}));
     clock.setNow(at(10, 55, 0));
     ASSERT_TRUE(appendLogLines(log, {reappliedLine(shadowLine)}));
     // Present already: left alone.
@@ -124,7 +105,7 @@ TEST(ChangeLogFormat, StampsNeverHoldTheCharactersTheReaderSplitsOn)
 
     EXPECT_EQ(logStamp(time), QStringLiteral("3/14/96-10:42:07 AM -a-b--c---z"));
     EXPECT_EQ(headerStamp(time), QStringLiteral("3/14/96 10:42:07 AM -a-b--c---z"));
-    const LogEntry entry = parseLogLine(priorValueLine(logStamp(time), OddPath, "S", "k=v"));
+    const LogEntry entry = parseLogLine(priorValueLine(logStamp(time), OddPath, u"S"_s, u"k=v"_s));
     EXPECT_EQ(entry.stamp, logStamp(time));
     EXPECT_EQ(entry.file, OddPath);
     EXPECT_EQ(entry.value, QStringLiteral("v"));
@@ -163,90 +144,96 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ChangeLogRoundTrip,
     ::testing::Values(
         RoundTripCase{"comment",
-                      [](auto& s, auto& f) { return commentLine(s, f, "new border colour"); },
-                      {.marker = u'c', .kind = Kind::Comment, .comment = "new border colour"}},
-        RoundTripCase{"commentHoldingLayoutTexts",
-                      [](auto& s, auto& f) { return commentLine(s, f, "a */ b > Param )[x]y=z"); },
-                      {.marker = u'c', .kind = Kind::Comment, .comment = "a */ b > Param )[x]y=z"}},
+                      [](auto& s, auto& f) { return commentLine(s, f, u"new border colour"_s); },
+                      {.marker = u'c', .kind = Kind::Comment, .comment = u"new border colour"_s}},
+        RoundTripCase{
+            "commentHoldingLayoutTexts",
+            [](auto& s, auto& f) { return commentLine(s, f, u"a */ b > Param )[x]y=z"_s); },
+            {.marker = u'c', .kind = Kind::Comment, .comment = u"a */ b > Param )[x]y=z"_s}},
         RoundTripCase{"emptyComment",
-                      [](auto& s, auto& f) { return commentLine(s, f, ""); },
+                      [](auto& s, auto& f) { return commentLine(s, f, u""_s); },
                       {.marker = u'c', .kind = Kind::Comment}},
-        RoundTripCase{"priorValue",
-                      [](auto& s, auto& f) { return priorValueLine(s, f, "Colors", "Border=12"); },
-                      {.marker = u'*',
-                       .kind = Kind::PriorValue,
-                       .section = "Colors",
-                       .item = "Border=12",
-                       .key = "Border",
-                       .value = "12",
-                       .hasEquals = true}},
+        RoundTripCase{
+            "priorValue",
+            [](auto& s, auto& f) { return priorValueLine(s, f, u"Colors"_s, u"Border=12"_s); },
+            {.marker = u'*',
+             .kind = Kind::PriorValue,
+             .section = u"Colors"_s,
+             .item = u"Border=12"_s,
+             .key = u"Border"_s,
+             .value = u"12"_s,
+             .hasEquals = true}},
         RoundTripCase{"valueHoldsEqualsAndBrackets",
                       [](auto& s, auto& f) {
-                          return priorValueLine(s, f, "a = b", "Expr key=a=[b]=c > Param )[");
+                          return priorValueLine(s, f, u"a = b"_s, u"Expr key=a=[b]=c > Param )["_s);
                       },
                       {.marker = u'*',
                        .kind = Kind::PriorValue,
-                       .section = "a = b",
-                       .item = "Expr key=a=[b]=c > Param )[",
-                       .key = "Expr key",
-                       .value = "a=[b]=c > Param )[",
+                       .section = u"a = b"_s,
+                       .item = u"Expr key=a=[b]=c > Param )["_s,
+                       .key = u"Expr key"_s,
+                       .value = u"a=[b]=c > Param )["_s,
                        .hasEquals = true}},
         RoundTripCase{
             "itemWithoutEquals",
-            [](auto& s, auto& f) { return priorValueLine(s, f, "S", "NoEquals"); },
-            {.marker = u'*', .kind = Kind::PriorValue, .section = "S", .item = "NoEquals"}},
-        RoundTripCase{"paramRemoved",
-                      [](auto& s, auto& f) { return paramRemovedLine(s, f, "Colors", "Shadow=8"); },
-                      {.marker = u'-',
-                       .kind = Kind::Param,
-                       .section = "Colors",
-                       .item = "Shadow=8",
-                       .key = "Shadow",
-                       .value = "8",
-                       .hasEquals = true}},
+            [](auto& s, auto& f) { return priorValueLine(s, f, u"S"_s, u"NoEquals"_s); },
+            {.marker = u'*', .kind = Kind::PriorValue, .section = u"S"_s, .item = u"NoEquals"_s}},
+        RoundTripCase{
+            "paramRemoved",
+            [](auto& s, auto& f) { return paramRemovedLine(s, f, u"Colors"_s, u"Shadow=8"_s); },
+            {.marker = u'-',
+             .kind = Kind::Param,
+             .section = u"Colors"_s,
+             .item = u"Shadow=8"_s,
+             .key = u"Shadow"_s,
+             .value = u"8"_s,
+             .hasEquals = true}},
         RoundTripCase{
             "sectionRemovedWithKey",
-            [](auto& s, auto& f) { return sectionRemovedLine(s, f, "Fonts", "Title=Arial"); },
+            [](auto& s, auto& f) { return sectionRemovedLine(s, f, u"Fonts"_s, u"Title=Arial"_s); },
             {.marker = u'-',
              .kind = Kind::Section,
-             .section = "Fonts",
-             .item = "Title=Arial",
-             .key = "Title",
-             .value = "Arial",
+             .section = u"Fonts"_s,
+             .item = u"Title=Arial"_s,
+             .key = u"Title"_s,
+             .value = u"Arial"_s,
              .hasEquals = true}},
         RoundTripCase{"sectionRemovedEmpty",
-                      [](auto& s, auto& f) { return sectionRemovedLine(s, f, "Empty", ""); },
-                      {.marker = u'-', .kind = Kind::Section, .section = "Empty"}},
-        RoundTripCase{"paramAddedWithoutValue",
-                      [](auto& s, auto& f) { return paramAddedLine(s, f, "Colors", "Frame", ""); },
-                      {.marker = u'+',
-                       .kind = Kind::Param,
-                       .section = "Colors",
-                       .item = "Frame=",
-                       .key = "Frame",
-                       .hasEquals = true}},
-        RoundTripCase{"paramAddedLongerThan255",
-                      [](auto& s, auto& f) { return paramAddedLine(s, f, "S", "Long", LongValue); },
-                      {.marker = u'+',
-                       .kind = Kind::Param,
-                       .section = "S",
-                       .item = "Long=" + LongValue,
-                       .key = "Long",
-                       .value = LongValue,
-                       .hasEquals = true}},
+                      [](auto& s, auto& f) { return sectionRemovedLine(s, f, u"Empty"_s, u""_s); },
+                      {.marker = u'-', .kind = Kind::Section, .section = u"Empty"_s}},
+        RoundTripCase{
+            "paramAddedWithoutValue",
+            [](auto& s, auto& f) { return paramAddedLine(s, f, u"Colors"_s, u"Frame"_s, u""_s); },
+            {.marker = u'+',
+             .kind = Kind::Param,
+             .section = u"Colors"_s,
+             .item = u"Frame="_s,
+             .key = u"Frame"_s,
+             .hasEquals = true}},
+        RoundTripCase{
+            "paramAddedLongerThan255",
+            [](auto& s, auto& f) { return paramAddedLine(s, f, u"S"_s, u"Long"_s, LongValue); },
+            {.marker = u'+',
+             .kind = Kind::Param,
+             .section = u"S"_s,
+             .item = u"Long="_s + LongValue,
+             .key = u"Long"_s,
+             .value = LongValue,
+             .hasEquals = true}},
         RoundTripCase{"sectionAdded",
-                      [](auto& s, auto& f) { return sectionAddedLine(s, f, "Printing"); },
-                      {.marker = u'+', .kind = Kind::Section, .section = "Printing"}},
+                      [](auto& s, auto& f) { return sectionAddedLine(s, f, u"Printing"_s); },
+                      {.marker = u'+', .kind = Kind::Section, .section = u"Printing"_s}},
         RoundTripCase{
             "reappliedRemoval",
             [](auto& s,
-               auto& f) { return reappliedLine(paramRemovedLine(s, f, "Colors", "Shadow=8")); },
+               auto&
+                   f) { return reappliedLine(paramRemovedLine(s, f, u"Colors"_s, u"Shadow=8"_s)); },
             {.marker = u'+',
              .kind = Kind::Param,
-             .section = "Colors",
-             .item = "Shadow=8",
-             .key = "Shadow",
-             .value = "8",
+             .section = u"Colors"_s,
+             .item = u"Shadow=8"_s,
+             .key = u"Shadow"_s,
+             .value = u"8"_s,
              .hasEquals = true}}));
 
 TEST(ChangeLogFormat, ReappliedLineSwapsOnlyAddAndRemove)
@@ -278,13 +265,14 @@ TEST(ChangeLogFormat, LinesThatDoNotFitGiveOtherWithWhatWasFound)
         {"some text", {.marker = u's'}},
         {"-(no blank < /f > Param )[S]k=v", {.marker = u'-'}},
         {"-( no stamp end > Param )[S]k=v", {.marker = u'-'}},
-        {"-( st < /f > Param )[no closing bracket", {.marker = u'-', .stamp = "st", .file = "/f"}},
-        {"c( st < /f > /*no closing mark", {.marker = u'c', .stamp = "st", .file = "/f"}},
-        {"c( st < /f > /*/", {.marker = u'c', .stamp = "st", .file = "/f"}},
+        {"-( st < /f > Param )[no closing bracket",
+         {.marker = u'-', .stamp = u"st"_s, .file = u"/f"_s}},
+        {"c( st < /f > /*no closing mark", {.marker = u'c', .stamp = u"st"_s, .file = u"/f"_s}},
+        {"c( st < /f > /*/", {.marker = u'c', .stamp = u"st"_s, .file = u"/f"_s}},
         // Each marker has its own layouts.
-        {"*( st < /f > Param )[S]k=v", {.marker = u'*', .stamp = "st"}},
-        {"+( st < /f > /*comment*/", {.marker = u'+', .stamp = "st"}},
-        {"x( st < /f > Param )[S]k=v", {.marker = u'x', .stamp = "st"}},
+        {"*( st < /f > Param )[S]k=v", {.marker = u'*', .stamp = u"st"_s}},
+        {"+( st < /f > /*comment*/", {.marker = u'+', .stamp = u"st"_s}},
+        {"x( st < /f > Param )[S]k=v", {.marker = u'x', .stamp = u"st"_s}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseLogLine(QString::fromUtf8(c.line)), c.expected) << c.line;
@@ -293,21 +281,21 @@ TEST(ChangeLogFormat, LinesThatDoNotFitGiveOtherWithWhatWasFound)
 TEST(ChangeLogFormat, KnownPathSplitsLinesWhosePathHoldsALayoutText)
 {
     const QString path = QStringLiteral("/tmp/odd > Param )[x]=y/f.ini");
-    const QString line = paramRemovedLine("st", path, "S", "k=v");
+    const QString line = paramRemovedLine(u"st"_s, path, u"S"_s, u"k=v"_s);
     const std::optional<LogEntry> entry = parseLogLineOf(line, path);
     ASSERT_TRUE(entry);
     EXPECT_EQ(*entry, (LogEntry{.marker = u'-',
                                 .kind = Kind::Param,
-                                .stamp = "st",
+                                .stamp = u"st"_s,
                                 .file = path,
-                                .section = "S",
-                                .item = "k=v",
-                                .key = "k",
-                                .value = "v",
+                                .section = u"S"_s,
+                                .item = u"k=v"_s,
+                                .key = u"k"_s,
+                                .value = u"v"_s,
                                 .hasEquals = true}));
 
     // A path followed by no layout text is the start of another path: no line of the file.
-    EXPECT_FALSE(parseLogLineOf("-( st < /f > Renamed )[S]", "/f"));
+    EXPECT_FALSE(parseLogLineOf(u"-( st < /f > Renamed )[S]"_s, u"/f"_s));
 }
 
 TEST(ChangeLogFormat, LineBelongsOnlyToTheExactPath)
@@ -320,21 +308,26 @@ TEST(ChangeLogFormat, LineBelongsOnlyToTheExactPath)
         QString path;
         bool belongs;
     } cases[] = {
-        {"exact", priorValueLine("st", a, "S", "k=v"), a, true},
-        {"comment", commentLine("st", a, "why"), a, true},
-        {"oddPath", sectionAddedLine("st", OddPath, "S"), OddPath, true},
-        {"letterCaseDiffers", priorValueLine("st", "/X/A.ini", "S", "k=v"), a, false},
-        {"loggedPathLonger", priorValueLine("st", "/x/a.ini.bak", "S", "k=v"), a, false},
-        {"loggedPathContainsIt", priorValueLine("st", "/y/x/a.ini", "S", "k=v"), a, false},
-        {"pathOnlyInTheValue", priorValueLine("st", "/other", "S", "k=/x/a.ini > "), a, false},
-        {"pathOnlyInTheComment", commentLine("st", "/other", " < /x/a.ini > "), a, false},
+        {"exact", priorValueLine(u"st"_s, a, u"S"_s, u"k=v"_s), a, true},
+        {"comment", commentLine(u"st"_s, a, u"why"_s), a, true},
+        {"oddPath", sectionAddedLine(u"st"_s, OddPath, u"S"_s), OddPath, true},
+        {"letterCaseDiffers", priorValueLine(u"st"_s, u"/X/A.ini"_s, u"S"_s, u"k=v"_s), a, false},
+        {"loggedPathLonger", priorValueLine(u"st"_s, u"/x/a.ini.bak"_s, u"S"_s, u"k=v"_s), a,
+         false},
+        {"loggedPathContainsIt", priorValueLine(u"st"_s, u"/y/x/a.ini"_s, u"S"_s, u"k=v"_s), a,
+         false},
+        {"pathOnlyInTheValue", priorValueLine(u"st"_s, u"/other"_s, u"S"_s, u"k=/x/a.ini > "_s), a,
+         false},
+        {"pathOnlyInTheComment", commentLine(u"st"_s, u"/other"_s, u" < /x/a.ini > "_s), a, false},
         // Another file whose path is this one's, " > " and more: a layout text must follow.
-        {"pathFollowedByMore", priorValueLine("st", "/x/a.ini > b/c.ini", "S", "k=v"), a, false},
-        {"commentOfPathFollowedByMore", commentLine("st", "/x/a.ini > b", "why"), a, false},
-        {"eachLayoutFollows", paramRemovedLine("st", a, "S", "k=v"), a, true},
-        {"sectionLayoutFollows", sectionRemovedLine("st", a, "S", ""), a, true},
-        {"header", logHeaderLine("3/14/96 10:40:00 AM UTC"), a, false},
-        {"emptyPath", priorValueLine("st", "", "S", "k=v"), QString(), false},
+        {"pathFollowedByMore", priorValueLine(u"st"_s, u"/x/a.ini > b/c.ini"_s, u"S"_s, u"k=v"_s),
+         a, false},
+        {"commentOfPathFollowedByMore", commentLine(u"st"_s, u"/x/a.ini > b"_s, u"why"_s), a,
+         false},
+        {"eachLayoutFollows", paramRemovedLine(u"st"_s, a, u"S"_s, u"k=v"_s), a, true},
+        {"sectionLayoutFollows", sectionRemovedLine(u"st"_s, a, u"S"_s, u""_s), a, true},
+        {"header", logHeaderLine(u"3/14/96 10:40:00 AM UTC"_s), a, false},
+        {"emptyPath", priorValueLine(u"st"_s, u""_s, u"S"_s, u"k=v"_s), QString(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,8 +344,8 @@ TEST(ChangeLogFiles, AppendEncodesUtf8WithCrlfAndCreatesTheLog)
     EXPECT_TRUE(QFileInfo::exists(log));
     EXPECT_EQ(readBytes(log), QByteArray());
 
-    const QString line =
-        paramAddedLine("st", QStringLiteral("/x/\u00e9t\u00e9.ini"), "S", "k", QString(300, u'v'));
+    const QString line = paramAddedLine(u"st"_s, QStringLiteral("/x/\u00e9t\u00e9.ini"), u"S"_s,
+                                        u"k"_s, QString(300, u'v'));
     ASSERT_TRUE(appendLogLines(log, {line, QStringLiteral("second")}));
     EXPECT_EQ(readBytes(log), line.toUtf8() + "\r\nsecond\r\n");
 }
@@ -407,10 +400,11 @@ TEST(ChangeLogFiles, ReadGivesWholeLinesDecodedOneByOne)
                                                     "\r\nlatin \xE9\r\nutf8 \xC3\xA9\r\nlast");
     QStringList lines;
     ASSERT_TRUE(readLogLines(log, lines));
-    EXPECT_EQ(lines, (QStringList{"crlf", "lf", "cr", longLine, QStringLiteral("latin \u00e9"),
-                                  QStringLiteral("utf8 \u00e9"), "last"}));
+    EXPECT_EQ(lines,
+              (QStringList{u"crlf"_s, u"lf"_s, u"cr"_s, longLine, QStringLiteral("latin \u00e9"),
+                           QStringLiteral("utf8 \u00e9"), u"last"_s}));
 
-    lines = QStringList{"stale"};
+    lines = QStringList{u"stale"_s};
     ASSERT_TRUE(readLogLines(dir.file(QStringLiteral("missing.log")), lines));
     EXPECT_TRUE(lines.isEmpty());
 
@@ -480,9 +474,9 @@ TEST(ChangeLogPurge, FindsUtf8LinesInALogThatHoldsOtherBytes)
     TempDir dir;
     const QString path = QStringLiteral("/x/\u00e9t\u00e9.ini");
     const QByteArray latin1Line = "*( st < /x/b.ini > Prior value )[S]k=caf\xE9\r\n";
-    const QString log =
-        dir.write(QStringLiteral("karven.log"),
-                  latin1Line + (priorValueLine("st", path, "S", "k=1") + "\r\n").toUtf8());
+    const QString log = dir.write(
+        QStringLiteral("karven.log"),
+        latin1Line + (priorValueLine(u"st"_s, path, u"S"_s, u"k=1"_s) + u"\r\n"_s).toUtf8());
 
     qint64 removed = 0;
     ASSERT_TRUE(purgeLogLinesOf(log, path, &removed));
@@ -532,7 +526,7 @@ TEST(ChangeLogPurge, FailureLeavesTheLogUnchanged)
     EXPECT_EQ(onFolder.message(), QStringLiteral("Is a directory"));
 
     const Status inMissingFolder =
-        purgeLogLinesOf(dir.file(QStringLiteral("missing/karven.log")), "/x/a.ini", &removed);
+        purgeLogLinesOf(dir.file(QStringLiteral("missing/karven.log")), u"/x/a.ini"_s, &removed);
     EXPECT_FALSE(inMissingFolder);
     EXPECT_EQ(inMissingFolder.message(), QStringLiteral("No such file or directory"));
 }

@@ -14,6 +14,7 @@
 #include <signal.h>
 
 using namespace karven;
+using namespace Qt::Literals::StringLiterals;
 using karven::test::readBytes;
 using karven::test::TempDir;
 using karven::test::waitForFile;
@@ -75,31 +76,31 @@ TEST_P(SplitShellWordsLikeSh, SplitsIntoWords)
 INSTANTIATE_TEST_SUITE_P(Quoting, SplitShellWordsLikeSh, ::testing::Values(
     SplitCase{"empty", "", {}},
     SplitCase{"only blanks", " \t  ", {}},
-    SplitCase{"blanks and tabs separate", "  a b\t\tc  ", {"a", "b", "c"}},
-    SplitCase{"single quotes keep blanks", "'a  b'", {"a  b"}},
-    SplitCase{"double quotes keep blanks", "\"a  b\"", {"a  b"}},
-    SplitCase{"empty quotes make empty words", "'' x \"\"", {"", "x", ""}},
-    SplitCase{"adjacent parts join", "a'b c'\"d e\"f", {"ab cd ef"}},
-    SplitCase{"quote inside single quotes by joining", "'it'\\''s'", {"it's"}},
-    SplitCase{"single quotes keep backslashes", "'a\\b\\\\c\\'", {"a\\b\\\\c\\"}},
-    SplitCase{"line break inside quotes is kept", "'a\nb' \"c\nd\"", {"a\nb", "c\nd"}},
+    SplitCase{"blanks and tabs separate", "  a b\t\tc  ", {u"a"_s, u"b"_s, u"c"_s}},
+    SplitCase{"single quotes keep blanks", "'a  b'", {u"a  b"_s}},
+    SplitCase{"double quotes keep blanks", "\"a  b\"", {u"a  b"_s}},
+    SplitCase{"empty quotes make empty words", "'' x \"\"", {u""_s, u"x"_s, u""_s}},
+    SplitCase{"adjacent parts join", "a'b c'\"d e\"f", {u"ab cd ef"_s}},
+    SplitCase{"quote inside single quotes by joining", "'it'\\''s'", {u"it's"_s}},
+    SplitCase{"single quotes keep backslashes", "'a\\b\\\\c\\'", {u"a\\b\\\\c\\"_s}},
+    SplitCase{"line break inside quotes is kept", "'a\nb' \"c\nd\"", {u"a\nb"_s, u"c\nd"_s}},
     SplitCase{"backslash in double quotes escapes only some",
-              "\"\\\" \\\\ \\a \\n\"", {"\" \\ \\a \\n"}},
-    SplitCase{"escaped dollar and backtick in double quotes", "\"\\$x \\`y\\`\"", {"$x `y`"}},
-    SplitCase{"backslash escapes outside quotes", "a\\ b \\'c\\\" \\\\", {"a b", "'c\"", "\\"}},
-    SplitCase{"line continuation outside quotes", "a\\\nb c \\\n d", {"ab", "c", "d"}},
-    SplitCase{"line continuation inside double quotes", "\"a\\\nb\"", {"ab"}},
-    SplitCase{"trailing backslash stays", "a\\", {"a\\"}},
-    SplitCase{"non-ASCII text", "'grüße' ü\\ ß", {"grüße", "ü ß"}}));
+              "\"\\\" \\\\ \\a \\n\"", {u"\" \\ \\a \\n"_s}},
+    SplitCase{"escaped dollar and backtick in double quotes", "\"\\$x \\`y\\`\"", {u"$x `y`"_s}},
+    SplitCase{"backslash escapes outside quotes", "a\\ b \\'c\\\" \\\\", {u"a b"_s, u"'c\""_s, u"\\"_s}},
+    SplitCase{"line continuation outside quotes", "a\\\nb c \\\n d", {u"ab"_s, u"c"_s, u"d"_s}},
+    SplitCase{"line continuation inside double quotes", "\"a\\\nb\"", {u"ab"_s}},
+    SplitCase{"trailing backslash stays", "a\\", {u"a\\"_s}},
+    SplitCase{"non-ASCII text", "'grüße' ü\\ ß", {u"grüße"_s, u"ü ß"_s}}));
 
 // Where the shell would expand, run or end the command, the text stays literal.
 INSTANTIATE_TEST_SUITE_P(NoExpansion, SplitShellWords, ::testing::Values(
-    SplitCase{"line breaks separate", "a\nb\n\nc\n", {"a", "b", "c"}},
-    SplitCase{"variables stay", "$HOME \"$HOME\" '$HOME' ${X}", {"$HOME", "$HOME", "$HOME", "${X}"}},
-    SplitCase{"globs and tilde stay", "*.ini ~ ~/x a?[b]", {"*.ini", "~", "~/x", "a?[b]"}},
-    SplitCase{"operators are plain", "a;b | c && d > e <f", {"a;b", "|", "c", "&&", "d", ">", "e", "<f"}},
-    SplitCase{"command substitution stays", "$(rm x) `rm y`", {"$(rm", "x)", "`rm", "y`"}},
-    SplitCase{"hash is plain", "#x a#b", {"#x", "a#b"}}));
+    SplitCase{"line breaks separate", "a\nb\n\nc\n", {u"a"_s, u"b"_s, u"c"_s}},
+    SplitCase{"variables stay", "$HOME \"$HOME\" '$HOME' ${X}", {u"$HOME"_s, u"$HOME"_s, u"$HOME"_s, u"${X}"_s}},
+    SplitCase{"globs and tilde stay", "*.ini ~ ~/x a?[b]", {u"*.ini"_s, u"~"_s, u"~/x"_s, u"a?[b]"_s}},
+    SplitCase{"operators are plain", "a;b | c && d > e <f", {u"a;b"_s, u"|"_s, u"c"_s, u"&&"_s, u"d"_s, u">"_s, u"e"_s, u"<f"_s}},
+    SplitCase{"command substitution stays", "$(rm x) `rm y`", {u"$(rm"_s, u"x)"_s, u"`rm"_s, u"y`"_s}},
+    SplitCase{"hash is plain", "#x a#b", {u"#x"_s, u"a#b"_s}}));
 // clang-format on
 
 TEST(SplitShellWords, UnterminatedQuoteFails)
@@ -227,8 +228,9 @@ TEST(ExecFile, PassesShellSplitParametersLiterallyInTheStartFolder)
         ASSERT_TRUE(r.found);
         EXPECT_EQ(r.folder, canonical(home));
         EXPECT_EQ(r.arguments,
-                  (QStringList{"a;b", "$HOME", "*", "two  words", "it's", "", "x y", "q\"uote",
-                               "back\\slash", "abcd", "|", "rm", "&&", ">", "out"}));
+                  (QStringList{u"a;b"_s, u"$HOME"_s, u"*"_s, u"two  words"_s, u"it's"_s, u""_s,
+                               u"x y"_s, u"q\"uote"_s, u"back\\slash"_s, u"abcd"_s, u"|"_s, u"rm"_s,
+                               u"&&"_s, u">"_s, u"out"_s}));
         EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("home/out"))));
     }
 }
@@ -245,7 +247,7 @@ TEST(ExecFile, FindsAProgramByBareNameInPath)
     launcher.setWait(true);
     const Record r = launch(launcher, script);
     EXPECT_EQ(r.folder, canonical(dir.path()));
-    EXPECT_EQ(r.arguments, QStringList{"x"});
+    EXPECT_EQ(r.arguments, QStringList{u"x"_s});
 }
 
 TEST(ExecFile, TakesARelativePathFromTheStartFolder)
@@ -390,7 +392,7 @@ TEST(ExecFile, WaitReturnsAfterTheProgramEndedWhileEventsRun)
     EXPECT_FALSE(launcher.isRunning());
     const Record r = readRecord(script);
     ASSERT_TRUE(r.found);
-    EXPECT_EQ(r.arguments, QStringList{"done"});
+    EXPECT_EQ(r.arguments, QStringList{u"done"_s});
     // The object can start again once the wait is over.
     QFile::remove(script + QStringLiteral(".record"));
     EXPECT_TRUE(launcher.execute());
@@ -458,7 +460,7 @@ TEST(ExecFile, EveryWindowStyleStartsTheProgramAlike)
         launcher.setParameters(QStringLiteral("a 'b c'"));
         launcher.setWindowStyle(style);
         launcher.setWait(true);
-        EXPECT_EQ(launch(launcher, script).arguments, (QStringList{"a", "b c"}));
+        EXPECT_EQ(launch(launcher, script).arguments, (QStringList{u"a"_s, u"b c"_s}));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/filesearch.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -270,9 +271,9 @@ TEST(FindTextErrors, FolderGivenAsTheFileIsAccessDenied)
 
 TEST(FindTextErrors, FileWithoutReadPermissionIsAccessDenied)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
     TempDir dir;
+    // Root reads any file; a plain user does not.
+    const karven::test::PlainUser plainUser(dir.path());
     const QString file = dir.write(QStringLiteral("locked.ini"), "x");
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
     expectIoFailure(findTextInFile("x", file, false), 5, "File access denied");

@@ -1,4 +1,5 @@
 #include "core/profilefile.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>

@@ -1,0 +1,95 @@
+#include "restrictions.h"
+
+#include <QFile>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <grp.h>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace karven::test {
+
+namespace {
+
+// "nobody" on Debian; only the number matters, so no account needs to exist.
+constexpr uid_t PlainUid = 65534;
+constexpr gid_t PlainGid = 65534;
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+} // namespace
+
+PlainUser::PlainUser(const QString& folder)
+{
+    if (::geteuid() != 0)
+        return;
+    const QByteArray path = QFile::encodeName(folder);
+    if (::chown(path.constData(), PlainUid, PlainGid) != 0)
+        fail("cannot hand " + path.toStdString() + " to the plain user");
+    m_gid = ::getegid();
+    const int count = ::getgroups(0, nullptr);
+    m_groups.resize(count > 0 ? count : 0);
+    if (count > 0 && ::getgroups(count, m_groups.data()) != count)
+        fail("getgroups");
+    m_dropped = true;
+    // Groups first: once the user id is not root, they can no longer be changed.
+    if (::setgroups(0, nullptr) != 0 || ::setegid(PlainGid) != 0 || ::seteuid(PlainUid) != 0)
+        restoreAndFail("cannot become the plain user");
+    if (::access(path.constData(), R_OK | W_OK | X_OK) != 0)
+        restoreAndFail("the plain user cannot reach " + path.toStdString() +
+                       " (is TMPDIR a private folder?)");
+}
+
+PlainUser::~PlainUser()
+{
+    restore();
+}
+
+void PlainUser::restore()
+{
+    if (!m_dropped)
+        return;
+    m_dropped = false;
+    // The saved user id is still root's, which lets the process take root back.
+    if (::seteuid(0) != 0 || ::setegid(m_gid) != 0 ||
+        ::setgroups(m_groups.size(), m_groups.data()) != 0) {
+        std::perror("cannot return to root");
+        std::abort();
+    }
+}
+
+void PlainUser::restoreAndFail(const std::string& what)
+{
+    const int error = errno;
+    restore();
+    errno = error;
+    fail(what);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    if (::getrlimit(RLIMIT_FSIZE, &m_old) != 0)
+        fail("getrlimit");
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        std::signal(SIGXFSZ, m_oldHandler);
+        fail("setrlimit");
+    }
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    ::setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldHandler);
+}
+
+} // namespace karven::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <vector>
+
+// Real ways to make file operations fail that hold for root as well: CI runs as root, for
+// whom file modes do not count.
+namespace karven::test {
+
+// While it lives, this process's file access is checked as for a plain user (uid and gid
+// 65534), so that modes count for root too; for a user who is not root it changes nothing.
+// The folder, a test's own temp folder, is handed to that user first, so that the test can
+// go on writing, changing modes and reading in it.
+class PlainUser
+{
+public:
+    explicit PlainUser(const QString& folder);
+    ~PlainUser();
+    PlainUser(const PlainUser&) = delete;
+    PlainUser& operator=(const PlainUser&) = delete;
+
+private:
+    void restore();
+    [[noreturn]] void restoreAndFail(const std::string& what);
+
+    bool m_dropped = false;
+    gid_t m_gid = 0;
+    std::vector<gid_t> m_groups;
+};
+
+// While it lives, no file this process writes may grow past the given size: a write beyond
+// it fails with EFBIG, as on a full disk, even for root. The signal that would end the
+// process is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace karven::test
