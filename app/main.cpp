@@ -4,6 +4,7 @@
 #include "windows/helpviewer.h"
 #include "windows/logcomnt.h"
 #include "windows/logfrm.h"
+#include "windows/qtprogress.h"
 #include "windows/qtprompts.h"
 #include "windows/sdimain.h"
 #include "windows/splash.h"
@@ -56,7 +57,8 @@ int main(int argc, char** argv)
             karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
         karven::SystemClock clock;
         karven::QtPrompts prompts;
-        karven::KarvenCommands commands(prompts, paths, clock);
+        karven::QtProgress progress;
+        karven::KarvenCommands commands(prompts, progress, paths, clock);
         app.errors = &commands.errors;
 
         karven::TKarven window(commands);
@@ -64,7 +66,7 @@ int main(int argc, char** argv)
         prompts.setBeforePrompt([&window] { window.refresh(); });
         window.formCreate(app.arguments().mid(1));
 
-        karven::TfrmLOG log(commands, &window);
+        karven::TfrmLOG log(commands, window);
         QObject::connect(&window, &karven::TKarven::showLogRequested, &log,
                          &karven::TfrmLOG::showLog);
         karven::TAboutBox about(paths.programFile, &window);
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
         window.setAboutBox(&about);
         window.setHelpViewer(&help);
 
-        if (commands.state.quitRequested) {
+        if (commands.startup.quitRequested()) {
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         } else {
             window.show();

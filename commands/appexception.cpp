@@ -4,8 +4,8 @@
 
 namespace karven {
 
-AppException::AppException(Prompts& prompts, const Clock& clock)
-    : m_prompts(prompts), m_clock(clock)
+AppException::AppException(MessagePrompts& messages, const Clock& clock)
+    : m_prompts(messages), m_clock(clock)
 {
 }
 

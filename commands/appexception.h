@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/clock.h"
-#include "prompts.h"
+#include "messageprompts.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace karven {
 class AppException
 {
 public:
-    AppException(Prompts& prompts, const Clock& clock);
+    AppException(MessagePrompts& messages, const Clock& clock);
 
     void setErrorLog(const QString& path) { m_errorLog = path; }
     const QString& errorLog() const { return m_errorLog; }
@@ -29,7 +29,7 @@ public:
 private:
     void log(const QString& message, bool show);
 
-    Prompts& m_prompts;
+    MessagePrompts& m_prompts;
     const Clock& m_clock;
     QString m_errorLog;
     QString m_userName;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "appexception.h"
+#include "busycursor.h"
 #include "core/sectionscan.h"
 #include "mainstate.h"
-#include "services.h"
+#include "messageprompts.h"
 
 namespace karven {
 
@@ -19,7 +21,8 @@ enum class MouseButton
 class BrowseCommands
 {
 public:
-    BrowseCommands(MainState& state, Services& services);
+    BrowseCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
+                   AppException& errors);
 
     // Makes the selected section current: its parameters fill the parameter list, the first
     // one is selected and shown in the value field, and the header names both.
@@ -63,7 +66,9 @@ private:
     void nothingSelected();
 
     MainState& m_state;
-    Services& m_services;
+    MessagePrompts& m_messages;
+    BusyCursor& m_busy;
+    AppException& m_errors;
 };
 
 QString sectionHeaderEntry(const QString& section);

@@ -4,26 +4,27 @@
 
 namespace karven {
 
-ChangeLogWriter::ChangeLogWriter(MainState& state, Services& services)
-    : m_state(state), m_services(services)
+ChangeLogWriter::ChangeLogWriter(MainState& state, MessagePrompts& messages, InputPrompts& input,
+                                 AppException& errors, const Clock& clock)
+    : m_state(state), m_messages(messages), m_input(input), m_errors(errors), m_clock(clock)
 {
 }
 
 QString ChangeLogWriter::stamp() const
 {
-    return logStamp(m_services.clock.now());
+    return logStamp(m_clock.now());
 }
 
 void ChangeLogWriter::promptForComment()
 {
     m_commentAccepted = false;
-    const CommentReply reply = m_services.prompts.comment();
+    const CommentReply reply = m_input.comment();
     if (reply.close == CommentClose::Frame)
         return;
     m_logComment = reply.text.isEmpty() ? QStringLiteral("No Comment") : reply.text;
     if (reply.close == CommentClose::Ok)
-        m_commentAccepted = m_services.prompts.ask(
-            QStringLiteral("Insert comment\n") + m_logComment, Icon::Information);
+        m_commentAccepted =
+            m_messages.ask(QStringLiteral("Insert comment\n") + m_logComment, Icon::Information);
 }
 
 bool ChangeLogWriter::append(const QStringList& lines)
@@ -38,22 +39,22 @@ bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
 {
     // The log is opened first, so a log that cannot be written stops the change before the
     // user is asked for a comment.
-    if (Status opened = appendLogLines(m_state.logFilePath, {}); !opened) {
-        m_services.errors.handleFailure(opened.message());
+    if (Status opened = appendLogLines(m_state.settings.logFilePath, {}); !opened) {
+        m_errors.handleFailure(opened.message());
         return false;
     }
     if (entries.isEmpty())
         return true;
     QStringList lines;
-    if (m_state.options.logComments) {
+    if (m_state.settings.options.logComments) {
         promptForComment();
         if (m_commentAccepted)
-            lines.append(commentLine(stamp(), m_state.activeFilePath, m_logComment));
+            lines.append(commentLine(stamp(), m_state.document.activeFilePath, m_logComment));
     }
     for (const EntryBuilder& entry : entries)
         lines.append(entry(stamp()));
-    if (Status written = appendLogLines(m_state.logFilePath, lines); !written) {
-        m_services.errors.handleFailure(written.message());
+    if (Status written = appendLogLines(m_state.settings.logFilePath, lines); !written) {
+        m_errors.handleFailure(written.message());
         return false;
     }
     return true;

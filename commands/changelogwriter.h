@@ -1,7 +1,10 @@
 #pragma once
 
+#include "appexception.h"
+#include "core/clock.h"
+#include "inputprompts.h"
 #include "mainstate.h"
-#include "services.h"
+#include "messageprompts.h"
 
 #include <QStringList>
 #include <functional>
@@ -14,7 +17,8 @@ namespace karven {
 class ChangeLogWriter
 {
 public:
-    ChangeLogWriter(MainState& state, Services& services);
+    ChangeLogWriter(MainState& state, MessagePrompts& messages, InputPrompts& input,
+                    AppException& errors, const Clock& clock);
 
     // Builds one entry line from the stamp of the moment it is written.
     using EntryBuilder = std::function<QString(const QString& stamp)>;
@@ -37,7 +41,10 @@ private:
     void promptForComment();
 
     MainState& m_state;
-    Services& m_services;
+    MessagePrompts& m_messages;
+    InputPrompts& m_input;
+    AppException& m_errors;
+    const Clock& m_clock;
     QString m_logComment;
     bool m_commentAccepted = false;
 };

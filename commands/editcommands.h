@@ -1,9 +1,14 @@
 #pragma once
 
+#include "appexception.h"
 #include "browsecommands.h"
+#include "busycursor.h"
 #include "changelogwriter.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
+#include "inputprompts.h"
 #include "mainstate.h"
-#include "services.h"
+#include "messageprompts.h"
 
 namespace karven {
 
@@ -14,8 +19,9 @@ namespace karven {
 class EditCommands
 {
 public:
-    EditCommands(MainState& state, Services& services, BrowseCommands& browse,
-                 ChangeLogWriter& log);
+    EditCommands(MainState& state, MessagePrompts& messages, InputPrompts& input, BusyCursor& busy,
+                 AppException& errors, const AppPaths& paths, const Clock& clock,
+                 BrowseCommands& browse, ChangeLogWriter& log);
 
     // The Save button and Enter in the value field: writes the pending value under the
     // current section and parameter, after the prior value is logged.
@@ -37,7 +43,12 @@ private:
     void reportWriteFailure(const Status& status);
 
     MainState& m_state;
-    Services& m_services;
+    MessagePrompts& m_messages;
+    InputPrompts& m_input;
+    BusyCursor& m_busy;
+    AppException& m_errors;
+    const AppPaths& m_paths;
+    const Clock& m_clock;
     BrowseCommands& m_browse;
     ChangeLogWriter& m_log;
 };

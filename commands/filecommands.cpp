@@ -10,70 +10,91 @@
 
 namespace karven {
 
-FileCommands::FileCommands(MainState& state, Services& services, BrowseCommands& browse,
-                           LaunchCommands& launch)
-    : m_state(state), m_services(services), m_browse(browse), m_launch(launch)
+FileCommands::FileCommands(MainState& state, MessagePrompts& messages, FilePrompts& files,
+                           BusyCursor& busy, Progress& progress, const AppPaths& paths,
+                           BrowseCommands& browse, LaunchCommands& launch)
+    : m_state(state), m_messages(messages), m_files(files), m_busy(busy), m_progress(progress),
+      m_paths(paths), m_browse(browse), m_launch(launch)
 {
 }
 
 QString FileCommands::captionPrefix() const
 {
-    return m_services.paths.programFileName().toUpper() + QStringLiteral("  -  Active File -> ");
+    return m_paths.programFileName().toUpper() + QStringLiteral("  -  Active File -> ");
 }
 
 void FileCommands::setFileCommandsEnabled(bool enabled)
 {
-    m_state.fileCommandsEnabled = enabled;
+    m_state.view.fileCommandsEnabled = enabled;
     if (enabled)
-        m_state.checkFixEnabled = true;
+        m_state.view.checkFixEnabled = true;
 }
 
 void FileCommands::openActiveFile()
 {
-    Prompts& prompts = m_services.prompts;
-    const QString path = m_state.activeFilePath;
+    MessagePrompts& prompts = m_messages;
+    const quint64 load = ++m_loads;
+    const QString path = m_state.document.activeFilePath;
     m_browse.clearView();
     // Names from the file shown before must not be written into this one.
-    m_state.currentSection.clear();
-    m_state.currentParameter.clear();
-    prompts.setBusy(true);
+    m_state.document.currentSection.clear();
+    m_state.document.currentParameter.clear();
+    m_busy.setBusy(true);
     if (!QFileInfo(path).isFile()) {
-        prompts.setBusy(false);
+        m_busy.setBusy(false);
         return;
     }
-    prompts.setBusy(false);
+    m_busy.setBusy(false);
     const bool ini = hasIniExtension(path);
     if (!ini && prompts.show(Message{path + QStringLiteral(" not INI file process using \n") +
-                                         m_state.editor.customProgram + u'?',
+                                         m_state.settings.editor.customProgram + u'?',
                                      Icon::Information, Buttons::YesNo}) == Answer::Yes)
         m_launch.openByPath(path);
 
     setFileCommandsEnabled(true);
-    m_state.caption = captionPrefix() + path;
+    m_state.view.caption = captionPrefix() + path;
 
     TextBuffer contents;
     if (Status read = TextBuffer::load(path, contents); !read) {
         prompts.showError(read.message());
         return;
     }
-    if (m_state.options.backups && !offerBackup(contents.data()))
+    if (m_state.settings.options.backups && !offerBackup(contents.data()))
         return;
 
-    prompts.setBusy(true);
-    const SectionScan scan = scanSections(contents);
-    m_state.scanCounts = scan.counts;
+    m_busy.setBusy(true);
+    SectionScan scan;
+    {
+        // A step per line, counted in bytes: the lines are not counted before the walk.
+        const qsizetype size = contents.text().size();
+        ProgressRun run(m_progress, size);
+        for (qsizetype start = contents.firstLineStart(); start < size;) {
+            const TextBuffer::Line line = contents.lineAt(start);
+            scan.addLine(contents, line);
+            start = line.end();
+            const bool goOn = run.step(start);
+            if (m_loads != load) // overtaken by a load or Reset run between the steps
+                return;
+            if (!goOn) {
+                m_busy.setBusy(false);
+                closeDocument();
+                return;
+            }
+        }
+    }
+    m_state.document.scanCounts = scan.counts;
     m_browse.showSections(scan);
     m_browse.refreshSectionHint();
 
     if (scan.sectionLines.isEmpty() && ini) {
-        prompts.setBusy(false);
+        m_busy.setBusy(false);
         prompts.beep();
         prompts.show(Message{QStringLiteral("Bad INI File!\n\nNo Sections Found!\n\n"
                                             "Edit and fix using text editor!"),
                              Icon::Warning, Buttons::Ok});
     }
     m_browse.selectFirstSectionAfterLoad();
-    prompts.setBusy(false);
+    m_busy.setBusy(false);
 }
 
 bool FileCommands::offerBackup(const QByteArray& contents)
@@ -81,19 +102,18 @@ bool FileCommands::offerBackup(const QByteArray& contents)
     FileDialogRequest request;
     request.title = QStringLiteral("Make backup copy");
     request.filter = QStringLiteral("Backup files *.BAK|*.BAK");
-    request.fileName = replaceExtension(m_state.activeFilePath, QStringLiteral("bak"));
+    request.fileName = replaceExtension(m_state.document.activeFilePath, QStringLiteral("bak"));
     request.folder = QFileInfo(request.fileName).absolutePath();
-    request.folderMustExist = true;
-    const std::optional<QString> target = m_services.prompts.saveFileName(request);
+    const std::optional<QString> target = m_files.saveFileName(request);
     if (!target)
         return true; // no copy; loading goes on
     // The copy holds the file's bytes exactly.
     if (Status copied = writeFileAtomically(*target, contents); !copied) {
-        m_services.prompts.showError(copied.message());
+        m_messages.showError(copied.message());
         return false;
     }
-    m_services.prompts.setBusy(false);
-    m_services.prompts.showMessage(QStringLiteral("Backup file created!"));
+    m_busy.setBusy(false);
+    m_messages.showMessage(QStringLiteral("Backup file created!"));
     return true;
 }
 
@@ -103,29 +123,28 @@ void FileCommands::openItemClick()
     request.title = QStringLiteral("Initialization Files");
     request.filter = QStringLiteral("Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("ini");
-    request.folder = m_services.paths.settingsFolder;
+    request.folder = m_paths.settingsFolder;
     request.confirmCreate = true;
-    const std::optional<QString> chosen = m_services.prompts.openFileName(request);
+    const std::optional<QString> chosen = m_files.openFileName(request);
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     if (!QFileInfo::exists(path)) {
         QFile created(path);
         if (!created.open(QIODevice::WriteOnly)) {
-            m_services.prompts.showError(created.errorString());
+            m_messages.showError(created.errorString());
             return;
         }
     }
     if (!hasIniExtension(path)) {
         // The lists keep showing the file loaded before, so it stays the active file:
         // the editing commands must not write into a file that is not shown.
-        if (m_services.prompts.show(
-                Message{path + QStringLiteral(" not INI file process with program\n") +
-                            m_state.editor.customProgram + u'?',
-                        Icon::Information, Buttons::YesNo}) == Answer::Yes)
+        if (m_messages.show(Message{path + QStringLiteral(" not INI file process with program\n") +
+                                        m_state.settings.editor.customProgram + u'?',
+                                    Icon::Information, Buttons::YesNo}) == Answer::Yes)
             m_launch.openCommand(path);
     } else {
-        m_state.activeFilePath = path;
+        m_state.document.activeFilePath = path;
         openActiveFile();
     }
     mruUpdate(path);
@@ -133,22 +152,28 @@ void FileCommands::openItemClick()
 
 void FileCommands::openRecent(int entry)
 {
-    const QString path = m_state.recentFiles.entry(entry);
+    const QString path = m_state.settings.recentFiles.entry(entry);
     if (path.isEmpty())
         return;
-    m_state.activeFilePath = path;
+    m_state.document.activeFilePath = path;
     openActiveFile();
     mruUpdate(path);
 }
 
+void FileCommands::closeDocument()
+{
+    ++m_loads; // a load still running stops at its next step
+    m_state.document.activeFilePath.clear();
+    m_state.view.caption = captionPrefix();
+    m_browse.clearView();
+    m_state.view.fileCommandsEnabled = false;
+}
+
 void FileCommands::reset()
 {
-    m_state.activeFilePath.clear();
-    m_state.caption = captionPrefix();
-    m_browse.clearView();
-    m_state.fileCommandsEnabled = false;
-    m_state.memo.clear();
-    m_state.memoVisible = false;
+    closeDocument();
+    m_state.view.memo.clear();
+    m_state.view.memoVisible = false;
 }
 
 } // namespace karven

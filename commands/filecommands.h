@@ -1,9 +1,13 @@
 #pragma once
 
 #include "browsecommands.h"
+#include "busycursor.h"
+#include "core/apppaths.h"
+#include "fileprompts.h"
 #include "launchcommands.h"
 #include "mainstate.h"
-#include "services.h"
+#include "messageprompts.h"
+#include "progress.h"
 
 namespace karven {
 
@@ -11,11 +15,15 @@ namespace karven {
 class FileCommands
 {
 public:
-    FileCommands(MainState& state, Services& services, BrowseCommands& browse,
+    FileCommands(MainState& state, MessagePrompts& messages, FilePrompts& files, BusyCursor& busy,
+                 Progress& progress, const AppPaths& paths, BrowseCommands& browse,
                  LaunchCommands& launch);
 
-    // Loads the file that activeFilePath names: scans it, lists its sections, offers a
-    // backup, enables the file commands and makes the first section current.
+    // Loads the file that activeFilePath names: offers a backup, scans it line by line
+    // through the progress seam, lists its sections, enables the file commands and makes
+    // the first section current. A load that is asked to stop leaves no file active; one
+    // that another load overtakes (run between its steps) stops and leaves that load's
+    // state alone.
     void openActiveFile();
     // The Open command.
     void openItemClick();
@@ -25,7 +33,7 @@ public:
     void reset();
 
     // Puts a path at the front of the recently used files.
-    void mruUpdate(const QString& path) { m_state.recentFiles.update(path); }
+    void mruUpdate(const QString& path) { m_state.settings.recentFiles.update(path); }
 
     // The caption's start: the program file's name in upper case.
     QString captionPrefix() const;
@@ -33,11 +41,18 @@ public:
 private:
     void setFileCommandsEnabled(bool enabled);
     bool offerBackup(const QByteArray& contents);
+    // Back to the state without a file; the report text stays.
+    void closeDocument();
 
     MainState& m_state;
-    Services& m_services;
+    MessagePrompts& m_messages;
+    FilePrompts& m_files;
+    BusyCursor& m_busy;
+    Progress& m_progress;
+    const AppPaths& m_paths;
     BrowseCommands& m_browse;
     LaunchCommands& m_launch;
+    quint64 m_loads = 0; // loads begun, so a load can tell that a later one overtook it
 };
 
 } // namespace karven

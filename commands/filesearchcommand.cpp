@@ -2,7 +2,7 @@
 
 namespace karven {
 
-qint64 FindTextInFile(Prompts& prompts, const QString& pattern, const QString& fileName,
+qint64 FindTextInFile(MessagePrompts& prompts, const QString& pattern, const QString& fileName,
                       bool ignoreCase)
 {
     const FindResult result = findTextInFile(pattern.toUtf8(), fileName, ignoreCase);
@@ -10,7 +10,7 @@ qint64 FindTextInFile(Prompts& prompts, const QString& pattern, const QString& f
     return result.offset;
 }
 
-void showFindFailure(Prompts& prompts, const QString& fileName, const FindResult& result)
+void showFindFailure(MessagePrompts& prompts, const QString& fileName, const FindResult& result)
 {
     if (!result.failed())
         return;

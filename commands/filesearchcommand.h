@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/prompts.h"
 #include "core/filesearch.h"
+#include "messageprompts.h"
 
 #include <QString>
 
@@ -12,12 +12,12 @@ namespace karven {
 // cannot be read or no buffer could be obtained. A failure has already been shown through
 // prompts when this returns, so callers only compare the result with -1. The pattern is
 // encoded as UTF-8 and searched for as bytes (see findTextInFile()).
-qint64 FindTextInFile(Prompts& prompts, const QString& pattern, const QString& fileName,
+qint64 FindTextInFile(MessagePrompts& prompts, const QString& pattern, const QString& fileName,
                       bool ignoreCase);
 
 // Shows the box for a failed search: the warning "Not enough memory to perform search." or
 // the error "Cannot scan NAME.<line break>TEXT.", each with an OK button. Nothing for a
 // result that is no failure.
-void showFindFailure(Prompts& prompts, const QString& fileName, const FindResult& result);
+void showFindFailure(MessagePrompts& prompts, const QString& fileName, const FindResult& result);
 
 } // namespace karven

@@ -2,12 +2,16 @@
 
 namespace karven {
 
-KarvenCommands::KarvenCommands(Prompts& prompts, const AppPaths& paths, const Clock& clock)
-    : errors(prompts, clock), services{prompts, errors, paths, clock}, browse(state, services),
-      launch(state, services, execFile1), files(state, services, browse, launch),
-      startup(state, services, files), view(state, services), changeLog(state, services),
-      edit(state, services, browse, changeLog), logViewer(state, services, browse, changeLog),
-      purge(state, services)
+KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths& paths,
+                               const Clock& clock)
+    : progress(loops), errors(prompts, clock), browse(state, prompts, prompts, errors),
+      launch(state, prompts, execFile),
+      files(state, prompts, prompts, prompts, loops, paths, browse, launch),
+      startup(state, prompts, errors, paths, clock, files), view(state, prompts, errors),
+      changeLog(state, prompts, prompts, errors, clock),
+      edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
+      logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
+      purge(state, prompts, errors)
 {
 }
 

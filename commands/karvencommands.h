@@ -11,27 +11,29 @@
 #include "launchcommands.h"
 #include "logviewercommands.h"
 #include "mainstate.h"
+#include "progress.h"
 #include "prompts.h"
-#include "services.h"
+#include "purgecommands.h"
 #include "startup.h"
 #include "viewcommands.h"
 
 namespace karven {
 
-// The main window's commands, built once over one state. The window holds one of these
-// and calls into it from its handlers; tests build one over scripted prompts, temp folders
-// and a fixed clock.
+// The main window's commands, built once over one state. Each command class gets only the
+// prompt interfaces it uses. The window holds one of these and calls into it from its
+// handlers; tests build one over scripted prompts, temp folders and a fixed clock.
 class KarvenCommands
 {
 public:
-    KarvenCommands(Prompts& prompts, const AppPaths& paths, const Clock& clock);
+    // loops: the progress seam of the main window's long loops (the load of a file).
+    KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths& paths, const Clock& clock);
     KarvenCommands(const KarvenCommands&) = delete;
     KarvenCommands& operator=(const KarvenCommands&) = delete;
 
     MainState state;
+    Progress& progress;
     AppException errors;
-    Services services;
-    ExecFile execFile1;
+    ExecFile execFile;
     BrowseCommands browse;
     LaunchCommands launch;
     FileCommands files;

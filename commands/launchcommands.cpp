@@ -15,14 +15,14 @@ QString shellQuoted(const QString& text)
 
 } // namespace
 
-LaunchCommands::LaunchCommands(MainState& state, Services& services, ExecFile& execFile)
-    : m_state(state), m_services(services), m_execFile(execFile)
+LaunchCommands::LaunchCommands(MainState& state, MessagePrompts& messages, ExecFile& execFile)
+    : m_state(state), m_messages(messages), m_execFile(execFile)
 {
 }
 
 void LaunchCommands::prepare(const QString& filePath, Order order)
 {
-    const EditorSettings& editor = m_state.editor;
+    const EditorSettings& editor = m_state.settings.editor;
     const QString& params = editor.programParameters;
     const bool fileFirst = order == Order::AsConfigured && editor.paramsAfterFile;
     m_execFile.setFileName(editor.customProgram);
@@ -40,51 +40,50 @@ void LaunchCommands::prepare(const QString& filePath, Order order)
 
 void LaunchCommands::succeeded()
 {
-    m_state.statusText = QStringLiteral("Success");
+    m_state.view.statusText = QStringLiteral("Success");
 }
 
 void LaunchCommands::customProgram()
 {
     if (m_execFile.isRunning())
         return;
-    prepare(m_state.activeFilePath, Order::AsConfigured);
+    prepare(m_state.document.activeFilePath, Order::AsConfigured);
     if (m_execFile.execute())
         succeeded();
     else
-        m_services.prompts.showMessage(QStringLiteral("An Error occured while trying to run ") +
-                                       m_state.editor.customProgram + u'!');
+        m_messages.showMessage(QStringLiteral("An Error occured while trying to run ") +
+                               m_state.settings.editor.customProgram + u'!');
 }
 
 void LaunchCommands::openByPath(const QString& filePath)
 {
-    const QString& program = m_state.editor.customProgram;
+    const QString& program = m_state.settings.editor.customProgram;
     if (m_execFile.isRunning()) {
-        m_services.prompts.showMessage(program +
-                                       QStringLiteral("is already running ... try again!"));
+        m_messages.showMessage(program + QStringLiteral("is already running ... try again!"));
         return;
     }
     prepare(filePath, Order::ParametersThenFile);
     if (m_execFile.execute())
         succeeded();
     else
-        m_services.prompts.showMessage(QStringLiteral("An Error occured! Check path for ") +
-                                       program + m_state.editor.programParameters + u'!');
+        m_messages.showMessage(QStringLiteral("An Error occured! Check path for ") + program +
+                               m_state.settings.editor.programParameters + u'!');
 }
 
 void LaunchCommands::openCommand(const QString& filePath)
 {
     if (m_execFile.isRunning())
         return;
-    const QString& program = m_state.editor.customProgram;
+    const QString& program = m_state.settings.editor.customProgram;
     prepare(filePath, Order::AsConfigured);
     if (m_execFile.execute()) {
         succeeded();
-    } else if (m_state.editor.waitForProgram) {
-        m_services.prompts.showMessage(QStringLiteral("ERROR: An instance of <") + program +
-                                       QStringLiteral("> \nis probably already running!"));
+    } else if (m_state.settings.editor.waitForProgram) {
+        m_messages.showMessage(QStringLiteral("ERROR: An instance of <") + program +
+                               QStringLiteral("> \nis probably already running!"));
     } else {
-        m_services.prompts.showMessage(QStringLiteral("An Error occured! Check ") + program +
-                                       QStringLiteral(" path!"));
+        m_messages.showMessage(QStringLiteral("An Error occured! Check ") + program +
+                               QStringLiteral(" path!"));
     }
 }
 

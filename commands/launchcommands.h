@@ -2,7 +2,7 @@
 
 #include "core/execfile.h"
 #include "mainstate.h"
-#include "services.h"
+#include "messageprompts.h"
 
 namespace karven {
 
@@ -11,7 +11,7 @@ namespace karven {
 class LaunchCommands
 {
 public:
-    LaunchCommands(MainState& state, Services& services, ExecFile& execFile);
+    LaunchCommands(MainState& state, MessagePrompts& messages, ExecFile& execFile);
 
     // The "Custom Program" button, on the active file.
     void customProgram();
@@ -19,8 +19,6 @@ public:
     void openByPath(const QString& filePath);
     // A file picked with the Open command that is not an INI file.
     void openCommand(const QString& filePath);
-
-    ExecFile& execFile() { return m_execFile; }
 
 private:
     enum class Order
@@ -32,7 +30,7 @@ private:
     void succeeded();
 
     MainState& m_state;
-    Services& m_services;
+    MessagePrompts& m_messages;
     ExecFile& m_execFile;
 };
 

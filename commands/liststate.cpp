@@ -6,21 +6,6 @@
 
 namespace karven {
 
-bool listLessThan(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
-QStringList sectionValueLines(const QList<KeyValue>& values)
-{
-    QStringList lines;
-    for (const KeyValue& kv : values) {
-        if (!kv.value.isEmpty())
-            lines.append(kv.key + u'=' + kv.value);
-    }
-    return lines;
-}
-
 ListState::ListState(QObject* parent) : QAbstractListModel(parent) {}
 
 int ListState::rowCount(const QModelIndex& parent) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/profilefile.h"
+#include "core/inidocument.h"
+#include "core/sectionscan.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -10,8 +11,8 @@ namespace karven {
 // The content of one of the main window's list boxes: its lines, its sorted mode and its
 // selected line. The commands change it; the window shows it through a list view.
 //
-// In sorted mode the lines are kept in ascending order, letter case ignored, and every
-// added line goes to its sorted place; turning sorted mode off keeps the current order.
+// In sorted mode the lines are kept in listLessThan order, and every added line goes to its sorted
+// place; turning sorted mode off keeps the current order.
 class ListState : public QAbstractListModel
 {
     Q_OBJECT
@@ -60,11 +61,5 @@ private:
     bool m_sorted = false;
     int m_current = -1;
 };
-
-// The order of sorted lists: ascending, letter case ignored.
-bool listLessThan(const QString& a, const QString& b);
-
-// A section's lines as they are listed: "key=value" for each key with a non-empty value.
-QStringList sectionValueLines(const QList<KeyValue>& values);
 
 } // namespace karven

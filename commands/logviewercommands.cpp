@@ -23,42 +23,46 @@ QString alterQuestion(const char* start, const QString& section, const QString& 
 
 } // namespace
 
-LogViewerCommands::LogViewerCommands(MainState& state, Services& services, BrowseCommands& browse,
+LogViewerCommands::LogViewerCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
+                                     AppException& errors, const AppPaths& paths,
+                                     const Clock& clock, BrowseCommands& browse,
                                      ChangeLogWriter& log)
-    : m_state(state), m_services(services), m_browse(browse), m_log(log)
+    : m_state(state), m_messages(messages), m_busy(busy), m_errors(errors), m_paths(paths),
+      m_clock(clock), m_browse(browse), m_log(log)
 {
     lines.setLines({QStringLiteral("Empty Log File")});
 }
 
 void LogViewerCommands::created()
 {
-    if (m_state.logFilePath.isEmpty())
-        m_state.logFilePath = m_services.paths.defaultLogFile();
+    if (m_state.settings.logFilePath.isEmpty())
+        m_state.settings.logFilePath = m_paths.defaultLogFile();
 }
 
 QString LogViewerCommands::title() const
 {
-    return m_state.logFilePath + QStringLiteral(" entries for ") + m_state.activeFilePath;
+    return m_state.settings.logFilePath + QStringLiteral(" entries for ") +
+           m_state.document.activeFilePath;
 }
 
 void LogViewerCommands::activated()
 {
-    const QString& logPath = m_state.logFilePath;
+    const QString& logPath = m_state.settings.logFilePath;
     if (!QFileInfo::exists(logPath)) {
-        const QString header = logHeaderLine(headerStamp(m_services.clock.now()));
+        const QString header = logHeaderLine(headerStamp(m_clock.now()));
         if (Status created = createLogWithHeader(logPath, header); !created) {
-            m_services.errors.handleFailure(created.message());
+            m_errors.handleFailure(created.message());
             return;
         }
     }
     QStringList all;
     if (Status read = readLogLines(logPath, all); !read) {
-        m_services.prompts.beep();
-        m_services.errors.handleFailure(read.message());
+        m_messages.beep();
+        m_errors.handleFailure(read.message());
         return;
     }
     QStringList mine;
-    const QString file = absolutePath(m_state.activeFilePath);
+    const QString file = absolutePath(m_state.document.activeFilePath);
     if (!file.isEmpty()) {
         for (const QString& line : std::as_const(all)) {
             if (lineBelongsTo(line, file))
@@ -67,8 +71,8 @@ void LogViewerCommands::activated()
     }
     lines.setLines(mine);
     if (mine.isEmpty())
-        m_services.prompts.showMessage(QStringLiteral("No records in log for ") +
-                                       m_state.activeFilePath + u'!');
+        m_messages.showMessage(QStringLiteral("No records in log for ") +
+                               m_state.document.activeFilePath + u'!');
     showLines();
 }
 
@@ -97,13 +101,13 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
     *answeredYes = false;
     // Only a line of the active file is applied to it.
     const std::optional<LogEntry> parsed =
-        parseLogLineOf(line, absolutePath(m_state.activeFilePath));
+        parseLogLineOf(line, absolutePath(m_state.document.activeFilePath));
     if (!parsed)
         return true;
     const LogEntry& e = *parsed;
     *section = e.section;
-    Prompts& prompts = m_services.prompts;
-    ProfileFile file(m_state.activeFilePath);
+    MessagePrompts& prompts = m_messages;
+    ProfileFile file(m_state.document.activeFilePath);
     Status written = Status::success();
 
     const bool restoresValue = (e.marker == u'*' && e.kind == LogEntry::Kind::PriorValue) ||
@@ -140,7 +144,7 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
         written = file.eraseSection(e.section); // the window stays on screen
     }
     if (!written) {
-        m_services.errors.handleFailure(written.message());
+        m_errors.handleFailure(written.message());
         return false;
     }
     return true;
@@ -149,7 +153,7 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
 void LogViewerCommands::restore()
 {
     if (!lines.hasCurrent()) {
-        m_services.prompts.showError(QStringLiteral("List index out of bounds (-1)"));
+        m_messages.showError(QStringLiteral("List index out of bounds (-1)"));
         return;
     }
     const QString line = lines.currentLine();
@@ -158,61 +162,21 @@ void LogViewerCommands::restore()
     if (!apply(line, &section, &key, &yes))
         return; // the file could not be written; nothing is logged
 
-    if (yes && !m_state.activeFilePath.isEmpty())
+    if (yes && !m_state.document.activeFilePath.isEmpty())
         (void)m_log.append(QStringList{reappliedLine(line)});
 
     m_browse.clearView();
-    if (!m_state.activeFilePath.isEmpty()) {
-        m_services.prompts.setBusy(true);
+    if (!m_state.document.activeFilePath.isEmpty()) {
+        m_busy.setBusy(true);
         m_browse.rescanSections();
-        if (!m_state.sections.isEmpty())
+        if (!m_state.view.sections.isEmpty())
             m_browse.refreshSectionHint();
-        m_services.prompts.setBusy(false);
+        m_busy.setBusy(false);
     }
-    m_services.prompts.showMessage(yes ? QStringLiteral("Re-Select the Section [") + section +
-                                             QStringLiteral("]  Parameter {") + key +
-                                             QStringLiteral("} to verify changes")
-                                       : QStringLiteral("No changes made!"));
-}
-
-PurgeCommands::PurgeCommands(MainState& state, Services& services)
-    : m_state(state), m_services(services)
-{
-}
-
-void PurgeCommands::emptyLog()
-{
-    const QString& log = m_state.logFilePath;
-    if (!m_services.prompts.ask(QStringLiteral("Empty Logfile ?"), Icon::Question,
-                                Placement::DialogAnchor)) {
-        m_services.prompts.showMessage(QStringLiteral("File ") + log +
-                                       QStringLiteral(" NOT purged!"));
-        return;
-    }
-    if (Status emptied = karven::emptyLog(log); !emptied) {
-        m_services.errors.handleFailure(emptied.message());
-        return;
-    }
-    m_services.prompts.showMessage(QStringLiteral("File ") + log + QStringLiteral(" purged!"));
-}
-
-void PurgeCommands::purgeActiveFile()
-{
-    const QString& log = m_state.logFilePath;
-    const QString& file = m_state.activeFilePath;
-    if (!m_services.prompts.ask(QStringLiteral("Remove ") + file +
-                                    QStringLiteral(" entries from Logfile ?"),
-                                Icon::Question, Placement::DialogAnchor)) {
-        m_services.prompts.showMessage(QStringLiteral("No changes made!"));
-        return;
-    }
-    qint64 removed = 0;
-    if (Status purged = purgeLogLinesOf(log, absolutePath(file), &removed); !purged) {
-        m_services.errors.handleFailure(purged.message());
-        return;
-    }
-    m_services.prompts.showMessage(
-        QStringLiteral("%1 entries in %2 for %3 deleted!").arg(removed).arg(log, file));
+    m_messages.showMessage(yes ? QStringLiteral("Re-Select the Section [") + section +
+                                     QStringLiteral("]  Parameter {") + key +
+                                     QStringLiteral("} to verify changes")
+                               : QStringLiteral("No changes made!"));
 }
 
 } // namespace karven

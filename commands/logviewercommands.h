@@ -1,10 +1,14 @@
 #pragma once
 
+#include "appexception.h"
 #include "browsecommands.h"
+#include "busycursor.h"
 #include "changelogwriter.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
 #include "liststate.h"
 #include "mainstate.h"
-#include "services.h"
+#include "messageprompts.h"
 
 namespace karven {
 
@@ -15,8 +19,9 @@ namespace karven {
 class LogViewerCommands
 {
 public:
-    LogViewerCommands(MainState& state, Services& services, BrowseCommands& browse,
-                      ChangeLogWriter& log);
+    LogViewerCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
+                      AppException& errors, const AppPaths& paths, const Clock& clock,
+                      BrowseCommands& browse, ChangeLogWriter& log);
 
     // The viewer's list: whole log lines of the active file, in log order.
     ListState lines;
@@ -45,23 +50,13 @@ private:
     bool apply(const QString& line, QString* section, QString* key, bool* answeredYes);
 
     MainState& m_state;
-    Services& m_services;
+    MessagePrompts& m_messages;
+    BusyCursor& m_busy;
+    AppException& m_errors;
+    const AppPaths& m_paths;
+    const Clock& m_clock;
     BrowseCommands& m_browse;
     ChangeLogWriter& m_log;
-};
-
-// Emptying the whole change log, or only the active file's lines in it.
-class PurgeCommands
-{
-public:
-    PurgeCommands(MainState& state, Services& services);
-
-    void emptyLog();
-    void purgeActiveFile();
-
-private:
-    MainState& m_state;
-    Services& m_services;
 };
 
 } // namespace karven

@@ -11,27 +11,33 @@
 
 namespace karven {
 
-// Everything the main window shows and keeps, owned in one place. The commands change it;
-// the window shows it after every command (and before every prompt). Other windows reach
-// it through the commands of the main window.
-struct MainState
+// The open document: which file is active, what its last scan found, and the section and
+// parameter that the editing commands write to.
+struct DocumentState
 {
-    // The document.
-    QString activeFilePath;
-    ListState sections;   // ListBox1: section header lines as read
-    ListState parameters; // ListBox2: "key=value" lines of the current section
-    QStringList header;   // Header1: at most two entries
-    QString valueText;    // Edit1
-    QString pendingValue; // follows every change of the value field
+    QString activeFilePath; // empty: no file
     QString currentSection;
     QString currentParameter;
-    bool listMouseDown = false;
     SectionTable sectionTable;
-    qint64 sectionCount = 0;
-    ScanCounts scanCounts;
-    int savedSectionIndex = -1;
+    qint64 sectionCount = 0; // of the last scan, a rescan's included
+    ScanCounts scanCounts;   // of the last load
+};
 
-    // The window.
+// What the main window shows: the two lists, the header, the value field, the report text,
+// hints, caption and enabling. The lists' sorted modes are the check marks of both sort
+// commands, and what the settings save as SortSection and SortParam.
+struct ViewState
+{
+    ViewState() { sections.setSorted(true); }
+
+    ListState sections;   // section header lines as read
+    ListState parameters; // "key=value" lines of the current section
+    QStringList header;   // at most two entries
+    QString valueText;    // the value field
+    QString pendingValue; // follows every change of the value field
+    bool listMouseDown = false;
+    int savedSectionIndex = -1; // the section row re-selected after a rescan
+
     QString caption;
     bool fileCommandsEnabled = false; // the commands that need a loaded file
     bool checkFixEnabled = false;     // check and repair stay on after Reset
@@ -40,25 +46,57 @@ struct MainState
     QString parameterHint =
         QStringLiteral("Click to select parameter|Select parameter and edit value in lower box");
     QString statusText;
-    QStringList memo;
+    QStringList memo; // the report text behind the parameter list
     bool memoVisible = false;
-    bool quitRequested = false;
-
-    // Settings in memory, read at start-up and written at close.
-    SessionOptions options;
-    EditorSettings editor;
-    QString logFilePath;
-    QString logFileSpecText; // [Files] LogFileSpec as read ("ERROR" when absent)
-    RecentFiles recentFiles;
-    bool sortSections = true;    // check mark of "Sort Section List"
-    bool sortParameters = false; // check mark of "Sort Parameter List"
-    bool saveSettingsOnExit = false;
     bool toolBarVisible = true;
     bool statusBarVisible = true;
     bool hintsOn = false;
     bool integralHeight = false;
+};
+
+// The main window's bounds as the settings file gave them; unset: as designed.
+struct StoredBounds
+{
+    std::optional<int> height, width, top, left, leftWidth;
+};
+
+// The settings in memory: read at start-up, changed by the commands, written at close.
+struct SettingsState
+{
+    SessionOptions options;
+    EditorSettings editor;
+    QString logFilePath;
+    RecentFiles recentFiles;
+    bool saveSettingsOnExit = false;
     std::optional<FontSpec> font; // unset: as designed
-    std::optional<int> boundsHeight, boundsWidth, boundsTop, boundsLeft, boundsLeftWidth;
+    StoredBounds bounds;
+};
+
+enum class SearchMode
+{
+    None, // at program start
+    Section,
+    Parameter,
+    Text,
+};
+
+// The search position, one for the whole program: every search window reads and moves it.
+struct SearchState
+{
+    SearchMode mode = SearchMode::None;
+    qint64 nextSearchIndex = 0;
+    qint64 nextParamIndex = 0;
+};
+
+// Everything the main window shows and keeps, owned in one place (KarvenCommands). The
+// commands change it; the window shows it after every command and before every prompt.
+// Other windows reach it through the main window's commands.
+struct MainState
+{
+    DocumentState document;
+    ViewState view;
+    SettingsState settings;
+    SearchState search;
 };
 
 } // namespace karven

@@ -7,7 +7,7 @@ namespace karven {
 
 SectionPopupRules sectionPopupRules(const MainState& state, bool fileListHasEntries)
 {
-    const bool lines = !state.sections.isEmpty();
+    const bool lines = !state.view.sections.isEmpty();
     return SectionPopupRules{lines, lines, lines, fileListHasEntries};
 }
 
@@ -15,12 +15,12 @@ ParameterPopupRules parameterPopupRules(const MainState& state, bool fileListHas
 {
     ParameterPopupRules rules;
     rules.showListOfFiles = fileListHasEntries;
-    if (state.parameters.isEmpty())
+    if (state.view.parameters.isEmpty())
         return rules;
     rules.deleteParameter = true;
     rules.sortParameters = true;
-    rules.toggleValue =
-        state.parameters.hasCurrent() && isSwitchWord(valueOfEntry(state.parameters.currentLine()));
+    rules.toggleValue = state.view.parameters.hasCurrent() &&
+                        isSwitchWord(valueOfEntry(state.view.parameters.currentLine()));
     return rules;
 }
 

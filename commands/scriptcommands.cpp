@@ -8,7 +8,6 @@
 #include "core/sectionscan.h"
 #include "core/settings.h"
 #include "core/textbuffer.h"
-#include "liststate.h"
 
 #include <QFileInfo>
 #include <functional>

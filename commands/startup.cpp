@@ -9,32 +9,34 @@
 
 namespace karven {
 
-Startup::Startup(MainState& state, Services& services, FileCommands& files)
-    : m_state(state), m_services(services), m_files(files)
+Startup::Startup(MainState& state, MessagePrompts& messages, AppException& errors,
+                 const AppPaths& paths, const Clock& clock, FileCommands& files)
+    : m_state(state), m_messages(messages), m_errors(errors), m_paths(paths), m_clock(clock),
+      m_files(files)
 {
 }
 
 void Startup::formCreate(const QStringList& arguments)
 {
-    Prompts& prompts = m_services.prompts;
-    m_state.caption = QStringLiteral("Karven V") + versionText();
-    if (m_services.paths.helpFile().isEmpty()) {
+    MessagePrompts& prompts = m_messages;
+    m_state.view.caption = QStringLiteral("Karven V") + versionText();
+    if (m_paths.helpFile().isEmpty()) {
         prompts.beep();
         prompts.showMessage(
             QStringLiteral("Help file missing!\n\nIncomplete configuration...Aborting!"));
-        m_state.quitRequested = true;
+        m_quitRequested = true;
     }
-    m_services.errors.setErrorLog(m_services.paths.errorLogFile());
-    m_services.errors.setUserName(QStringLiteral("KARVEN"));
-    m_state.recentFiles = RecentFiles();
+    m_errors.setErrorLog(m_paths.errorLogFile());
+    m_errors.setUserName(QStringLiteral("KARVEN"));
+    m_state.settings.recentFiles = RecentFiles();
     readOrCreateSettings();
     openCommandLineFile(arguments);
 }
 
 void Startup::readOrCreateSettings()
 {
-    Prompts& prompts = m_services.prompts;
-    const QString settingsFile = m_services.paths.settingsFile();
+    MessagePrompts& prompts = m_messages;
+    const QString settingsFile = m_paths.settingsFile();
     if (QFileInfo::exists(settingsFile)) {
         applySettings(readSettings(ProfileFile(settingsFile)));
         return;
@@ -42,31 +44,30 @@ void Startup::readOrCreateSettings()
     prompts.beep();
     prompts.showMessage(QStringLiteral("INIFile ") + settingsFile +
                         QStringLiteral(" NOT Found!\n\nKARVEN will create a new one!"));
-    const QString today = shortDateText(m_services.clock.now());
-    if (Status written =
-            writeSettingsTemplate(settingsFile, today, m_services.paths.defaultLogFile());
+    const QString today = shortDateText(m_clock.now());
+    if (Status written = writeSettingsTemplate(settingsFile, today, m_paths.defaultLogFile());
         !written) {
         prompts.beep();
         prompts.showMessage(QStringLiteral("Error occured"));
-        m_services.errors.handle(written.message());
+        m_errors.handle(written.message());
         return;
     }
     prompts.beep();
     prompts.showMessage(QStringLiteral("KARVEN.INI file Template now in ") +
-                        m_services.paths.settingsFolder +
+                        m_paths.settingsFolder +
                         QStringLiteral(" !\n\nKARVEN will now Exit!\n\n"
                                        "Please re-Start KARVEN for changes to take effect!"));
-    m_state.quitRequested = true;
+    m_quitRequested = true;
 }
 
 void Startup::applySettings(const StoredSettings& s)
 {
-    m_state.recentFiles = RecentFiles(s.mru);
+    m_state.settings.recentFiles = RecentFiles(s.mru);
 
-    EditorSettings& editor = m_state.editor;
+    EditorSettings& editor = m_state.settings.editor;
     editor.pickList = s.editor;
     editor.customProgram = s.mruEditor == AbsentText ? QStringLiteral("UNDEFINED") : s.mruEditor;
-    editor.programPath = s.path == AbsentText ? m_services.paths.settingsFolder + u'/' : s.path;
+    editor.programPath = s.path == AbsentText ? m_paths.settingsFolder + u'/' : s.path;
     editor.programParameters = s.parameters == AbsentText ? QString() : s.parameters;
     editor.startModeText = s.editMode == AbsentText ? QStringLiteral("NORMAL") : s.editMode;
     editor.waitForProgram = s.wait;
@@ -74,33 +75,30 @@ void Startup::applySettings(const StoredSettings& s)
 
     // Each switch: "T..." on, "F..." off, anything else leaves the control as designed
     // and the flag off.
-    SessionOptions& o = m_state.options;
+    SessionOptions& o = m_state.settings.options;
     o.scrollAdjust = s.scrollAdjust.value_or(false);
     if (s.scrollAdjust)
-        m_state.integralHeight = *s.scrollAdjust;
-    m_state.logFileSpecText = s.logFileSpec;
-    m_state.logFilePath =
-        s.logFileSpec == AbsentText ? m_services.paths.defaultLogFile() : s.logFileSpec;
+        m_state.view.integralHeight = *s.scrollAdjust;
+    m_state.settings.logFilePath =
+        s.logFileSpec == AbsentText ? m_paths.defaultLogFile() : s.logFileSpec;
     o.toolBar = s.toolBar.value_or(false);
     if (s.toolBar)
-        m_state.toolBarVisible = *s.toolBar;
+        m_state.view.toolBarVisible = *s.toolBar;
     if (s.sortSection)
-        m_state.sortSections = *s.sortSection;
+        m_state.view.sections.setSorted(*s.sortSection);
     if (s.sortParam)
-        m_state.sortParameters = *s.sortParam;
-    m_state.sections.setSorted(m_state.sortSections);
-    m_state.parameters.setSorted(m_state.sortParameters);
+        m_state.view.parameters.setSorted(*s.sortParam);
     o.backups = s.backups.value_or(false);
     o.logComments = s.logComments;
     o.statusBar = s.statusBar.value_or(false);
     if (s.statusBar)
-        m_state.statusBarVisible = *s.statusBar;
+        m_state.view.statusBarVisible = *s.statusBar;
     o.baloon = s.baloon.value_or(false);
     if (s.baloon)
-        m_state.hintsOn = *s.baloon;
-    m_state.saveSettingsOnExit = s.settings.value_or(false);
+        m_state.view.hintsOn = *s.baloon;
+    m_state.settings.saveSettingsOnExit = s.settings.value_or(false);
 
-    FontSpec font = m_state.font.value_or(FontSpec());
+    FontSpec font = m_state.settings.font.value_or(FontSpec());
     bool fontChanged = false;
     if (s.fontName != AbsentText) {
         font.family = s.fontName;
@@ -115,13 +113,13 @@ void Startup::applySettings(const StoredSettings& s)
         fontChanged = true;
     }
     if (fontChanged)
-        m_state.font = font;
+        m_state.settings.font = font;
     auto bound = [](int v) { return v == -1 ? std::optional<int>() : std::optional<int>(v); };
-    m_state.boundsHeight = bound(s.height);
-    m_state.boundsWidth = bound(s.width);
-    m_state.boundsTop = bound(s.top);
-    m_state.boundsLeft = bound(s.left);
-    m_state.boundsLeftWidth = bound(s.leftWidth);
+    m_state.settings.bounds.height = bound(s.height);
+    m_state.settings.bounds.width = bound(s.width);
+    m_state.settings.bounds.top = bound(s.top);
+    m_state.settings.bounds.left = bound(s.left);
+    m_state.settings.bounds.leftWidth = bound(s.leftWidth);
 }
 
 void Startup::openCommandLineFile(const QStringList& arguments)
@@ -130,44 +128,45 @@ void Startup::openCommandLineFile(const QStringList& arguments)
         return;
     const QString path = QFileInfo(arguments.front()).absoluteFilePath();
     if (!QFileInfo::exists(path)) {
-        m_services.prompts.showMessage(QStringLiteral("File passed as parameter ") + path +
-                                       QStringLiteral("\ndoes not exist!"));
+        m_messages.showMessage(QStringLiteral("File passed as parameter ") + path +
+                               QStringLiteral("\ndoes not exist!"));
         return;
     }
-    m_state.activeFilePath = path;
+    m_state.document.activeFilePath = path;
     m_files.openActiveFile();
     m_files.mruUpdate(path);
 }
 
 void Startup::formClose(const WindowBounds& bounds, const FontSpec& font)
 {
-    const QString settingsFile = m_services.paths.settingsFile();
+    const QString settingsFile = m_paths.settingsFile();
     ProfileFile file(settingsFile);
-    if (m_state.saveSettingsOnExit) {
+    if (m_state.settings.saveSettingsOnExit) {
         if (!QFileInfo::exists(settingsFile)) {
-            m_services.prompts.showMessage(QStringLiteral("KARVEN.INI file missing from ") +
-                                           m_services.paths.settingsFolder + QStringLiteral(" !"));
+            m_messages.showMessage(QStringLiteral("KARVEN.INI file missing from ") +
+                                   m_paths.settingsFolder + QStringLiteral(" !"));
         } else {
             SettingsToSave v;
-            v.options = m_state.options;
-            v.sortSection = m_state.sortSections;
-            v.sortParam = m_state.sortParameters;
-            v.logFileSpec = m_state.logFilePath;
+            v.options = m_state.settings.options;
+            v.sortSection = m_state.view.sections.isSorted();
+            v.sortParam = m_state.view.parameters.isSorted();
+            v.logFileSpec = m_state.settings.logFilePath;
             v.font = font;
             v.bounds = bounds;
-            v.editor = m_state.editor;
-            v.mru = m_state.recentFiles.entries();
+            v.editor = m_state.settings.editor;
+            v.mru = m_state.settings.recentFiles.entries();
             // A file that refused the settings refuses the check mark too: one failure,
             // one message.
             if (Status written = writeSettings(file, v); !written) {
-                m_services.errors.handleFailure(written.message());
+                m_errors.handleFailure(written.message());
                 return;
             }
         }
     }
     if (QFileInfo::exists(settingsFile)) {
-        if (Status written = writeSettingsSwitch(file, m_state.saveSettingsOnExit); !written)
-            m_services.errors.handleFailure(written.message());
+        if (Status written = writeSettingsSwitch(file, m_state.settings.saveSettingsOnExit);
+            !written)
+            m_errors.handleFailure(written.message());
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "appexception.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
 #include "filecommands.h"
 #include "mainstate.h"
-#include "services.h"
+#include "messageprompts.h"
 
 #include <QStringList>
 
@@ -14,11 +17,13 @@ namespace karven {
 class Startup
 {
 public:
-    Startup(MainState& state, Services& services, FileCommands& files);
+    Startup(MainState& state, MessagePrompts& messages, AppException& errors, const AppPaths& paths,
+            const Clock& clock, FileCommands& files);
 
-    // Runs every start-up step; state.quitRequested tells whether the program must end
-    // as soon as its event loop runs.
+    // Runs every start-up step; quitRequested() tells afterwards whether the program must
+    // end as soon as its event loop runs.
     void formCreate(const QStringList& arguments);
+    bool quitRequested() const { return m_quitRequested; }
     // Writes the settings back when "Save Settings on Exit" is checked, and always the
     // check mark itself. bounds and font are the window's at closing.
     void formClose(const WindowBounds& bounds, const FontSpec& font);
@@ -31,8 +36,12 @@ private:
     void openCommandLineFile(const QStringList& arguments);
 
     MainState& m_state;
-    Services& m_services;
+    MessagePrompts& m_messages;
+    AppException& m_errors;
+    const AppPaths& m_paths;
+    const Clock& m_clock;
     FileCommands& m_files;
+    bool m_quitRequested = false;
 };
 
 } // namespace karven

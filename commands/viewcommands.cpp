@@ -2,20 +2,20 @@
 
 namespace karven {
 
-ViewCommands::ViewCommands(MainState& state, Services& services)
-    : m_state(state), m_services(services)
+ViewCommands::ViewCommands(MainState& state, FontPrompts& fonts, AppException& errors)
+    : m_state(state), m_fonts(fonts), m_errors(errors)
 {
 }
 
 void ViewCommands::fonts(const FontSpec& current)
 {
-    if (const std::optional<FontSpec> chosen = m_services.prompts.chooseFont(current))
-        m_state.font = *chosen;
+    if (const std::optional<FontSpec> chosen = m_fonts.chooseFont(current))
+        m_state.settings.font = *chosen;
 }
 
 void ViewCommands::toggleLogErrors()
 {
-    m_services.errors.setShowExcep(!m_services.errors.showExcep());
+    m_errors.setShowExcep(!m_errors.showExcep());
 }
 
 } // namespace karven

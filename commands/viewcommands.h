@@ -1,7 +1,8 @@
 #pragma once
 
+#include "appexception.h"
+#include "fontprompts.h"
 #include "mainstate.h"
-#include "services.h"
 
 namespace karven {
 
@@ -10,21 +11,25 @@ namespace karven {
 class ViewCommands
 {
 public:
-    ViewCommands(MainState& state, Services& services);
+    ViewCommands(MainState& state, FontPrompts& fonts, AppException& errors);
 
     // The font dialog opens with the window's font; OK makes the choice the window's font.
     void fonts(const FontSpec& current);
-    void toggleSaveSettingsOnExit() { m_state.saveSettingsOnExit = !m_state.saveSettingsOnExit; }
+    void toggleSaveSettingsOnExit()
+    {
+        m_state.settings.saveSettingsOnExit = !m_state.settings.saveSettingsOnExit;
+    }
     // "Log Errors": errors that escape a command are also shown while it is checked.
     void toggleLogErrors();
-    bool logErrors() const { return m_services.errors.showExcep(); }
-    void toggleShowMemo() { m_state.memoVisible = !m_state.memoVisible; }
-    void memoDoubleClick() { m_state.memoVisible = false; }
-    void clearMemo() { m_state.memo.clear(); }
+    bool logErrors() const { return m_errors.showExcep(); }
+    void toggleShowMemo() { m_state.view.memoVisible = !m_state.view.memoVisible; }
+    void memoDoubleClick() { m_state.view.memoVisible = false; }
+    void clearMemo() { m_state.view.memo.clear(); }
 
 private:
     MainState& m_state;
-    Services& m_services;
+    FontPrompts& m_fonts;
+    AppException& m_errors;
 };
 
 } // namespace karven

@@ -1,5 +1,6 @@
 #include "sectionscan.h"
 
+#include "inidocument.h"
 #include "textbuffer.h"
 
 namespace karven {
@@ -14,22 +15,41 @@ Status scanSections(const QString& path, SectionScan& out)
     return Status::success();
 }
 
+namespace {
+
+// Counts the line; true for a section line.
+bool countLine(ScanCounts& counts, QByteArrayView text)
+{
+    if (text.isEmpty()) {
+        ++counts.blanks;
+    } else if (text.front() == '[') {
+        ++counts.sections;
+        return true;
+    } else if (text.front() == ';') {
+        ++counts.comments;
+    } else {
+        ++counts.parameters;
+    }
+    return false;
+}
+
+} // namespace
+
+void SectionScan::addLine(const TextBuffer& buffer, const TextBuffer::Line& line)
+{
+    const QByteArrayView text = buffer.lineText(line);
+    if (countLine(counts, text))
+        sectionLines.append(buffer.decode(text));
+}
+
 ScanCounts scanSections(const TextBuffer& buffer,
                         const std::function<void(QByteArrayView line)>& onSectionLine)
 {
     ScanCounts counts;
     buffer.forEachLine([&](const TextBuffer::Line& line) {
         const QByteArrayView text = buffer.lineText(line);
-        if (text.isEmpty()) {
-            ++counts.blanks;
-        } else if (text.front() == '[') {
-            ++counts.sections;
+        if (countLine(counts, text))
             onSectionLine(text);
-        } else if (text.front() == ';') {
-            ++counts.comments;
-        } else {
-            ++counts.parameters;
-        }
     });
     return counts;
 }
@@ -37,8 +57,7 @@ ScanCounts scanSections(const TextBuffer& buffer,
 SectionScan scanSections(const TextBuffer& buffer)
 {
     SectionScan out;
-    out.counts = scanSections(
-        buffer, [&](QByteArrayView line) { out.sectionLines.append(buffer.decode(line)); });
+    buffer.forEachLine([&](const TextBuffer::Line& line) { out.addLine(buffer, line); });
     return out;
 }
 
@@ -78,6 +97,21 @@ QString valueOfEntry(const QString& entry)
 {
     const qsizetype eq = entry.indexOf(u'=');
     return eq < 0 ? QString() : entry.mid(eq + 1);
+}
+
+QStringList sectionValueLines(const QList<KeyValue>& values)
+{
+    QStringList lines;
+    for (const KeyValue& kv : values) {
+        if (!kv.value.isEmpty())
+            lines.append(kv.key + u'=' + kv.value);
+    }
+    return lines;
+}
+
+bool listLessThan(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
 } // namespace karven

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "status.h"
+#include "textbuffer.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -27,9 +28,11 @@ struct SectionScan
 {
     QStringList sectionLines;
     ScanCounts counts;
-};
 
-class TextBuffer;
+    // Classifies and counts one line of the text; a scan is this for every line in turn,
+    // which lets a long load report its progress between lines.
+    void addLine(const TextBuffer& text, const TextBuffer::Line& line);
+};
 
 // Reads the file as text. A missing file gives an empty scan and success; a file that
 // cannot be read gives its error text.
@@ -64,5 +67,14 @@ QString sectionNameOfLine(const QString& line);
 QString keyOfEntry(const QString& entry);
 // The value of a parameter list entry: the text after the first "=".
 QString valueOfEntry(const QString& entry);
+
+struct KeyValue;
+
+// A section's entries as the parameter list shows them (and karven-ini prints them):
+// "key=value" for each key with a non-empty value, in file order.
+QStringList sectionValueLines(const QList<KeyValue>& values);
+
+// The order of sorted lists: ascending, letter case ignored.
+bool listLessThan(const QString& a, const QString& b);
 
 } // namespace karven

@@ -4,6 +4,7 @@
 #include "core/version.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,34 +12,52 @@
 
 namespace karven {
 
+using namespace Qt::Literals::StringLiterals;
+
 TAboutBox::TAboutBox(const QString& programFile, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About KARVEN"));
-    auto* product = new QLabel(QStringLiteral("  Karven V") + versionText(), this);
-    product->setObjectName(QStringLiteral("ProductName"));
-    QFont big = product->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    product->setFont(big);
-    auto* platforms = new QLabel(QStringLiteral("  for  Windows 3.x, '95, NT and OS/2"), this);
-    platforms->setObjectName(QStringLiteral("Comments"));
+    setObjectName(u"AboutBox"_s);
+    setWindowTitle(u"About KARVEN"_s);
+    m_product = new QLabel(u"  Karven V"_s + versionText(), this);
+    m_product->setObjectName(u"ProductName"_s);
+    auto* platforms = new QLabel(u"  for  Windows 3.x, '95, NT and OS/2"_s, this);
+    platforms->setObjectName(u"Comments"_s);
 
-    auto* stamp = new QGroupBox(QStringLiteral("Creation Time Stamp"), this);
+    auto* stamp = new QGroupBox(u"Creation Time Stamp"_s, this);
     const QDateTime built = QFileInfo(programFile).lastModified();
-    TimeStamp = new QLabel(dateTimeText(built), stamp);
-    TimeStamp->setObjectName(QStringLiteral("TimeStamp"));
+    m_timeStamp = new QLabel(dateTimeText(built), stamp);
+    m_timeStamp->setObjectName(u"TimeStamp"_s);
     auto* stampLayout = new QVBoxLayout(stamp);
-    stampLayout->addWidget(TimeStamp);
+    stampLayout->addWidget(m_timeStamp);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(product);
+    layout->addWidget(m_product);
     layout->addWidget(platforms);
     layout->addWidget(stamp);
     layout->addWidget(buttons);
+    applyProductFont();
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyProductFont();
+}
+
+void TAboutBox::applyProductFont()
+{
+    // The box's font may be set in pixels (the main window's) or in points.
+    QFont big = font();
+    big.setBold(true);
+    if (big.pixelSize() > 0)
+        big.setPixelSize(big.pixelSize() * 3 / 2);
+    else
+        big.setPointSizeF(big.pointSizeF() * 1.5);
+    m_product->setFont(big);
 }
 
 } // namespace karven

@@ -6,7 +6,8 @@ class QLabel;
 
 namespace karven {
 
-// The about box: the product line and the date and time of the program file.
+// The about box: the product line and the date and time of the program file. It takes the
+// main window's font; the product line stays half as large again and bold.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
@@ -14,7 +15,17 @@ class TAboutBox : public QDialog
 public:
     explicit TAboutBox(const QString& programFile, QWidget* parent = nullptr);
 
-    QLabel* TimeStamp = nullptr;
+    QLabel* productLine() const { return m_product; }
+    QLabel* timeStamp() const { return m_timeStamp; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyProductFont();
+
+    QLabel* m_product = nullptr;   // ProductName
+    QLabel* m_timeStamp = nullptr; // TimeStamp
 };
 
 } // namespace karven

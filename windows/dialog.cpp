@@ -18,17 +18,19 @@ TdlgInput::TdlgInput(QWidget* parent)
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
-    Label1 = new QLabel(bevel);
-    Edit1 = new QLineEdit(bevel);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Label2 = new QLabel(QStringLiteral("Enter parameter value"), bevel);
-    Edit2 = new QLineEdit(bevel);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    m_nameLabel = new QLabel(bevel);
+    m_nameLabel->setObjectName(QStringLiteral("Label1"));
+    m_nameField = new QLineEdit(bevel);
+    m_nameField->setObjectName(QStringLiteral("Edit1"));
+    m_valueLabel = new QLabel(QStringLiteral("Enter parameter value"), bevel);
+    m_valueLabel->setObjectName(QStringLiteral("Label2"));
+    m_valueField = new QLineEdit(bevel);
+    m_valueField->setObjectName(QStringLiteral("Edit2"));
     auto* fields = new QVBoxLayout(bevel);
-    fields->addWidget(Label1);
-    fields->addWidget(Edit1);
-    fields->addWidget(Label2);
-    fields->addWidget(Edit2);
+    fields->addWidget(m_nameLabel);
+    fields->addWidget(m_nameField);
+    fields->addWidget(m_valueLabel);
+    fields->addWidget(m_valueField);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -43,12 +45,12 @@ TdlgInput::TdlgInput(QWidget* parent)
 
 void TdlgInput::showEvent(QShowEvent* event)
 {
-    Label1->setText(m_sectionMode ? QStringLiteral("Enter Section")
-                                  : QStringLiteral("Enter Parameter"));
-    Label2->setVisible(!m_sectionMode);
-    Edit2->setVisible(!m_sectionMode);
+    m_nameLabel->setText(m_sectionMode ? QStringLiteral("Enter Section")
+                                       : QStringLiteral("Enter Parameter"));
+    m_valueLabel->setVisible(!m_sectionMode);
+    m_valueField->setVisible(!m_sectionMode);
     QDialog::showEvent(event);
-    Edit1->setFocus();
+    m_nameField->setFocus();
 }
 
 void TdlgInput::run()
@@ -60,8 +62,8 @@ void TdlgInput::run()
 
 void TdlgInput::okClicked()
 {
-    m_name = Edit1->text();
-    m_value = Edit2->text();
+    m_name = m_nameField->text();
+    m_value = m_valueField->text();
     accept();
 }
 

@@ -17,16 +17,10 @@ public:
     explicit TdlgInput(QWidget* parent = nullptr);
 
     void setSectionMode(bool sectionMode) { m_sectionMode = sectionMode; }
-    bool isSectionMode() const { return m_sectionMode; }
     // Shows the dialog modally; the name is empty when it was cancelled.
     void run();
     const QString& name() const { return m_name; }
     const QString& value() const { return m_value; }
-
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,6 +29,10 @@ private:
     void okClicked();
     void cancelClicked();
 
+    QLabel* m_nameLabel = nullptr;     // Label1
+    QLineEdit* m_nameField = nullptr;  // Edit1
+    QLabel* m_valueLabel = nullptr;    // Label2
+    QLineEdit* m_valueField = nullptr; // Edit2
     bool m_sectionMode = false;
     QString m_name;
     QString m_value;

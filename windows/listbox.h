@@ -25,7 +25,6 @@ public:
     void setRowHeight(int pixels);
 
     void setListState(ListState* state);
-    ListState* listState() const { return m_state; }
 
     // Whole rows only: the visible height is cut to a multiple of the row height.
     void setIntegralHeight(bool on);

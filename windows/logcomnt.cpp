@@ -17,11 +17,11 @@ TfrmLogComment::TfrmLogComment(QWidget* parent)
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
-    Edit1 = new QLineEdit(bevel);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(255);
+    m_commentField = new QLineEdit(bevel);
+    m_commentField->setObjectName(QStringLiteral("Edit1"));
+    m_commentField->setMaxLength(255);
     auto* inner = new QVBoxLayout(bevel);
-    inner->addWidget(Edit1);
+    inner->addWidget(m_commentField);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -37,12 +37,12 @@ TfrmLogComment::TfrmLogComment(QWidget* parent)
 
 CommentReply TfrmLogComment::run()
 {
-    Edit1->clear();
-    Edit1->setFocus();
+    m_commentField->clear();
+    m_commentField->setFocus();
     // Cancel and Escape reject; the frame's close box goes through closeEvent first.
     m_close = CommentClose::Cancel;
     exec();
-    return CommentReply{m_close, Edit1->text()};
+    return CommentReply{m_close, m_commentField->text()};
 }
 
 void TfrmLogComment::closeEvent(QCloseEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/prompts.h"
+#include "commands/inputprompts.h"
 
 #include <QDialog>
 
@@ -19,12 +19,11 @@ public:
     // Shows the prompt modally with an empty field.
     CommentReply run();
 
-    QLineEdit* Edit1 = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLineEdit* m_commentField = nullptr; // Edit1
     CommentClose m_close = CommentClose::Frame;
 };
 

@@ -1,6 +1,8 @@
 #include "logfrm.h"
 
+#include "hints.h"
 #include "listbox.h"
+#include "screenplacement.h"
 #include "sdimain.h"
 
 #include <QApplication>
@@ -10,53 +12,63 @@
 
 namespace karven {
 
-TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
+using namespace Qt::Literals::StringLiterals;
+
+TfrmLOG::TfrmLOG(KarvenCommands& commands, TKarven& mainWindow)
     : QWidget(nullptr, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                            Qt::WindowCloseButtonHint),
       m_commands(commands), m_viewer(commands.logViewer), m_main(mainWindow)
 {
-    setObjectName(QStringLiteral("frmLOG"));
+    LogViewerControls& c = m_controls;
+    setObjectName(u"frmLOG"_s);
     setProperty("helpContext", 1018);
-    ListBox1 = new KarvenListBox(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setListState(&m_viewer.lines);
-    ListBox1->setRowHeight(20);
-    ListBox1->setIntegralHeight(true);
+    c.lineList = new KarvenListBox(this);
+    c.lineList->setObjectName(u"ListBox1"_s);
+    c.lineList->setListState(&m_viewer.lines);
+    c.lineList->setRowHeight(20);
+    c.lineList->setIntegralHeight(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListBox1);
+    layout->addWidget(c.lineList);
 
     // The tool panel's buttons exist but are never shown; the popup carries their commands.
-    for (const char* name : {"RestoreBtn", "CloseBtn"}) {
-        auto* hidden = new QToolButton(this);
-        hidden->setObjectName(QString::fromLatin1(name));
-        hidden->hide();
-    }
+    c.restoreButton = new QToolButton(this);
+    c.restoreButton->setObjectName(u"RestoreBtn"_s);
+    c.restoreButton->hide();
+    c.closeButton = new QToolButton(this);
+    c.closeButton->setObjectName(u"CloseBtn"_s);
+    c.closeButton->hide();
 
-    PopupMenu1 = new QMenu(this);
-    AddUpdate1 = PopupMenu1->addAction(QStringLiteral("Add / Update"));
-    Delete1 = PopupMenu1->addAction(QStringLiteral("Delete"));
-    PopupMenu1->addSeparator();
-    Hidelog1 = PopupMenu1->addAction(QStringLiteral("Hide log"));
-    HorizScroll1 = PopupMenu1->addAction(QStringLiteral("Horiz Scroll"));
-    HorizScroll1->setStatusTip(QStringLiteral("Horizontal Scrollbar ON/OFF"));
-    HorizScroll1->setCheckable(true);
-    AddUpdate1->setEnabled(false);
-    Delete1->setEnabled(false);
+    c.popup = new QMenu(this);
+    c.popup->setObjectName(u"PopupMenu1"_s);
+    c.addUpdate = c.popup->addAction(u"Add / Update"_s);
+    c.addUpdate->setObjectName(u"AddUpdate1"_s);
+    c.undoAddition = c.popup->addAction(u"Delete"_s);
+    c.undoAddition->setObjectName(u"Delete1"_s);
+    c.popup->addSeparator();
+    c.hide = c.popup->addAction(u"Hide log"_s);
+    c.hide->setObjectName(u"Hidelog1"_s);
+    c.horizScroll = c.popup->addAction(u"Horiz Scroll"_s);
+    c.horizScroll->setObjectName(u"HorizScroll1"_s);
+    c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
+    c.horizScroll->setCheckable(true);
+    c.addUpdate->setEnabled(false);
+    c.undoAddition->setEnabled(false);
     auto restore = [this] { run([this] { m_viewer.restore(); }); };
-    connect(AddUpdate1, &QAction::triggered, this, restore);
-    connect(Delete1, &QAction::triggered, this, restore);
-    connect(Hidelog1, &QAction::triggered, this, &QWidget::hide);
-    connect(HorizScroll1, &QAction::triggered, this,
-            [this] { ListBox1->setHorizontalExtent(HorizScroll1->isChecked() ? 2 * width() : 0); });
-    connect(ListBox1, &KarvenListBox::released, this, [this](MouseButton b, QPoint at) {
+    connect(c.addUpdate, &QAction::triggered, this, restore);
+    connect(c.undoAddition, &QAction::triggered, this, restore);
+    connect(c.hide, &QAction::triggered, this, &QWidget::hide);
+    connect(c.horizScroll, &QAction::triggered, this, [this] {
+        m_controls.lineList->setHorizontalExtent(m_controls.horizScroll->isChecked() ? 2 * width()
+                                                                                     : 0);
+    });
+    connect(c.lineList, &KarvenListBox::released, this, [this](MouseButton b, QPoint at) {
         if (b == MouseButton::Right)
             openPopup(at);
     });
 
     // The title names the active file, which the main window's commands change.
-    if (auto* main = qobject_cast<TKarven*>(mainWindow))
-        connect(main, &TKarven::refreshed, this, [this] { setWindowTitle(m_viewer.title()); });
+    connect(&m_main, &TKarven::refreshed, this, [this] { setWindowTitle(m_viewer.title()); });
     m_viewer.created();
     resize(720, 360);
     centreOnScreen(this);
@@ -65,11 +77,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, QWidget* mainWindow)
 
 void TfrmLOG::run(const std::function<void()>& command)
 {
-    auto* main = qobject_cast<TKarven*>(m_main);
-    if (main)
-        main->run(command); // the main window shows what the command changed there
-    else
-        command();
+    m_main.run(command); // the main window shows what the command changed there
     refresh();
     if (m_viewer.hideRequested) {
         m_viewer.hideRequested = false;
@@ -80,14 +88,12 @@ void TfrmLOG::run(const std::function<void()>& command)
 void TfrmLOG::refresh()
 {
     setWindowTitle(m_viewer.title());
-    ListBox1->setEnabled(m_viewer.listEnabled);
-    ListBox1->setStatusTip(m_viewer.listHint.section(u'|', 1));
-    const bool hints = m_commands.state.hintsOn;
-    ListBox1->setToolTip(hints ? m_viewer.listHint.section(u'|', 0, 0) : QString());
-    AddUpdate1->setEnabled(m_viewer.addUpdateEnabled);
-    Delete1->setEnabled(m_viewer.deleteEnabled);
-    if (!m_viewer.lines.isEmpty() && m_main)
-        setFont(m_main->font());
+    m_controls.lineList->setEnabled(m_viewer.listEnabled);
+    setHint(m_controls.lineList, m_viewer.listHint, m_commands.state.view.hintsOn);
+    m_controls.addUpdate->setEnabled(m_viewer.addUpdateEnabled);
+    m_controls.undoAddition->setEnabled(m_viewer.deleteEnabled);
+    if (!m_viewer.lines.isEmpty())
+        setFont(m_main.font());
 }
 
 void TfrmLOG::showLog()
@@ -105,8 +111,7 @@ void TfrmLOG::activate()
 void TfrmLOG::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_main)
-        setFont(m_main->font());
+    setFont(m_main.font());
 }
 
 bool TfrmLOG::event(QEvent* event)
@@ -133,7 +138,7 @@ void TfrmLOG::openPopup(QPoint globalPos)
 {
     m_viewer.popupOpening();
     refresh();
-    PopupMenu1->popup(globalPos);
+    m_controls.popup->popup(globalPos);
 }
 
 } // namespace karven

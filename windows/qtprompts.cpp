@@ -2,12 +2,12 @@
 
 #include "dialog.h"
 #include "logcomnt.h"
+#include "qtfont.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QFontInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -74,26 +74,6 @@ QStringList qtFileFilters(const QString& filter)
     return result;
 }
 
-QFont toQFont(const FontSpec& wanted, const QFont& base)
-{
-    QFont font = base;
-    if (!wanted.family.isEmpty())
-        font.setFamily(wanted.family);
-    if (wanted.pointSize > 0)
-        font.setPointSize(wanted.pointSize);
-    // The height is applied after the size, so it wins.
-    if (wanted.pixelHeight > 0)
-        font.setPixelSize(wanted.pixelHeight);
-    return font;
-}
-
-FontSpec fromQFont(const QFont& font)
-{
-    const QFontInfo info(font);
-    const int points = font.pointSize() > 0 ? font.pointSize() : info.pointSize();
-    return FontSpec{font.family(), points, info.pixelSize()};
-}
-
 QtPrompts::QtPrompts() = default;
 
 QtPrompts::~QtPrompts()
@@ -101,25 +81,28 @@ QtPrompts::~QtPrompts()
     setBusy(false);
 }
 
-// While a prompt is up the cursor is an arrow, even in the middle of a long operation.
+// While a prompt is up the cursor is an arrow, even in the middle of a long operation (ours
+// or a loop's).
 class QtPrompts::PromptScope
 {
 public:
-    explicit PromptScope(QtPrompts& prompts) : m_prompts(prompts)
+    explicit PromptScope(QtPrompts& prompts)
+        : m_prompts(prompts), m_arrow(QApplication::overrideCursor() != nullptr)
     {
-        if (m_prompts.m_busy)
+        if (m_arrow)
             QApplication::setOverrideCursor(Qt::ArrowCursor);
         if (m_prompts.m_beforePrompt)
             m_prompts.m_beforePrompt();
     }
     ~PromptScope()
     {
-        if (m_prompts.m_busy)
+        if (m_arrow)
             QApplication::restoreOverrideCursor();
     }
 
 private:
     QtPrompts& m_prompts;
+    bool m_arrow;
 };
 
 void QtPrompts::beep()

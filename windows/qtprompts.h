@@ -51,7 +51,4 @@ private:
 // patterns a description names in brackets at its end give way to the ones matched.
 QStringList qtFileFilters(const QString& filter);
 
-QFont toQFont(const FontSpec& wanted, const QFont& base);
-FontSpec fromQFont(const QFont& font);
-
 } // namespace karven

@@ -4,8 +4,10 @@
 #include "commands/popuprules.h"
 #include "core/version.h"
 #include "helpviewer.h"
+#include "hints.h"
 #include "listbox.h"
-#include "qtprompts.h"
+#include "qtfont.h"
+#include "screenplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,13 +16,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,6 +39,12 @@ QColor valueColour(bool focused)
     return focused ? QColor(255, 0, 0) : QColor(Qt::black);
 }
 
+template <typename T> T* named(T* object, const QString& name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
 } // namespace
 
 int clampDivider(int x, int clientWidth)
@@ -46,40 +52,15 @@ int clampDivider(int x, int clientWidth)
     return qMax(20, qMin(x, clientWidth - 24));
 }
 
-QPoint screenCentre(const QWidget* window, QPoint fallback)
-{
-    const QScreen* screen = window->screen();
-    return screen ? screen->availableGeometry().center() : fallback;
-}
-
-void centreOnScreen(QWidget* window)
-{
-    QRect frame = window->geometry();
-    frame.moveCenter(screenCentre(window, frame.center()));
-    window->setGeometry(frame);
-}
-
-QString shortHint(const QString& hint)
-{
-    const qsizetype bar = hint.indexOf(u'|');
-    return bar < 0 ? hint : hint.left(bar);
-}
-
-QString longHint(const QString& hint)
-{
-    const qsizetype bar = hint.indexOf(u'|');
-    return bar < 0 ? hint : hint.mid(bar + 1);
-}
-
 TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     : QMainWindow(parent), m_commands(commands), m_state(commands.state)
 {
-    setObjectName(QStringLiteral("Karven"));
-    setWindowTitle(QStringLiteral("Karven V") + versionText());
+    setObjectName(u"Karven"_s);
+    setWindowTitle(u"Karven V"_s + versionText());
     setProperty("helpContext", HelpMain);
     // Dialogs and boxes owned by the main window take its font.
     setAttribute(Qt::WA_WindowPropagation);
-    QFont designed(QStringLiteral("Arial"));
+    QFont designed(u"Arial"_s);
     designed.setPixelSize(17);
     setFont(designed);
     resize(640, 432);
@@ -98,109 +79,109 @@ TKarven::~TKarven() = default;
 
 void TKarven::buildLayout()
 {
+    MainControls& c = m_controls;
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    SpeedPanel = new QWidget(central);
-    SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
-    SpeedPanel->setFixedHeight(38);
-    SpeedPanel->setProperty("helpContext", HelpMain);
-    column->addWidget(SpeedPanel);
+    c.toolBar = named(new QWidget(central), u"SpeedPanel"_s);
+    c.toolBar->setFixedHeight(38);
+    c.toolBar->setProperty("helpContext", HelpMain);
+    column->addWidget(c.toolBar);
 
-    Header1 = new QHeaderView(Qt::Horizontal, central);
-    Header1->setObjectName(QStringLiteral("Header1"));
-    Header1->setProperty("helpContext", HelpMain);
-    m_headerModel = new QStandardItemModel(0, 0, Header1);
-    Header1->setModel(m_headerModel);
-    Header1->setFixedHeight(38);
-    Header1->setStretchLastSection(true);
-    Header1->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Header1->setSectionsClickable(false);
-    column->addWidget(Header1);
+    c.header = named(new QHeaderView(Qt::Horizontal, central), u"Header1"_s);
+    c.header->setProperty("helpContext", HelpMain);
+    m_headerModel = new QStandardItemModel(0, 0, c.header);
+    c.header->setModel(m_headerModel);
+    c.header->setFixedHeight(38);
+    c.header->setStretchLastSection(true);
+    c.header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    c.header->setSectionsClickable(false);
+    // Qt derives the minimum from the font and style, which would stop entry 0 from
+    // following a narrow section list.
+    c.header->setMinimumSectionSize(0);
+    column->addWidget(c.header);
 
     auto* middle = new QWidget(central);
     auto* row = new QHBoxLayout(middle);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    LeftPanel = new QWidget(middle);
-    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
-    LeftPanel->setFixedWidth(280);
-    ListBox1 = new KarvenListBox(LeftPanel);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setProperty("helpContext", HelpMain);
-    auto* leftLayout = new QVBoxLayout(LeftPanel);
+    c.leftPanel = named(new QWidget(middle), u"LeftPanel"_s);
+    c.leftPanel->setFixedWidth(280);
+    c.sectionList = named(new KarvenListBox(c.leftPanel), u"ListBox1"_s);
+    c.sectionList->setProperty("helpContext", HelpMain);
+    // The header's first entry follows the list's width, however the list came to change.
+    c.sectionList->installEventFilter(this);
+    auto* leftLayout = new QVBoxLayout(c.leftPanel);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(ListBox1);
-    row->addWidget(LeftPanel);
+    leftLayout->addWidget(c.sectionList);
+    row->addWidget(c.leftPanel);
 
-    DividerPanel = new QWidget(middle);
-    DividerPanel->setObjectName(QStringLiteral("DividerPanel"));
-    DividerPanel->setFixedWidth(3);
-    DividerPanel->setCursor(Qt::SplitHCursor);
-    DividerPanel->installEventFilter(this);
-    row->addWidget(DividerPanel);
+    c.divider = named(new QWidget(middle), u"DividerPanel"_s);
+    c.divider->setFixedWidth(3);
+    c.divider->setCursor(Qt::SplitHCursor);
+    c.divider->installEventFilter(this);
+    row->addWidget(c.divider);
 
-    RightPanel = new QWidget(middle);
-    RightPanel->setObjectName(QStringLiteral("RightPanel"));
-    RightPanel->setProperty("helpContext", HelpRightPanel);
-    ListBox2 = new KarvenListBox(RightPanel);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setProperty("helpContext", HelpMain);
-    Memo1 = new QPlainTextEdit(RightPanel);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setProperty("helpContext", HelpMemo);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setBackgroundRole(QPalette::Button);
-    Memo1->viewport()->setBackgroundRole(QPalette::Button);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    Memo1->viewport()->installEventFilter(this);
-    Memo1->hide();
-    auto* rightLayout = new QVBoxLayout(RightPanel);
+    c.rightPanel = named(new QWidget(middle), u"RightPanel"_s);
+    c.rightPanel->setProperty("helpContext", HelpRightPanel);
+    c.parameterList = named(new KarvenListBox(c.rightPanel), u"ListBox2"_s);
+    c.parameterList->setProperty("helpContext", HelpMain);
+    c.report = named(new QPlainTextEdit(c.rightPanel), u"Memo1"_s);
+    c.report->setProperty("helpContext", HelpMemo);
+    c.report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    c.report->setTabChangesFocus(true);
+    c.report->setBackgroundRole(QPalette::Button);
+    c.report->viewport()->setBackgroundRole(QPalette::Button);
+    c.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.report->setContextMenuPolicy(Qt::CustomContextMenu);
+    c.report->viewport()->installEventFilter(this);
+    c.report->hide();
+    auto* rightLayout = new QVBoxLayout(c.rightPanel);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(ListBox2);
-    rightLayout->addWidget(Memo1);
-    row->addWidget(RightPanel, 1);
+    rightLayout->addWidget(c.parameterList);
+    rightLayout->addWidget(c.report);
+    row->addWidget(c.rightPanel, 1);
     column->addWidget(middle, 1);
 
     // The line shown while the divider is dragged; it floats above the panels.
-    CursorPanel = new QFrame(central);
-    CursorPanel->setObjectName(QStringLiteral("CursorPanel"));
-    CursorPanel->setAutoFillBackground(true);
-    QPalette black = CursorPanel->palette();
+    c.dragLine = named(new QFrame(central), u"CursorPanel"_s);
+    c.dragLine->setAutoFillBackground(true);
+    QPalette black = c.dragLine->palette();
     black.setColor(QPalette::Window, Qt::black);
-    CursorPanel->setPalette(black);
-    CursorPanel->hide();
+    c.dragLine->setPalette(black);
+    c.dragLine->hide();
 
-    auto* bevel = new QFrame(central);
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Raised);
-    bevel->setFixedHeight(2);
-    column->addWidget(bevel);
+    c.bevel = named(new QFrame(central), u"Bevel1"_s);
+    c.bevel->setFrameShape(QFrame::HLine);
+    c.bevel->setFrameShadow(QFrame::Raised);
+    c.bevel->setFixedHeight(2);
+    column->addWidget(c.bevel);
 
-    ValuePanel = new QWidget(central);
-    ValuePanel->setObjectName(QStringLiteral("ValuePanel"));
-    ValuePanel->setFixedHeight(53);
-    Edit1 = new QLineEdit(ValuePanel);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setProperty("helpContext", HelpMain);
-    Edit1->installEventFilter(this);
-    column->addWidget(ValuePanel);
+    // The value field fills its panel but for 6 pixels on each side.
+    c.valuePanel = named(new QWidget(central), u"ValuePanel"_s);
+    c.valuePanel->setFixedHeight(53);
+    c.valueField = named(new QLineEdit(c.valuePanel), u"Edit1"_s);
+    c.valueField->setProperty("helpContext", HelpMain);
+    c.valueField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    c.valueField->installEventFilter(this);
+    auto* valueLayout = new QHBoxLayout(c.valuePanel);
+    valueLayout->setContentsMargins(6, 6, 6, 6);
+    valueLayout->addWidget(c.valueField);
+    column->addWidget(c.valuePanel);
 
-    StatusBar = new QWidget(central);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setFixedHeight(45);
-    StatusLabel = new QLabel(StatusBar);
-    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* statusLayout = new QHBoxLayout(StatusBar);
+    c.statusBar = named(new QWidget(central), u"StatusBar"_s);
+    c.statusBar->setFixedHeight(45);
+    c.statusText = named(new QLabel(c.statusBar), u"StatusLabel"_s);
+    c.statusText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A long hint is cut at the window's edge; it never widens the window.
+    c.statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* statusLayout = new QHBoxLayout(c.statusBar);
     statusLayout->setContentsMargins(6, 0, 6, 0);
-    statusLayout->addWidget(StatusLabel);
-    column->addWidget(StatusBar);
+    statusLayout->addWidget(c.statusText);
+    column->addWidget(c.statusBar);
 
     setCentralWidget(central);
 }
@@ -208,59 +189,67 @@ void TKarven::buildLayout()
 void TKarven::wireLists()
 {
     BrowseCommands& browse = m_commands.browse;
-    ListBox1->setListState(&m_state.sections);
-    ListBox2->setListState(&m_state.parameters);
-    connect(ListBox1, &KarvenListBox::pressed, this,
+    KarvenListBox* sections = m_controls.sectionList;
+    KarvenListBox* parameters = m_controls.parameterList;
+    sections->setListState(&m_state.view.sections);
+    parameters->setListState(&m_state.view.parameters);
+    connect(sections, &KarvenListBox::pressed, this,
             [this, &browse](MouseButton b) { run([&] { browse.sectionMouseDown(b); }); });
-    connect(ListBox1, &KarvenListBox::moved, this, [&browse](bool) { browse.sectionMouseMove(); });
-    connect(ListBox1, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
+    connect(sections, &KarvenListBox::moved, this, [&browse](bool) { browse.sectionMouseMove(); });
+    connect(sections, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
         run([&] { browse.sectionMouseUp(); });
         if (b == MouseButton::Right)
             sectionPopup(at);
     });
-    connect(ListBox2, &KarvenListBox::pressed, this,
+    connect(parameters, &KarvenListBox::pressed, this,
             [this, &browse](MouseButton b) { run([&] { browse.parameterMouseDown(b); }); });
-    connect(ListBox2, &KarvenListBox::moved, this, [this, &browse](bool leftHeld) {
-        if (leftHeld && m_state.listMouseDown)
+    connect(parameters, &KarvenListBox::moved, this, [this, &browse](bool leftHeld) {
+        if (leftHeld && m_state.view.listMouseDown)
             run([&] { browse.parameterMouseMove(); });
     });
-    connect(ListBox2, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
+    connect(parameters, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
         run([&] { browse.parameterMouseUp(); });
         if (b == MouseButton::Right)
             parameterPopup(at);
     });
-    connect(Edit1, &QLineEdit::textEdited, this,
+    connect(m_controls.valueField, &QLineEdit::textEdited, this,
             [&browse](const QString& text) { browse.valueChanged(text); });
-    connect(Edit1, &QLineEdit::returnPressed, this,
+    connect(m_controls.valueField, &QLineEdit::returnPressed, this,
             [this] { run([this] { m_commands.edit.post(); }); });
-    // The memo can be edited (the Edit menu cuts and pastes in it); the state follows it, so
-    // the next refresh does not put back what was cut.
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = Memo1->toPlainText();
-        m_state.memo = text.isEmpty() ? QStringList() : text.split(u'\n');
+    // The report can be edited (the Edit menu cuts and pastes in it); the state follows it,
+    // so the next refresh does not put back what was cut.
+    connect(m_controls.report, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = m_controls.report->toPlainText();
+        m_state.view.memo = text.isEmpty() ? QStringList() : text.split(u'\n');
     });
 }
 
 void TKarven::sectionPopup(QPoint globalPos)
 {
     const SectionPopupRules rules = sectionPopupRules(m_state, false);
-    action(u"RemoveSection1"_s)->setVisible(rules.eraseSection);
-    action(u"Sortsections1"_s)->setVisible(rules.sortSections);
-    action(u"Sectionsearch2"_s)->setVisible(rules.stringSearch);
-    action(u"ShowListofFiles1"_s)->setVisible(rules.showListOfFiles);
-    action(u"Sortsections1"_s)->setChecked(m_state.sortSections);
-    popup(u"PopupMenu1"_s)->popup(globalPos);
+    m_actions.sectionsErase->setVisible(rules.eraseSection);
+    m_actions.sectionsSort->setVisible(rules.sortSections);
+    m_actions.sectionsStringSearch->setVisible(rules.stringSearch);
+    m_actions.sectionsResultList->setVisible(rules.showListOfFiles);
+    m_actions.sectionsSort->setChecked(m_state.view.sections.isSorted());
+    m_popups.sections->popup(globalPos);
 }
 
 void TKarven::parameterPopup(QPoint globalPos)
 {
     const ParameterPopupRules rules = parameterPopupRules(m_state, false);
-    action(u"ToggleValue1"_s)->setVisible(rules.toggleValue);
-    action(u"RemoveParameter1"_s)->setVisible(rules.deleteParameter);
-    action(u"SortParameters1"_s)->setVisible(rules.sortParameters);
-    action(u"ShowFileList1"_s)->setVisible(rules.showListOfFiles);
-    action(u"SortParameters1"_s)->setChecked(m_state.sortParameters);
-    popup(u"PopupMenu2"_s)->popup(globalPos);
+    m_actions.parametersToggleValue->setVisible(rules.toggleValue);
+    m_actions.parametersDelete->setVisible(rules.deleteParameter);
+    m_actions.parametersSort->setVisible(rules.sortParameters);
+    m_actions.parametersResultList->setVisible(rules.showListOfFiles);
+    m_actions.parametersSort->setChecked(m_state.view.parameters.isSorted());
+    m_popups.parameters->popup(globalPos);
+}
+
+void TKarven::reportPopup(QPoint pos)
+{
+    refreshEnabling(); // the report may have been typed into since the last command
+    m_popups.report->popup(m_controls.report->mapToGlobal(pos));
 }
 
 void TKarven::toggleHorizScroll(KarvenListBox* list, QAction* item)
@@ -272,10 +261,10 @@ void TKarven::toggleHorizScroll(KarvenListBox* list, QAction* item)
 void TKarven::editCommand(void (*lineEditOp)(QLineEdit*), void (*memoOp)(QPlainTextEdit*))
 {
     QWidget* focused = QApplication::focusWidget();
-    if (focused == Edit1)
-        lineEditOp(Edit1);
-    else if (focused == Memo1)
-        memoOp(Memo1);
+    if (focused == m_controls.valueField)
+        lineEditOp(m_controls.valueField);
+    else if (focused == m_controls.report)
+        memoOp(m_controls.report);
 }
 
 void TKarven::fonts()
@@ -287,6 +276,22 @@ void TKarven::showHelp(int context)
 {
     if (m_help)
         m_help->showContext(context);
+}
+
+void TKarven::helpForFocus()
+{
+    // A window whose controls are all disabled has no focused control; its own number
+    // counts then.
+    QWidget* start = QApplication::focusWidget();
+    if (!start)
+        start = QApplication::activeWindow();
+    for (QWidget* w = start; w; w = w->parentWidget()) {
+        if (w->property("helpContext").isValid()) {
+            showHelp(w->property("helpContext").toInt());
+            return;
+        }
+    }
+    showHelp(HelpMain);
 }
 
 void TKarven::showAbout()
@@ -306,27 +311,28 @@ void TKarven::formCreate(const QStringList& arguments)
 
 void TKarven::applyWindowSettings()
 {
+    const StoredBounds& stored = m_state.settings.bounds;
     QRect frame = geometry();
-    if (m_state.boundsHeight)
-        frame.setHeight(*m_state.boundsHeight);
-    if (m_state.boundsWidth)
-        frame.setWidth(*m_state.boundsWidth);
-    if (m_state.boundsTop)
-        frame.moveTop(*m_state.boundsTop);
-    if (m_state.boundsLeft)
-        frame.moveLeft(*m_state.boundsLeft);
+    if (stored.height)
+        frame.setHeight(*stored.height);
+    if (stored.width)
+        frame.setWidth(*stored.width);
+    if (stored.top)
+        frame.moveTop(*stored.top);
+    if (stored.left)
+        frame.moveLeft(*stored.left);
     // Without a stored place the window stays centred, at the size it now has.
-    if (!m_state.boundsTop && !m_state.boundsLeft)
+    if (!stored.top && !stored.left)
         frame.moveCenter(screenCentre(this, frame.center()));
     setGeometry(frame);
-    if (m_state.boundsLeftWidth)
-        LeftPanel->setFixedWidth(*m_state.boundsLeftWidth);
+    if (stored.leftWidth)
+        m_controls.leftPanel->setFixedWidth(*stored.leftWidth);
 }
 
 WindowBounds TKarven::bounds() const
 {
     const QRect g = geometry();
-    return WindowBounds{g.height(), g.width(), g.top(), g.left(), LeftPanel->width()};
+    return WindowBounds{g.height(), g.width(), g.top(), g.left(), m_controls.leftPanel->width()};
 }
 
 void TKarven::run(const std::function<void()>& command)
@@ -339,47 +345,43 @@ void TKarven::run(const std::function<void()>& command)
     refresh();
 }
 
-void TKarven::applySortModes()
-{
-    m_state.sections.setSorted(m_state.sortSections);
-    m_state.parameters.setSorted(m_state.sortParameters);
-}
-
 void TKarven::refresh()
 {
-    setWindowTitle(m_state.caption);
-    if (m_state.font != m_appliedFont) {
-        m_appliedFont = m_state.font;
-        if (m_state.font)
-            setFont(toQFont(*m_state.font, font()));
+    const ViewState& view = m_state.view;
+    setWindowTitle(view.caption);
+    // The window's font changes only when the setting does; every control that has no font
+    // of its own, the value field included, takes it over.
+    if (m_state.settings.font != m_appliedFont) {
+        m_appliedFont = m_state.settings.font;
+        if (m_appliedFont)
+            setFont(toQFont(*m_appliedFont, font()));
     }
-    applySortModes();
     refreshHeader();
-    if (Edit1->text() != m_state.valueText)
-        Edit1->setText(m_state.valueText);
+    if (m_controls.valueField->text() != view.valueText)
+        m_controls.valueField->setText(view.valueText);
     refreshEnabling();
     refreshHints();
     refreshRecentFiles();
 
-    SpeedPanel->setVisible(m_state.toolBarVisible);
-    StatusBar->setVisible(m_state.statusBarVisible);
-    ListBox1->setIntegralHeight(m_state.integralHeight);
-    ListBox2->setIntegralHeight(m_state.integralHeight);
+    m_controls.toolBar->setVisible(view.toolBarVisible);
+    m_controls.statusBar->setVisible(view.statusBarVisible);
+    m_controls.sectionList->setIntegralHeight(view.integralHeight);
+    m_controls.parameterList->setIntegralHeight(view.integralHeight);
 
-    action(u"SortLists1"_s)->setChecked(m_state.sortSections);
-    action(u"SortParameterList1"_s)->setChecked(m_state.sortParameters);
-    action(u"SaveSettingsonExit1"_s)->setChecked(m_state.saveSettingsOnExit);
-    action(u"LogErrors1"_s)->setChecked(m_commands.view.logErrors());
-    action(u"ShowMemo"_s)->setChecked(m_state.memoVisible);
-    const QString memoText = m_state.memo.join(u'\n');
-    if (Memo1->toPlainText() != memoText)
-        Memo1->setPlainText(memoText);
-    Memo1->setVisible(m_state.memoVisible);
-    ListBox2->setVisible(!m_state.memoVisible);
+    m_actions.sortSections->setChecked(view.sections.isSorted());
+    m_actions.sortParameters->setChecked(view.parameters.isSorted());
+    m_actions.saveSettingsOnExit->setChecked(m_state.settings.saveSettingsOnExit);
+    m_actions.logErrors->setChecked(m_commands.view.logErrors());
+    m_actions.showReport->setChecked(view.memoVisible);
+    const QString memoText = view.memo.join(u'\n');
+    if (m_controls.report->toPlainText() != memoText)
+        m_controls.report->setPlainText(memoText);
+    m_controls.report->setVisible(view.memoVisible);
+    m_controls.parameterList->setVisible(!view.memoVisible);
 
-    if (m_state.statusText != m_lastStatusText) {
-        m_lastStatusText = m_state.statusText;
-        StatusLabel->setText(m_state.statusText);
+    if (view.statusText != m_lastStatusText) {
+        m_lastStatusText = view.statusText;
+        m_controls.statusText->setText(view.statusText);
     }
     Q_EMIT refreshed();
 }
@@ -389,72 +391,78 @@ void TKarven::refreshHeader()
     QStringList current;
     for (int i = 0; i < m_headerModel->columnCount(); ++i)
         current.append(m_headerModel->headerData(i, Qt::Horizontal).toString());
-    if (current != m_state.header) {
-        m_headerModel->setColumnCount(int(m_state.header.size()));
-        m_headerModel->setHorizontalHeaderLabels(m_state.header);
+    if (current != m_state.view.header) {
+        m_headerModel->setColumnCount(int(m_state.view.header.size()));
+        m_headerModel->setHorizontalHeaderLabels(m_state.view.header);
     }
-    if (!m_state.header.isEmpty())
-        Header1->resizeSection(0, ListBox1->width() + 6);
+    refreshHeaderWidth();
+}
+
+void TKarven::refreshHeaderWidth()
+{
+    if (m_headerModel->columnCount() > 0)
+        m_controls.header->resizeSection(0, m_controls.sectionList->width() + 6);
+}
+
+bool TKarven::enabledBy(Feature feature, EnabledWhen when) const
+{
+    if (!isBuilt(feature))
+        return false;
+    switch (when) {
+    case EnabledWhen::Always:
+        return true;
+    case EnabledWhen::FileCommands:
+        return m_state.view.fileCommandsEnabled;
+    case EnabledWhen::CheckAndRepair:
+        return m_state.view.checkFixEnabled;
+    case EnabledWhen::ReportHasLines:
+        return !m_state.view.memo.isEmpty();
+    }
+    return false;
 }
 
 void TKarven::refreshEnabling()
 {
-    const bool on = m_state.fileCommandsEnabled;
-    for (const char* name :
-         {"ScanFiles1", "SendCurrentFile1", "Filemanagement1", "Deletecurrentfile1", "Print2",
-          "Edit2", "SortLists1", "SortParameterList1", "Windows1", "Info1"})
-        action(QString::fromLatin1(name))->setEnabled(on);
-    for (const char* name : {"CheckFile", "FixFile"})
-        action(QString::fromLatin1(name))->setEnabled(m_state.checkFixEnabled);
-    for (const char* name : {"SpeedButton7", "SpeedButton8", "SpeedButton12"})
-        button(QString::fromLatin1(name))->setEnabled(on);
-    ListBox1->setEnabled(on);
-    ListBox2->setEnabled(on);
-}
-
-void TKarven::setHint(QWidget* widget, const QString& hint)
-{
-    widget->setStatusTip(longHint(hint));
-    widget->setToolTip(m_state.hintsOn ? shortHint(hint) : QString());
+    for (const ActionRow& row : m_actionRows)
+        (m_actions.*row.action)->setEnabled(enabledBy(row.feature, row.when));
+    for (const ButtonRow& row : m_buttonRows)
+        (m_buttons.*row.button)->setEnabled(enabledBy(row.feature, row.when));
+    m_controls.sectionList->setEnabled(m_state.view.fileCommandsEnabled);
+    m_controls.parameterList->setEnabled(m_state.view.fileCommandsEnabled);
 }
 
 void TKarven::refreshHints()
 {
-    setHint(ListBox1, m_state.sectionHint);
-    ListBox1->setToolTip(QString()); // the section list shows no balloon
-    setHint(ListBox2, m_state.parameterHint);
+    const bool balloons = m_state.view.hintsOn;
+    setHint(m_controls.sectionList, m_state.view.sectionHint, false); // never a balloon
+    setHint(m_controls.parameterList, m_state.view.parameterHint, balloons);
     // The fixed hints change only with the hints option; commands run on every mouse move.
-    if (m_hintsShown == m_state.hintsOn)
+    if (m_hintsShown == balloons)
         return;
-    m_hintsShown = m_state.hintsOn;
-    for (QToolButton* b : std::as_const(m_buttons))
-        setHint(b, b->property("hint").toString());
-    setHint(Memo1,
-            QStringLiteral(
-                "DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"));
+    m_hintsShown = balloons;
+    for (const ButtonRow& row : m_buttonRows)
+        setHint(m_buttons.*row.button, row.hint, balloons);
+    setHint(m_controls.report,
+            u"DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"_s,
+            balloons);
 }
 
 void TKarven::refreshRecentFiles()
 {
-    const QStringList& entries = m_state.recentFiles.entries();
+    const QStringList& entries = m_state.settings.recentFiles.entries();
     for (int n = 0; n < RecentFiles::Size; ++n) {
-        QAction* item = action(QStringLiteral("MRU%1").arg(n + 1));
-        item->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(entries.value(n)));
+        QAction* item = m_actions.recentFiles[size_t(n)];
+        item->setText(u"&%1 %2"_s.arg(n + 1).arg(entries.value(n)));
         item->setVisible(!entries.value(n).isEmpty());
     }
-    action(u"MRUSeparator"_s)->setVisible(!entries.value(0).isEmpty());
-}
-
-void TKarven::layoutValueField()
-{
-    Edit1->setGeometry(6, 6, ValuePanel->width() - 12, ValuePanel->height() - 12);
+    m_actions.recentSeparator->setVisible(!entries.value(0).isEmpty());
 }
 
 bool TKarven::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
         // The long hint of whatever is under the mouse becomes the status bar's text.
-        StatusLabel->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        m_controls.statusText->setText(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
@@ -462,20 +470,23 @@ bool TKarven::event(QEvent* event)
 
 bool TKarven::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            QPalette p = Edit1->palette();
-            p.setColor(QPalette::Text, valueColour(event->type() == QEvent::FocusIn));
-            Edit1->setPalette(p);
+    const QEvent::Type type = event->type();
+    if (watched == m_controls.valueField) {
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            QPalette p = m_controls.valueField->palette();
+            p.setColor(QPalette::Text, valueColour(type == QEvent::FocusIn));
+            m_controls.valueField->setPalette(p);
         }
-    } else if (watched == DividerPanel) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+    } else if (watched == m_controls.sectionList) {
+        if (type == QEvent::Resize)
+            refreshHeaderWidth();
+    } else if (watched == m_controls.divider) {
+        switch (type) {
         case QEvent::MouseButtonPress:
-            dividerPressed(int(mouse->position().x()));
+            dividerPressed(int(static_cast<QMouseEvent*>(event)->position().x()));
             return true;
         case QEvent::MouseMove:
-            dividerMoved(int(mouse->position().x()));
+            dividerMoved(int(static_cast<QMouseEvent*>(event)->position().x()));
             return true;
         case QEvent::MouseButtonRelease:
             dividerReleased();
@@ -483,7 +494,7 @@ bool TKarven::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    } else if (watched == m_controls.report->viewport() && type == QEvent::MouseButtonDblClick) {
         run([this] { m_commands.view.memoDoubleClick(); });
         return true;
     }
@@ -492,10 +503,11 @@ bool TKarven::eventFilter(QObject* watched, QEvent* event)
 
 void TKarven::dividerPressed(int x)
 {
-    const QPoint origin = DividerPanel->mapTo(centralWidget(), QPoint(0, 0));
-    CursorPanel->setGeometry(origin.x() + x, origin.y(), 3, DividerPanel->height());
-    CursorPanel->raise();
-    CursorPanel->show();
+    QWidget* divider = m_controls.divider;
+    const QPoint origin = divider->mapTo(centralWidget(), QPoint(0, 0));
+    m_controls.dragLine->setGeometry(origin.x() + x, origin.y(), 3, divider->height());
+    m_controls.dragLine->raise();
+    m_controls.dragLine->show();
     m_dividerDrag = true;
 }
 
@@ -503,40 +515,25 @@ void TKarven::dividerMoved(int x)
 {
     if (!m_dividerDrag)
         return;
-    const int left = DividerPanel->mapTo(centralWidget(), QPoint(0, 0)).x();
-    CursorPanel->move(clampDivider(left + x, centralWidget()->width()), CursorPanel->y());
+    const int left = m_controls.divider->mapTo(centralWidget(), QPoint(0, 0)).x();
+    m_controls.dragLine->move(clampDivider(left + x, centralWidget()->width()),
+                              m_controls.dragLine->y());
 }
 
 void TKarven::dividerReleased()
 {
     if (!m_dividerDrag)
         return;
-    LeftPanel->setFixedWidth(CursorPanel->x());
-    CursorPanel->hide();
+    // The section list's resize that follows sets the header's first entry.
+    m_controls.leftPanel->setFixedWidth(m_controls.dragLine->x());
+    m_controls.dragLine->hide();
     m_dividerDrag = false;
-    refreshHeader();
-}
-
-void TKarven::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    applySortModes();
-    layoutValueField();
-}
-
-void TKarven::paintEvent(QPaintEvent* event)
-{
-    layoutValueField();
-    if (Edit1->font() != font())
-        Edit1->setFont(font());
-    applySortModes();
-    if (!m_state.header.isEmpty())
-        Header1->resizeSection(0, ListBox1->width() + 6);
-    QMainWindow::paintEvent(event);
 }
 
 void TKarven::closeEvent(QCloseEvent* event)
 {
+    // A long loop running in a command stops at its next step; the program is ending.
+    m_commands.progress.cancel();
     run([this] { m_commands.startup.formClose(bounds(), fromQFont(font())); });
     event->accept();
 }

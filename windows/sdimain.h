@@ -1,10 +1,12 @@
 #pragma once
 
 #include "commands/karvencommands.h"
+#include "features.h"
 
-#include <QHash>
 #include <QMainWindow>
+#include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -21,6 +23,142 @@ namespace karven {
 class KarvenListBox;
 class TAboutBox;
 class HelpViewer;
+
+// The main window's controls. Each carries its design name as objectName (in the comments),
+// which tests and help contexts use.
+struct MainControls
+{
+    QWidget* toolBar = nullptr;             // SpeedPanel
+    QHeaderView* header = nullptr;          // Header1
+    QWidget* leftPanel = nullptr;           // LeftPanel
+    KarvenListBox* sectionList = nullptr;   // ListBox1
+    QWidget* divider = nullptr;             // DividerPanel
+    QFrame* dragLine = nullptr;             // CursorPanel: the line shown while the divider moves
+    QWidget* rightPanel = nullptr;          // RightPanel
+    KarvenListBox* parameterList = nullptr; // ListBox2
+    QPlainTextEdit* report = nullptr;       // Memo1: the report text behind the parameter list
+    QFrame* bevel = nullptr;                // Bevel1
+    QWidget* valuePanel = nullptr;          // ValuePanel
+    QLineEdit* valueField = nullptr;        // Edit1
+    QWidget* statusBar = nullptr;           // StatusBar
+    QLabel* statusText = nullptr;           // StatusLabel
+};
+
+// Every menu item and popup entry, by what it does; the design names are the objectNames.
+struct MainActions
+{
+    // File
+    QAction* open = nullptr;                               // OpenItem
+    QAction* openAndSearch = nullptr;                      // Findfile1: single-file scan
+    QAction* fileStringSearch = nullptr;                   // FileStringSearch1: multi-file search
+    QAction* searchCurrentFile = nullptr;                  // ScanFiles1: submenu
+    QAction* searchForSection = nullptr;                   // forSection1
+    QAction* searchForParameter = nullptr;                 // forParameter1
+    QAction* searchEntireFile = nullptr;                   // EntireFile1
+    QAction* sendFile = nullptr;                           // SendCurrentFile1: mail
+    QAction* fileManagement = nullptr;                     // Filemanagement1: submenu
+    QAction* purgeLogOfFile = nullptr;                     // PurgeLogfilecurrent1
+    QAction* purgeLogOfAllFiles = nullptr;                 // DeleteLogfile1
+    QAction* checkFile = nullptr;                          // CheckFile
+    QAction* repairFile = nullptr;                         // FixFile
+    QAction* deleteFile = nullptr;                         // Deletecurrentfile1
+    QAction* printMenu = nullptr;                          // Print2: submenu
+    QAction* printSectionContents = nullptr;               // PrintSectionContents1
+    QAction* printAllSections = nullptr;                   // PrintAllSections1
+    QAction* printFile = nullptr;                          // Print1
+    QAction* printLog = nullptr;                           // PrintLogfile1
+    QAction* printScreen = nullptr;                        // PrintScreen1
+    QAction* printerSetup = nullptr;                       // PrinterSetup1
+    QAction* reset = nullptr;                              // Reset1
+    QAction* exit = nullptr;                               // ExitItem
+    QAction* recentSeparator = nullptr;                    // MRUSeparator
+    std::array<QAction*, RecentFiles::Size> recentFiles{}; // MRU1 to MRU4
+    // Edit
+    QAction* editMenu = nullptr;        // Edit2
+    QAction* cut = nullptr;             // Cut2
+    QAction* copy = nullptr;            // Cut1
+    QAction* paste = nullptr;           // Paste1
+    QAction* deleteSelection = nullptr; // Delete1
+    // Options
+    QAction* sortSections = nullptr;       // SortLists1
+    QAction* sortParameters = nullptr;     // SortParameterList1
+    QAction* fonts = nullptr;              // Fonts1
+    QAction* preferences = nullptr;        // Preferences1
+    QAction* saveSettingsOnExit = nullptr; // SaveSettingsonExit1
+    // Windows
+    QAction* windowsMenu = nullptr; // Windows1
+    QAction* showLog = nullptr;     // Karven1: the log viewer
+    QAction* resultList = nullptr;  // Files1
+    QAction* showReport = nullptr;  // ShowMemo
+    // Help
+    QAction* helpContents = nullptr; // Contents1
+    QAction* about = nullptr;        // About1
+    QAction* fileInfo = nullptr;     // Info1
+    QAction* systemInfo = nullptr;   // SystemInfo1
+    QAction* calendar = nullptr;     // Calendar1
+    QAction* logErrors = nullptr;    // LogErrors1
+    // The section list's popup
+    QAction* sectionsErase = nullptr;        // RemoveSection1
+    QAction* sectionsAdd = nullptr;          // NewSection1
+    QAction* sectionsSort = nullptr;         // Sortsections1
+    QAction* sectionsHorizScroll = nullptr;  // HorizScroll1
+    QAction* sectionsStringSearch = nullptr; // Sectionsearch2
+    QAction* sectionsShowLog = nullptr;      // Showlog1
+    QAction* sectionsResultList = nullptr;   // ShowListofFiles1
+    // The parameter list's popup
+    QAction* parametersToggleValue = nullptr;  // ToggleValue1
+    QAction* parametersInsert = nullptr;       // InsertParameter1
+    QAction* parametersDelete = nullptr;       // RemoveParameter1
+    QAction* parametersSort = nullptr;         // SortParameters1
+    QAction* parametersHorizScroll = nullptr;  // HorizScroll2
+    QAction* parametersStringSearch = nullptr; // Sectionsearch1
+    QAction* parametersShowLog = nullptr;      // Showlog2
+    QAction* parametersResultList = nullptr;   // ShowFileList1
+    // The report text's popup
+    QAction* reportPrint = nullptr; // Print3
+    QAction* reportClear = nullptr; // Clear
+};
+
+// The tool bar's buttons, left to right, and the hidden add and remove buttons.
+struct MainButtons
+{
+    QToolButton* open = nullptr;             // OpenBtn
+    QToolButton* exit = nullptr;             // ExitBtn
+    QToolButton* fileStringSearch = nullptr; // SpeedButton15
+    QToolButton* openAndSearch = nullptr;    // SpeedButton10
+    QToolButton* save = nullptr;             // SaveBtn
+    QToolButton* sortSections = nullptr;     // SpeedButton7
+    QToolButton* sortParameters = nullptr;   // SpeedButton12
+    QToolButton* stringSearch = nullptr;     // SpeedButton8
+    QToolButton* showLog = nullptr;          // SpeedButton6
+    QToolButton* resultList = nullptr;       // SpeedButton14
+    QToolButton* customProgram = nullptr;    // SpeedButton9
+    QToolButton* sendFile = nullptr;         // SpeedButton11
+    QToolButton* calendar = nullptr;         // SpeedButton16
+    QToolButton* systemInfo = nullptr;       // SpeedButton13
+    QToolButton* help = nullptr;             // SpeedButton1
+    // Hidden; the popup entries click them.
+    QToolButton* addSection = nullptr;      // SpeedButton3
+    QToolButton* eraseSection = nullptr;    // SpeedButton2
+    QToolButton* addParameter = nullptr;    // SpeedButton5
+    QToolButton* deleteParameter = nullptr; // SpeedButton4
+};
+
+struct MainPopups
+{
+    QMenu* sections = nullptr;   // PopupMenu1
+    QMenu* parameters = nullptr; // PopupMenu2
+    QMenu* report = nullptr;     // PopupMenu3
+};
+
+// When a control is enabled, if its feature is built.
+enum class EnabledWhen
+{
+    Always,
+    FileCommands,   // a file is loaded
+    CheckAndRepair, // a file was loaded once; Reset leaves them on
+    ReportHasLines, // the report text holds lines
+};
 
 // The main window: the section list on the left, the parameter list on the right, the
 // value field below, menus, tool bar and status bar. It holds layout and wiring only; every
@@ -44,27 +182,13 @@ public:
     // the error log.
     void run(const std::function<void()>& command);
 
-    QAction* action(const QString& name) const { return m_actions.value(name); }
-    QToolButton* button(const QString& name) const { return m_buttons.value(name); }
-    QMenu* popup(const QString& name) const { return m_popups.value(name); }
     KarvenCommands& commands() { return m_commands; }
+    const MainControls& controls() const { return m_controls; }
+    const MainActions& actions() const { return m_actions; }
+    const MainButtons& buttons() const { return m_buttons; }
+    const MainPopups& popups() const { return m_popups; }
 
-    // The controls, by the names the rest of the program uses.
-    KarvenListBox* ListBox1 = nullptr; // sections
-    KarvenListBox* ListBox2 = nullptr; // parameters
-    QLineEdit* Edit1 = nullptr;        // the value field
-    QHeaderView* Header1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr; // the report text behind the parameter list
-    QWidget* SpeedPanel = nullptr;
-    QWidget* LeftPanel = nullptr;
-    QWidget* RightPanel = nullptr;
-    QWidget* DividerPanel = nullptr;
-    QFrame* CursorPanel = nullptr;
-    QWidget* ValuePanel = nullptr;
-    QWidget* StatusBar = nullptr;
-    QLabel* StatusLabel = nullptr;
-
-    // Set before the program's own save step and the close: the window's bounds.
+    // The window's bounds, as the settings save them.
     WindowBounds bounds() const;
 
 Q_SIGNALS:
@@ -77,34 +201,45 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct ActionRow
+    {
+        QAction* MainActions::*action;
+        Feature feature;
+        EnabledWhen when;
+    };
+    struct ButtonRow
+    {
+        QToolButton* MainButtons::*button;
+        Feature feature;
+        EnabledWhen when;
+        QString hint;
+    };
+
     void buildLayout();
     void buildActions();
     void buildMenus();
     void buildToolBar();
     void buildPopups();
     void wireLists();
-    QAction* addAction(const QString& name, const QString& caption, const QString& hint,
-                       std::function<void()> handler, const QKeySequence& shortcut = {});
 
     void applyWindowSettings();
-    void applySortModes();
+    bool enabledBy(Feature feature, EnabledWhen when) const;
     void refreshEnabling();
     void refreshHints();
     void refreshHeader();
+    void refreshHeaderWidth();
     void refreshRecentFiles();
-    void layoutValueField();
-    void setHint(QWidget* widget, const QString& hint);
 
     void sectionPopup(QPoint globalPos);
     void parameterPopup(QPoint globalPos);
+    void reportPopup(QPoint pos);
     void toggleHorizScroll(KarvenListBox* list, QAction* item);
     void editCommand(void (*lineEditOp)(QLineEdit*), void (*memoOp)(QPlainTextEdit*));
     void fonts();
     void showHelp(int context);
+    void helpForFocus();
     void showAbout();
 
     void dividerPressed(int x);
@@ -115,10 +250,13 @@ private:
     MainState& m_state;
     TAboutBox* m_about = nullptr;
     HelpViewer* m_help = nullptr;
+    MainControls m_controls;
+    MainActions m_actions;
+    MainButtons m_buttons;
+    MainPopups m_popups;
+    std::vector<ActionRow> m_actionRows;
+    std::vector<ButtonRow> m_buttonRows;
     QStandardItemModel* m_headerModel = nullptr;
-    QHash<QString, QAction*> m_actions;
-    QHash<QString, QToolButton*> m_buttons;
-    QHash<QString, QMenu*> m_popups;
     QString m_lastStatusText;
     std::optional<FontSpec> m_appliedFont;
     std::optional<bool> m_hintsShown;
@@ -128,14 +266,5 @@ private:
 // Where the divider may be dragged: at least 20 pixels from the left edge and 24 from the
 // right edge of the client area.
 int clampDivider(int x, int clientWidth);
-
-// Where a window goes when it is centred on its screen; fallback when it has none.
-QPoint screenCentre(const QWidget* window, QPoint fallback);
-// Moves the window so that its centre is the centre of its screen's available area.
-void centreOnScreen(QWidget* window);
-
-// The two parts of a hint "short|long"; a hint without "|" is both.
-QString shortHint(const QString& hint);
-QString longHint(const QString& hint);
 
 } // namespace karven

@@ -8,6 +8,7 @@
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 
@@ -48,7 +49,7 @@ protected:
         paths.programFile = dir.file(QStringLiteral("bin/karven"));
         paths.settingsFolder = dir.file(QStringLiteral("config/karven"));
         writeBytes(paths.programFile, "");
-        commands.emplace(prompts, paths, clock);
+        commands.emplace(prompts, progress, paths, clock);
     }
 
     void TearDown() override { EXPECT_EQ(prompts.problems(), QStringList()); }
@@ -57,7 +58,7 @@ protected:
     KarvenCommands& c() { return *commands; }
 
     // A second start over the same folders, as after a restart of the program.
-    void restart() { commands.emplace(prompts, paths, clock); }
+    void restart() { commands.emplace(prompts, progress, paths, clock); }
 
     QString settingsFile() const { return paths.settingsFile(); }
     QString programFolder() const { return paths.programFolder(); }
@@ -82,7 +83,7 @@ protected:
     // Sets the active file and loads it, as every way of opening does.
     void open(const QString& path)
     {
-        state().activeFilePath = path;
+        state().document.activeFilePath = path;
         c().files.openActiveFile();
     }
 
@@ -90,6 +91,7 @@ protected:
     AppPaths paths;
     FixedClock clock{fixedNow()};
     ScriptedPrompts prompts;
+    ScriptedProgress progress;
     std::optional<KarvenCommands> commands;
 };
 

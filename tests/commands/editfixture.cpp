@@ -43,12 +43,12 @@ AppPaths tempPaths(const TempDir& dir)
 } // namespace
 
 EditTest::EditTest()
-    : paths(tempPaths(dir)), clock(at(10, 40, 0)), k(prompts, paths, clock), state(k.state),
-      logPath(dir.file(QStringLiteral("karven.log"))),
+    : paths(tempPaths(dir)), clock(at(10, 40, 0)), k(prompts, progress, paths, clock),
+      state(k.state), logPath(dir.file(QStringLiteral("karven.log"))),
       errorLogPath(dir.file(QStringLiteral("KARVEN.ERR")))
 {
-    state.logFilePath = logPath;
-    state.options.logComments = false;
+    state.settings.logFilePath = logPath;
+    state.settings.options.logComments = false;
     k.errors.setErrorLog(errorLogPath);
     setSorting(false, false);
 }
@@ -61,7 +61,7 @@ void EditTest::TearDown()
 QString EditTest::open(const QByteArray& contents, const QString& name)
 {
     filePath = dir.write(name, contents);
-    state.activeFilePath = filePath;
+    state.document.activeFilePath = filePath;
     k.files.openActiveFile();
     EXPECT_EQ(prompts.problems(), QStringList()) << "while loading";
     prompts.clear();
@@ -70,9 +70,9 @@ QString EditTest::open(const QByteArray& contents, const QString& name)
 
 void EditTest::selectSection(const QString& line)
 {
-    const int row = int(state.sections.lines().indexOf(line));
+    const int row = int(state.view.sections.lines().indexOf(line));
     ASSERT_GE(row, 0) << line.toStdString();
-    state.sections.setCurrent(row);
+    state.view.sections.setCurrent(row);
     k.browse.sectionMouseDown(MouseButton::Left);
     k.browse.sectionMouseUp();
 }
@@ -80,12 +80,12 @@ void EditTest::selectSection(const QString& line)
 void EditTest::selectParameter(const QString& key)
 {
     int row = -1;
-    for (int i = 0; i < state.parameters.count(); ++i) {
-        if (keyOfEntry(state.parameters.line(i)) == key)
+    for (int i = 0; i < state.view.parameters.count(); ++i) {
+        if (keyOfEntry(state.view.parameters.line(i)) == key)
             row = i;
     }
     ASSERT_GE(row, 0) << key.toStdString();
-    state.parameters.setCurrent(row);
+    state.view.parameters.setCurrent(row);
     k.browse.parameterMouseDown(MouseButton::Left);
     k.browse.parameterMouseUp();
 }
@@ -97,10 +97,8 @@ void EditTest::typeValue(const QString& text)
 
 void EditTest::setSorting(bool sections, bool parameters)
 {
-    state.sortSections = sections;
-    state.sortParameters = parameters;
-    state.sections.setSorted(sections);
-    state.parameters.setSorted(parameters);
+    state.view.sections.setSorted(sections);
+    state.view.parameters.setSorted(parameters);
 }
 
 QStringList EditTest::logLines() const

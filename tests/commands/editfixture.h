@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/karvencommands.h"
+#include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 
@@ -13,6 +14,7 @@
 namespace karven::edittest {
 
 using karven::test::readBytes;
+using karven::test::ScriptedProgress;
 using karven::test::TempDir;
 using karven::test::writeBytes;
 
@@ -48,7 +50,7 @@ protected:
     void selectSection(const QString& line);
     void selectParameter(const QString& key);
     void typeValue(const QString& text);
-    // Both lists' sorted modes and check marks, as start-up applies them.
+    // Both lists' sorted modes, which are the check marks, as start-up applies them.
     void setSorting(bool sections, bool parameters);
     void setNow(int hour, int minute, int second) { clock.setNow(at(hour, minute, second)); }
 
@@ -63,6 +65,7 @@ protected:
     AppPaths paths;
     FixedClock clock;
     EditPrompts prompts;
+    ScriptedProgress progress;
     KarvenCommands k;
     MainState& state;
     QString logPath;

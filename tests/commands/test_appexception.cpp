@@ -1,6 +1,7 @@
 #include "commands/appexception.h"
 #include "commands/karvencommands.h"
 #include "core/clock.h"
+#include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 
@@ -32,6 +33,7 @@ protected:
     const QString log = dir.file(QStringLiteral("KARVEN.ERR"));
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 42, 7))};
     ScriptedPrompts prompts;
+    karven::test::ScriptedProgress progress;
     AppException logger{prompts, clock};
 };
 
@@ -123,7 +125,7 @@ TEST_F(AppExceptionTest, ErrorThatCannotBeLoggedIsShown)
 TEST_F(AppExceptionTest, LogErrorsCommandTogglesShowing)
 {
     const AppPaths paths{dir.file(QStringLiteral("karven")), dir.path()};
-    KarvenCommands commands(prompts, paths, clock);
+    KarvenCommands commands(prompts, progress, paths, clock);
 
     EXPECT_FALSE(commands.view.logErrors());
     commands.view.toggleLogErrors();

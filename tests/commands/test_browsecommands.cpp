@@ -1,6 +1,7 @@
 #include "commands/popuprules.h"
 #include "commandsfixture.h"
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::test;
 using Kind = ScriptedPrompts::Event::Kind;
@@ -37,25 +38,25 @@ protected:
     // moves to the entry under the mouse, then the press and the release arrive.
     void clickSection(int row)
     {
-        state().sections.setCurrent(row);
+        state().view.sections.setCurrent(row);
         browse().sectionMouseDown(MouseButton::Left);
         browse().sectionMouseUp();
     }
     void pressParameter(int row)
     {
-        state().parameters.setCurrent(row);
+        state().view.parameters.setCurrent(row);
         browse().parameterMouseDown(MouseButton::Left);
     }
     // The mouse moves over the entry with the left button held.
     void dragParameterTo(int row)
     {
-        state().parameters.setCurrent(row);
+        state().view.parameters.setCurrent(row);
         browse().parameterMouseMove();
     }
 
     int rowOf(const QString& sectionLine) const
     {
-        return int(commands->state.sections.lines().indexOf(sectionLine));
+        return int(commands->state.view.sections.lines().indexOf(sectionLine));
     }
 };
 
@@ -83,68 +84,67 @@ TEST_P(SelectSection, FillsTheParameterSide)
     clickSection(row);
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_EQ(state().currentSection, QString::fromUtf8(t.name));
-    EXPECT_EQ(state().parameters.lines(), t.parameters);
-    EXPECT_FALSE(state().listMouseDown);
-    EXPECT_EQ(state().parameterHint, QStringLiteral("|%1 has { %2 } parameters")
-                                         .arg(QString::fromUtf8(t.line))
-                                         .arg(t.parameters.size()));
+    EXPECT_EQ(state().document.currentSection, QString::fromUtf8(t.name));
+    EXPECT_EQ(state().view.parameters.lines(), t.parameters);
+    EXPECT_FALSE(state().view.listMouseDown);
+    EXPECT_EQ(state().view.parameterHint, QStringLiteral("|%1 has { %2 } parameters")
+                                              .arg(QString::fromUtf8(t.line))
+                                              .arg(t.parameters.size()));
     QStringList header{QStringLiteral("SECTION :  ") + QString::fromUtf8(t.name) +
                        QStringLiteral("   ")};
     if (t.parameters.isEmpty()) {
-        EXPECT_EQ(state().parameters.current(), -1);
+        EXPECT_EQ(state().view.parameters.current(), -1);
     } else {
-        EXPECT_EQ(state().parameters.current(), 0);
+        EXPECT_EQ(state().view.parameters.current(), 0);
         header.append(QStringLiteral("PARAM :  ") + keyOfEntry(t.parameters.first()));
-        EXPECT_EQ(state().currentParameter, keyOfEntry(t.parameters.first()));
+        EXPECT_EQ(state().document.currentParameter, keyOfEntry(t.parameters.first()));
     }
-    EXPECT_EQ(state().header, header);
-    EXPECT_EQ(state().valueText, QString::fromUtf8(t.value));
-    EXPECT_EQ(state().pendingValue, QString::fromUtf8(t.value));
+    EXPECT_EQ(state().view.header, header);
+    EXPECT_EQ(state().view.valueText, QString::fromUtf8(t.value));
+    EXPECT_EQ(state().view.pendingValue, QString::fromUtf8(t.value));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Sections, SelectSection, ::testing::Values(
-    SectionCase{"[Colors]", "Colors", {"Border=12", "Shadow=8"}, "12"},
+    SectionCase{"[Colors]", "Colors", {u"Border=12"_s, u"Shadow=8"_s}, "12"},
     // Keys whose values are all empty list nothing.
     SectionCase{"[Unset]", "Unset", {}, ""},
     // The value is everything after the first "=".
-    SectionCase{"[Expr]", "Expr", {"formula=a=b+c", "url=http://x/?q=1&r=2", "last=z"}, "a=b+c"},
+    SectionCase{"[Expr]", "Expr", {u"formula=a=b+c"_s, u"url=http://x/?q=1&r=2"_s, u"last=z"_s}, "a=b+c"},
     // The name ends at the first "]": the comment after it is no part of it.
-    SectionCase{"[Trailing] ; note", "Trailing", {"t=1"}, "1"}),
+    SectionCase{"[Trailing] ; note", "Trailing", {u"t=1"_s}, "1"}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 // clang-format on
 
 TEST_F(BrowseTest, SortedParameterListShowsTheSectionSorted)
 {
-    state().sortParameters = true;
-    state().parameters.setSorted(true);
+    state().view.parameters.setSorted(true);
 
     clickSection(rowOf(QStringLiteral("[Expr]")));
 
-    EXPECT_EQ(state().parameters.lines(),
+    EXPECT_EQ(state().view.parameters.lines(),
               (QStringList{QStringLiteral("formula=a=b+c"), QStringLiteral("last=z"),
                            QStringLiteral("url=http://x/?q=1&r=2")}));
-    EXPECT_EQ(state().valueText, QStringLiteral("a=b+c"));
+    EXPECT_EQ(state().view.valueText, QStringLiteral("a=b+c"));
 }
 
 TEST_F(BrowseTest, SectionPressEmptiesTheParameterSideUntilTheRelease)
 {
-    state().sections.setCurrent(rowOf(QStringLiteral("[Expr]")));
+    state().view.sections.setCurrent(rowOf(QStringLiteral("[Expr]")));
 
     browse().sectionMouseDown(MouseButton::Left);
 
-    EXPECT_TRUE(state().listMouseDown);
-    EXPECT_TRUE(state().parameters.isEmpty());
-    EXPECT_TRUE(state().header.isEmpty());
-    EXPECT_TRUE(state().valueText.isEmpty());
+    EXPECT_TRUE(state().view.listMouseDown);
+    EXPECT_TRUE(state().view.parameters.isEmpty());
+    EXPECT_TRUE(state().view.header.isEmpty());
+    EXPECT_TRUE(state().view.valueText.isEmpty());
     browse().sectionMouseMove();
-    EXPECT_TRUE(state().parameters.isEmpty());
+    EXPECT_TRUE(state().view.parameters.isEmpty());
 
     browse().sectionMouseUp();
 
-    EXPECT_FALSE(state().listMouseDown);
-    EXPECT_EQ(state().parameters.count(), 3);
+    EXPECT_FALSE(state().view.listMouseDown);
+    EXPECT_EQ(state().view.parameters.count(), 3);
 }
 
 TEST_F(BrowseTest, RightPressLeavesTheParameterSideAndTheReleaseReloads)
@@ -154,20 +154,20 @@ TEST_F(BrowseTest, RightPressLeavesTheParameterSideAndTheReleaseReloads)
     browse().parameterMouseUp();
 
     browse().sectionMouseDown(MouseButton::Right);
-    EXPECT_EQ(state().valueText, QStringLiteral("z"));
-    EXPECT_EQ(state().header.size(), 2);
-    EXPECT_FALSE(state().listMouseDown);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("z"));
+    EXPECT_EQ(state().view.header.size(), 2);
+    EXPECT_FALSE(state().view.listMouseDown);
 
     browse().sectionMouseUp();
-    EXPECT_EQ(state().parameters.current(), 0);
-    EXPECT_EQ(state().valueText, QStringLiteral("a=b+c"));
+    EXPECT_EQ(state().view.parameters.current(), 0);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("a=b+c"));
     EXPECT_TRUE(prompts.events().isEmpty());
 }
 
 TEST_F(BrowseTest, ReleaseWithoutASelectedSectionSaysNothingSelected)
 {
     clickSection(rowOf(QStringLiteral("[Expr]")));
-    state().sections.setCurrent(-1); // another command left the list without a selection
+    state().view.sections.setCurrent(-1); // another command left the list without a selection
 
     browse().sectionMouseDown(MouseButton::Left);
     browse().sectionMouseUp();
@@ -175,20 +175,20 @@ TEST_F(BrowseTest, ReleaseWithoutASelectedSectionSaysNothingSelected)
     EXPECT_EQ(prompts.events().size(), 2);
     EXPECT_EQ(prompts.events().first().kind, Kind::Beep);
     EXPECT_EQ(prompts.messages(), (QList<Message>{Message{QStringLiteral("Nothing selected!")}}));
-    EXPECT_TRUE(state().parameters.isEmpty());
+    EXPECT_TRUE(state().view.parameters.isEmpty());
 }
 
 TEST_F(BrowseTest, ReleaseOverAnEmptySectionListSetsTheClickHint)
 {
     open(copyFixture(QStringLiteral("nosections.ini")));
     prompts.clear(); // the load's own warning
-    state().listMouseDown = true;
+    state().view.listMouseDown = true;
 
     browse().sectionMouseUp();
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_FALSE(state().listMouseDown);
-    EXPECT_EQ(state().parameterHint,
+    EXPECT_FALSE(state().view.listMouseDown);
+    EXPECT_EQ(state().view.parameterHint,
               QStringLiteral("Click on Parameter|Select parameter to populate value box"));
 }
 
@@ -201,46 +201,46 @@ TEST_F(BrowseTest, ParameterPressShowsItsValue)
     pressParameter(1);
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_TRUE(state().listMouseDown);
-    EXPECT_EQ(state().currentParameter, QStringLiteral("url"));
-    EXPECT_EQ(state().valueText, QStringLiteral("http://x/?q=1&r=2"));
-    EXPECT_EQ(state().pendingValue, QStringLiteral("http://x/?q=1&r=2"));
-    EXPECT_EQ(state().header,
+    EXPECT_TRUE(state().view.listMouseDown);
+    EXPECT_EQ(state().document.currentParameter, QStringLiteral("url"));
+    EXPECT_EQ(state().view.valueText, QStringLiteral("http://x/?q=1&r=2"));
+    EXPECT_EQ(state().view.pendingValue, QStringLiteral("http://x/?q=1&r=2"));
+    EXPECT_EQ(state().view.header,
               (QStringList{QStringLiteral("SECTION :  Expr   "), QStringLiteral("PARAM :  url")}));
     browse().parameterMouseUp();
-    EXPECT_FALSE(state().listMouseDown);
+    EXPECT_FALSE(state().view.listMouseDown);
 }
 
 TEST_F(BrowseTest, RightPressOnAParameterSelectsWithoutHoldingTheList)
 {
     clickSection(rowOf(QStringLiteral("[Colors]")));
-    state().parameters.setCurrent(1);
+    state().view.parameters.setCurrent(1);
 
     browse().parameterMouseDown(MouseButton::Right);
 
-    EXPECT_FALSE(state().listMouseDown);
-    EXPECT_EQ(state().valueText, QStringLiteral("8"));
-    EXPECT_EQ(state().header.last(), QStringLiteral("PARAM :  Shadow"));
+    EXPECT_FALSE(state().view.listMouseDown);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("8"));
+    EXPECT_EQ(state().view.header.last(), QStringLiteral("PARAM :  Shadow"));
 }
 
 TEST_F(BrowseTest, ParameterPressWithoutASelectionSaysNothingSelected)
 {
     clickSection(rowOf(QStringLiteral("[Colors]")));
-    state().parameters.setCurrent(-1);
+    state().view.parameters.setCurrent(-1);
 
     browse().parameterMouseDown(MouseButton::Left);
 
     EXPECT_EQ(prompts.events().size(), 2);
     EXPECT_EQ(prompts.events().first().kind, Kind::Beep);
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Nothing selected!")});
-    EXPECT_EQ(state().header, QStringList{QStringLiteral("SECTION :  Colors   ")});
-    EXPECT_TRUE(state().listMouseDown);
+    EXPECT_EQ(state().view.header, QStringList{QStringLiteral("SECTION :  Colors   ")});
+    EXPECT_TRUE(state().view.listMouseDown);
 }
 
 TEST_F(BrowseTest, DragWithoutASelectionBeepsAndSelectsTheFirstEntry)
 {
     clickSection(rowOf(QStringLiteral("[Colors]")));
-    state().parameters.setCurrent(-1);
+    state().view.parameters.setCurrent(-1);
     browse().parameterMouseDown(MouseButton::Left); // over empty space
     prompts.clear();
 
@@ -248,29 +248,29 @@ TEST_F(BrowseTest, DragWithoutASelectionBeepsAndSelectsTheFirstEntry)
 
     EXPECT_EQ(prompts.events().size(), 1);
     EXPECT_EQ(prompts.beeps(), 1);
-    EXPECT_EQ(state().parameters.current(), 0);
+    EXPECT_EQ(state().view.parameters.current(), 0);
 }
 
 TEST_F(BrowseTest, DragFromFirstToLastShowsEachValueAndEndsOnTheLast)
 {
     clickSection(rowOf(QStringLiteral("[Expr]")));
     pressParameter(0);
-    QStringList shown{state().valueText};
+    QStringList shown{state().view.valueText};
 
-    for (int row = 1; row < state().parameters.count(); ++row) {
+    for (int row = 1; row < state().view.parameters.count(); ++row) {
         dragParameterTo(row);
-        shown.append(state().valueText);
-        EXPECT_EQ(state().header.size(), 2);
+        shown.append(state().view.valueText);
+        EXPECT_EQ(state().view.header.size(), 2);
     }
     browse().parameterMouseUp();
 
     EXPECT_EQ(shown, (QStringList{QStringLiteral("a=b+c"), QStringLiteral("http://x/?q=1&r=2"),
                                   QStringLiteral("z")}));
-    EXPECT_EQ(state().parameters.current(), 2);
-    EXPECT_EQ(state().currentParameter, QStringLiteral("last"));
-    EXPECT_EQ(state().header,
+    EXPECT_EQ(state().view.parameters.current(), 2);
+    EXPECT_EQ(state().document.currentParameter, QStringLiteral("last"));
+    EXPECT_EQ(state().view.header,
               (QStringList{QStringLiteral("SECTION :  Expr   "), QStringLiteral("PARAM :  last")}));
-    EXPECT_FALSE(state().listMouseDown);
+    EXPECT_FALSE(state().view.listMouseDown);
     EXPECT_TRUE(prompts.events().isEmpty());
 }
 
@@ -282,8 +282,8 @@ TEST_F(BrowseTest, MoveWithoutAHeldButtonChangesNothing)
 
     dragParameterTo(2);
 
-    EXPECT_EQ(state().valueText, QStringLiteral("a=b+c"));
-    EXPECT_EQ(state().currentParameter, QStringLiteral("formula"));
+    EXPECT_EQ(state().view.valueText, QStringLiteral("a=b+c"));
+    EXPECT_EQ(state().document.currentParameter, QStringLiteral("formula"));
 }
 
 TEST_F(BrowseTest, PressOnAnEmptyParameterListDropsTheParameterEntry)
@@ -293,8 +293,8 @@ TEST_F(BrowseTest, PressOnAnEmptyParameterListDropsTheParameterEntry)
     browse().parameterMouseDown(MouseButton::Left);
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_FALSE(state().listMouseDown);
-    EXPECT_EQ(state().header, QStringList{QStringLiteral("SECTION :  Unset   ")});
+    EXPECT_FALSE(state().view.listMouseDown);
+    EXPECT_EQ(state().view.header, QStringList{QStringLiteral("SECTION :  Unset   ")});
 }
 
 TEST_F(BrowseTest, LatinOneSectionReadsItsValues)
@@ -303,10 +303,10 @@ TEST_F(BrowseTest, LatinOneSectionReadsItsValues)
     clickSection(0);
     pressParameter(1);
 
-    EXPECT_EQ(state().currentSection, QStringLiteral("Caf\u00e9"));
-    EXPECT_EQ(state().valueText, QStringLiteral("1"));
+    EXPECT_EQ(state().document.currentSection, QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(state().view.valueText, QStringLiteral("1"));
     dragParameterTo(0);
-    EXPECT_EQ(state().valueText, QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e"));
+    EXPECT_EQ(state().view.valueText, QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e"));
 }
 
 TEST_F(BrowseTest, ValueFieldChangesFollowIntoThePendingValue)
@@ -315,8 +315,8 @@ TEST_F(BrowseTest, ValueFieldChangesFollowIntoThePendingValue)
 
     browse().valueChanged(QStringLiteral("13"));
 
-    EXPECT_EQ(state().valueText, QStringLiteral("13"));
-    EXPECT_EQ(state().pendingValue, QStringLiteral("13"));
+    EXPECT_EQ(state().view.valueText, QStringLiteral("13"));
+    EXPECT_EQ(state().view.pendingValue, QStringLiteral("13"));
 }
 
 // ---- Rescan -------------------------------------------------------------------------------
@@ -324,23 +324,23 @@ TEST_F(BrowseTest, ValueFieldChangesFollowIntoThePendingValue)
 TEST_F(BrowseTest, RescanReadsTheSectionLinesAgain)
 {
     clickSection(rowOf(QStringLiteral("[Expr]")));
-    writeBytes(state().activeFilePath, "[Only]\nk=v\n;c\n\n[Also]\n");
+    writeBytes(state().document.activeFilePath, "[Only]\nk=v\n;c\n\n[Also]\n");
 
     browse().rescanSections();
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_EQ(state().sections.lines(),
+    EXPECT_EQ(state().view.sections.lines(),
               (QStringList{QStringLiteral("[Also]"), QStringLiteral("[Only]")}));
-    EXPECT_EQ(state().sectionCount, 2);
-    EXPECT_EQ(state().sectionTable.slot(1), QStringLiteral("[Only]"));
-    EXPECT_EQ(state().sectionTable.slot(2), QStringLiteral("[Also]"));
+    EXPECT_EQ(state().document.sectionCount, 2);
+    EXPECT_EQ(state().document.sectionTable.slot(1), QStringLiteral("[Only]"));
+    EXPECT_EQ(state().document.sectionTable.slot(2), QStringLiteral("[Also]"));
     // Never cleared: the third slot keeps the line of the earlier scan.
-    EXPECT_EQ(state().sectionTable.slot(3), QStringLiteral("[Expr]"));
-    EXPECT_TRUE(state().parameters.isEmpty());
-    EXPECT_TRUE(state().valueText.isEmpty());
-    EXPECT_TRUE(state().pendingValue.isEmpty());
+    EXPECT_EQ(state().document.sectionTable.slot(3), QStringLiteral("[Expr]"));
+    EXPECT_TRUE(state().view.parameters.isEmpty());
+    EXPECT_TRUE(state().view.valueText.isEmpty());
+    EXPECT_TRUE(state().view.pendingValue.isEmpty());
     // The load's counts are not the rescan's business.
-    EXPECT_EQ(state().scanCounts, (ScanCounts{8, 4, 0, 0}));
+    EXPECT_EQ(state().document.scanCounts, (ScanCounts{8, 4, 0, 0}));
 }
 
 TEST_F(BrowseTest, RescanOfAFileThatCannotBeReadIsShownAndLogged)
@@ -348,15 +348,15 @@ TEST_F(BrowseTest, RescanOfAFileThatCannotBeReadIsShownAndLogged)
     // A folder exists but cannot be read as text, not even by root.
     const QString folder = dir.file(QStringLiteral("folder.ini"));
     QDir().mkpath(folder);
-    state().activeFilePath = folder;
+    state().document.activeFilePath = folder;
 
     browse().rescanSections();
 
     const QList<Message> shown = prompts.messages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().icon, Icon::Error);
-    EXPECT_TRUE(state().sections.isEmpty());
-    EXPECT_EQ(state().sectionCount, 0);
+    EXPECT_TRUE(state().view.sections.isEmpty());
+    EXPECT_EQ(state().document.sectionCount, 0);
     EXPECT_TRUE(readBytes(c().errors.errorLog()).contains(shown.first().text.chopped(1).toUtf8()));
 }
 
@@ -392,7 +392,7 @@ TEST_P(PopupRules, ShowTheEntriesThatApply)
     if (t.section) {
         open(path);
         clickSection(rowOf(QString::fromLatin1(t.section)));
-        state().parameters.setCurrent(t.parameter);
+        state().view.parameters.setCurrent(t.parameter);
     } else {
         c().files.reset();
     }

@@ -1,5 +1,6 @@
 #include "editfixture.h"
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::edittest;
 
@@ -13,17 +14,17 @@ TEST_F(ChangeLogExample, LogOfAWholeSessionLineForLine)
 {
     setSorting(true, false); // as a first start leaves them
     open("[Colors]\nBorder=12\nShadow=8\n[Fonts]\nTitle=Arial\nSize=10\n[Empty]\n");
-    ASSERT_EQ(state.currentParameter, QStringLiteral("Border"));
+    ASSERT_EQ(state.document.currentParameter, QStringLiteral("Border"));
 
     // Border becomes 14, with a comment.
-    state.options.logComments = true;
+    state.settings.options.logComments = true;
     setNow(10, 42, 7);
     typeValue(QStringLiteral("14"));
     prompts.answer(Answer::Yes)
         .comment({CommentClose::Ok, QStringLiteral("new border colour")})
         .answer(Answer::Yes);
     k.edit.post();
-    state.options.logComments = false;
+    state.settings.options.logComments = false;
 
     setNow(10, 45, 30);
     selectParameter(QStringLiteral("Shadow"));
@@ -41,7 +42,7 @@ TEST_F(ChangeLogExample, LogOfAWholeSessionLineForLine)
     k.edit.removeSection();
 
     setNow(10, 50, 41);
-    ASSERT_EQ(state.currentSection, QStringLiteral("Colors"));
+    ASSERT_EQ(state.document.currentSection, QStringLiteral("Colors"));
     prompts.input({QStringLiteral("Frame"), QString()}).answer(Answer::Yes);
     k.edit.addParameter();
 
@@ -65,16 +66,16 @@ TEST_F(ChangeLogExample, LogOfAWholeSessionLineForLine)
     const QString f = filePath;
     EXPECT_EQ(logLines(),
               (QStringList{
-                  "c( 3/14/96-10:42:07 AM UTC < " + f + " > /*new border colour*/",
-                  "*( 3/14/96-10:42:07 AM UTC < " + f + " > Prior value )[Colors]Border=12",
-                  "-( 3/14/96-10:45:30 AM UTC < " + f + " > Param )[Colors]Shadow=8",
-                  "-( 3/14/96-10:47:02 AM UTC < " + f + " > Section )[Fonts]Title=Arial",
-                  "-( 3/14/96-10:47:02 AM UTC < " + f + " > Section )[Fonts]Size=10",
-                  "-( 3/14/96-10:48:15 AM UTC < " + f + " > Section )[Empty]",
-                  "+( 3/14/96-10:50:41 AM UTC < " + f +
-                      " > Param )[Colors]Frame=<insert your variable here>",
-                  "+( 3/14/96-10:52:03 AM UTC < " + f + " > Section )[Printing]",
-                  "+( 3/14/96-10:45:30 AM UTC < " + f + " > Param )[Colors]Shadow=8",
+                  u"c( 3/14/96-10:42:07 AM UTC < "_s + f + u" > /*new border colour*/"_s,
+                  u"*( 3/14/96-10:42:07 AM UTC < "_s + f + u" > Prior value )[Colors]Border=12"_s,
+                  u"-( 3/14/96-10:45:30 AM UTC < "_s + f + u" > Param )[Colors]Shadow=8"_s,
+                  u"-( 3/14/96-10:47:02 AM UTC < "_s + f + u" > Section )[Fonts]Title=Arial"_s,
+                  u"-( 3/14/96-10:47:02 AM UTC < "_s + f + u" > Section )[Fonts]Size=10"_s,
+                  u"-( 3/14/96-10:48:15 AM UTC < "_s + f + u" > Section )[Empty]"_s,
+                  u"+( 3/14/96-10:50:41 AM UTC < "_s + f +
+                      u" > Param )[Colors]Frame=<insert your variable here>"_s,
+                  u"+( 3/14/96-10:52:03 AM UTC < "_s + f + u" > Section )[Printing]"_s,
+                  u"+( 3/14/96-10:45:30 AM UTC < "_s + f + u" > Param )[Colors]Shadow=8"_s,
               }));
     EXPECT_EQ(readBytes(filePath),
               "[Colors]\nBorder=14\nShadow=8\nFrame=<insert your variable here>\n[Printing]\n"

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         open(DemoIni);
-        state.options.logComments = true;
+        state.settings.options.logComments = true;
     }
     // Changes Border to 14; the posting question is answered first, then what the test
     // scripted.
@@ -88,10 +88,10 @@ TEST_F(CommentPrompt, EachWayOfClosingThePrompt)
         SCOPED_TRACE(c.name);
         writeBytes(filePath, DemoIni);
         writeBytes(logPath, QByteArray());
-        KarvenCommands fresh(prompts, paths, clock); // the comment state of a new run
-        fresh.state.logFilePath = logPath;
-        fresh.state.options.logComments = true;
-        fresh.state.activeFilePath = filePath;
+        KarvenCommands fresh(prompts, progress, paths, clock); // the comment state of a new run
+        fresh.state.settings.logFilePath = logPath;
+        fresh.state.settings.options.logComments = true;
+        fresh.state.document.activeFilePath = filePath;
         fresh.files.openActiveFile();
         prompts.clear();
 
@@ -131,7 +131,7 @@ TEST_F(CommentPrompt, EachWayOfClosingThePrompt)
 
 TEST_F(CommentPrompt, OptionOffAsksNothingAndWritesNoComment)
 {
-    state.options.logComments = false;
+    state.settings.options.logComments = false;
     postBorder();
     EXPECT_EQ(logLines(), QStringList{priorBorder()});
     EXPECT_EQ(kinds(prompts.events()), QList<Event::Kind>{Event::Box});
@@ -178,7 +178,7 @@ using ChangeLogWriting = EditTest;
 
 TEST_F(ChangeLogWriting, NoEntryLinesNoPromptButTheLogIsCreated)
 {
-    state.options.logComments = true;
+    state.settings.options.logComments = true;
     ASSERT_FALSE(QFileInfo::exists(logPath));
     EXPECT_TRUE(k.changeLog.append(QStringList{}));
     EXPECT_TRUE(prompts.events().isEmpty());
@@ -189,7 +189,7 @@ TEST_F(ChangeLogWriting, NoEntryLinesNoPromptButTheLogIsCreated)
     // section has no keys) logs no entry and asks for no comment.
     ASSERT_TRUE(QFile::remove(logPath));
     open("[Empty]\n[Colors]\nBorder=12\n");
-    ASSERT_TRUE(state.currentParameter.isEmpty());
+    ASSERT_TRUE(state.document.currentParameter.isEmpty());
     prompts.answer(Answer::Yes);
     k.edit.post();
     EXPECT_EQ(boxes(), QStringList{QStringLiteral(

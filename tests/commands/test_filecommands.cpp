@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::test;
 using Kind = ScriptedPrompts::Event::Kind;
@@ -45,8 +46,9 @@ protected:
     View view()
     {
         const MainState& s = state();
-        return View{s.sections.lines(), s.parameters.lines(), s.header,
-                    s.valueText,        s.sections.current(), s.parameters.current()};
+        return View{
+            s.view.sections.lines(), s.view.parameters.lines(), s.view.header,
+            s.view.valueText,        s.view.sections.current(), s.view.parameters.current()};
     }
 };
 
@@ -74,8 +76,7 @@ class Load : public FileCommandsTest, public ::testing::WithParamInterface<LoadC
 TEST_P(Load, ListsScansAndSelectsTheFirstSection)
 {
     const LoadCase& t = GetParam();
-    state().sortSections = t.sorted;
-    state().sections.setSorted(t.sorted);
+    state().view.sections.setSorted(t.sorted);
     const QString path = copyFixture(QString::fromLatin1(t.fixture));
 
     open(path);
@@ -87,53 +88,54 @@ TEST_P(Load, ListsScansAndSelectsTheFirstSection)
                     QStringList{QStringLiteral("SECTION :  ") + t.section + QStringLiteral("   "),
                                 QStringLiteral("PARAM :  ") + keyOfEntry(firstParameter)},
                     valueOfEntry(firstParameter), 0, 0}));
-    EXPECT_EQ(state().currentSection, t.section);
-    EXPECT_EQ(state().currentParameter, keyOfEntry(firstParameter));
-    EXPECT_EQ(state().pendingValue, valueOfEntry(firstParameter));
-    EXPECT_EQ(state().scanCounts, t.counts);
-    EXPECT_EQ(state().sectionCount, t.fileOrder.size());
+    EXPECT_EQ(state().document.currentSection, t.section);
+    EXPECT_EQ(state().document.currentParameter, keyOfEntry(firstParameter));
+    EXPECT_EQ(state().view.pendingValue, valueOfEntry(firstParameter));
+    EXPECT_EQ(state().document.scanCounts, t.counts);
+    EXPECT_EQ(state().document.sectionCount, t.fileOrder.size());
     for (int slot = 1; slot <= t.fileOrder.size(); ++slot)
-        EXPECT_EQ(state().sectionTable.slot(slot), t.fileOrder[slot - 1]) << "slot " << slot;
-    EXPECT_EQ(state().sectionTable.slot(int(t.fileOrder.size()) + 1), QString());
-    EXPECT_EQ(state().caption, caption(path));
-    EXPECT_EQ(state().sectionHint,
+        EXPECT_EQ(state().document.sectionTable.slot(slot), t.fileOrder[slot - 1])
+            << "slot " << slot;
+    EXPECT_EQ(state().document.sectionTable.slot(int(t.fileOrder.size()) + 1), QString());
+    EXPECT_EQ(state().view.caption, caption(path));
+    EXPECT_EQ(state().view.sectionHint,
               QStringLiteral("There are [ %1 ] sections").arg(t.sections.size()));
-    EXPECT_TRUE(state().fileCommandsEnabled);
-    EXPECT_TRUE(state().checkFixEnabled);
-    EXPECT_FALSE(state().listMouseDown);
+    EXPECT_TRUE(state().view.fileCommandsEnabled);
+    EXPECT_TRUE(state().view.checkFixEnabled);
+    EXPECT_FALSE(state().view.listMouseDown);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Fixtures, Load, ::testing::Values(
     LoadCase{"crlf.ini", true,
-             {"[Colors]", "[Empty]", "[Fonts]"}, {"[Colors]", "[Fonts]", "[Empty]"},
-             ScanCounts{4, 3, 1, 1}, "Colors", {"Border=12", "Shadow=8"}},
+             {u"[Colors]"_s, u"[Empty]"_s, u"[Fonts]"_s}, {u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s},
+             ScanCounts{4, 3, 1, 1}, u"Colors"_s, {u"Border=12"_s, u"Shadow=8"_s}},
     LoadCase{"lf.ini", false,
-             {"[Colors]", "[Fonts]", "[Empty]"}, {"[Colors]", "[Fonts]", "[Empty]"},
-             ScanCounts{4, 3, 1, 1}, "Colors", {"Border=12", "Shadow=8"}},
+             {u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s}, {u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s},
+             ScanCounts{4, 3, 1, 1}, u"Colors"_s, {u"Border=12"_s, u"Shadow=8"_s}},
     // A "[" after blanks is a parameter line; the name ends at the first "]".
     LoadCase{"headers.ini", false,
-             {"[Main]", "[Trailing] ; a comment", "[Open"},
-             {"[Main]", "[Trailing] ; a comment", "[Open"},
-             ScanCounts{5, 3, 0, 0}, "Main", {"x=1"}},
+             {u"[Main]"_s, u"[Trailing] ; a comment"_s, u"[Open"_s},
+             {u"[Main]"_s, u"[Trailing] ; a comment"_s, u"[Open"_s},
+             ScanCounts{5, 3, 0, 0}, u"Main"_s, {u"x=1"_s}},
     LoadCase{"headers.ini", true,
-             {"[Main]", "[Open", "[Trailing] ; a comment"},
-             {"[Main]", "[Trailing] ; a comment", "[Open"},
-             ScanCounts{5, 3, 0, 0}, "Main", {"x=1"}},
-    LoadCase{"equals.ini", true, {"[Expr]"}, {"[Expr]"},
-             ScanCounts{2, 1, 0, 0}, "Expr", {"formula=a=b+c", "url=http://x/?q=1&r=2"}},
-    LoadCase{"latin1.ini", true, {"[Caf\u00e9]"}, {"[Caf\u00e9]"},
-             ScanCounts{2, 1, 0, 0}, "Caf\u00e9", {"name=Cr\u00e8me br\u00fbl\u00e9e", "plain=1"}}),
+             {u"[Main]"_s, u"[Open"_s, u"[Trailing] ; a comment"_s},
+             {u"[Main]"_s, u"[Trailing] ; a comment"_s, u"[Open"_s},
+             ScanCounts{5, 3, 0, 0}, u"Main"_s, {u"x=1"_s}},
+    LoadCase{"equals.ini", true, {u"[Expr]"_s}, {u"[Expr]"_s},
+             ScanCounts{2, 1, 0, 0}, u"Expr"_s, {u"formula=a=b+c"_s, u"url=http://x/?q=1&r=2"_s}},
+    LoadCase{"latin1.ini", true, {u"[Caf\u00e9]"_s}, {u"[Caf\u00e9]"_s},
+             ScanCounts{2, 1, 0, 0}, u"Caf\u00e9"_s, {u"name=Cr\u00e8me br\u00fbl\u00e9e"_s, u"plain=1"_s}}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 // clang-format on
 
 TEST_F(FileCommandsTest, LoadLeavesTheParameterHintAlone)
 {
-    state().parameterHint = QStringLiteral("as it was");
+    state().view.parameterHint = QStringLiteral("as it was");
 
     open(copyFixture(QStringLiteral("lf.ini")));
 
-    EXPECT_EQ(state().parameterHint, QStringLiteral("as it was"));
+    EXPECT_EQ(state().view.parameterHint, QStringLiteral("as it was"));
 }
 
 TEST_F(FileCommandsTest, IniWithoutSectionsIsABadIniFile)
@@ -145,9 +147,9 @@ TEST_F(FileCommandsTest, IniWithoutSectionsIsABadIniFile)
     EXPECT_EQ(prompts.events().first().kind, Kind::Beep);
     EXPECT_EQ(prompts.messages(), (QList<Message>{Message{BadIni, Icon::Warning, Buttons::Ok}}));
     EXPECT_EQ(view(), View{});
-    EXPECT_EQ(state().scanCounts, (ScanCounts{2, 0, 0, 0}));
-    EXPECT_EQ(state().sectionHint, QStringLiteral("There are [ 0 ] sections"));
-    EXPECT_TRUE(state().fileCommandsEnabled);
+    EXPECT_EQ(state().document.scanCounts, (ScanCounts{2, 0, 0, 0}));
+    EXPECT_EQ(state().view.sectionHint, QStringLiteral("There are [ 0 ] sections"));
+    EXPECT_TRUE(state().view.fileCommandsEnabled);
 }
 
 TEST_F(FileCommandsTest, OtherFileWithoutSectionsAsksAboutTheProgramAndGivesNoWarning)
@@ -163,9 +165,9 @@ TEST_F(FileCommandsTest, OtherFileWithoutSectionsAsksAboutTheProgramAndGivesNoWa
         (QList<Message>{Message{path + QStringLiteral(" not INI file process using \nUNDEFINED?"),
                                 Icon::Information, Buttons::YesNo}}));
     // Loading goes on either way.
-    EXPECT_EQ(state().caption, caption(path));
-    EXPECT_EQ(state().scanCounts, (ScanCounts{2, 0, 0, 0}));
-    EXPECT_TRUE(state().statusText.isEmpty());
+    EXPECT_EQ(state().view.caption, caption(path));
+    EXPECT_EQ(state().document.scanCounts, (ScanCounts{2, 0, 0, 0}));
+    EXPECT_TRUE(state().view.statusText.isEmpty());
 }
 
 TEST_F(FileCommandsTest, OtherFileWithSectionsIsLoadedAfterTheQuestion)
@@ -177,17 +179,17 @@ TEST_F(FileCommandsTest, OtherFileWithSectionsIsLoadedAfterTheQuestion)
 
     EXPECT_EQ(prompts.texts(),
               QStringList{path + QStringLiteral(" not INI file process using \nUNDEFINED?")});
-    EXPECT_EQ(state().sections.count(), 3);
-    EXPECT_EQ(state().valueText, QStringLiteral("12"));
+    EXPECT_EQ(state().view.sections.count(), 3);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("12"));
 }
 
 TEST_F(FileCommandsTest, YesStartsTheCustomProgramOnTheFile)
 {
     const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
     QDir().mkpath(dir.file(QStringLiteral("work")));
-    state().editor.customProgram = recorder;
-    state().editor.programPath = dir.file(QStringLiteral("work"));
-    state().editor.programParameters = QStringLiteral("-v");
+    state().settings.editor.customProgram = recorder;
+    state().settings.editor.programPath = dir.file(QStringLiteral("work"));
+    state().settings.editor.programParameters = QStringLiteral("-v");
     const QString path = copyFixture(QStringLiteral("lf.ini"), QStringLiteral("notes.txt"));
     prompts.answer(Answer::Yes);
 
@@ -197,23 +199,23 @@ TEST_F(FileCommandsTest, YesStartsTheCustomProgramOnTheFile)
     EXPECT_EQ(recorded(recorder),
               (QStringList{QFileInfo(dir.file(QStringLiteral("work"))).canonicalFilePath(),
                            QStringLiteral("-v"), path}));
-    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+    EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
     EXPECT_EQ(prompts.texts(), QStringList{path + QStringLiteral(" not INI file process using \n") +
                                            recorder + u'?'});
-    EXPECT_EQ(state().sections.count(), 3);
+    EXPECT_EQ(state().view.sections.count(), 3);
 }
 
 TEST_F(FileCommandsTest, NoStartsNothing)
 {
     const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
-    state().editor.customProgram = recorder;
-    state().editor.waitForProgram = true; // a start would have recorded before returning
+    state().settings.editor.customProgram = recorder;
+    state().settings.editor.waitForProgram = true; // a start would have recorded before returning
     prompts.answer(Answer::No);
 
     open(copyFixture(QStringLiteral("lf.ini"), QStringLiteral("notes.txt")));
 
     EXPECT_FALSE(QFileInfo::exists(recorder + QStringLiteral(".record")));
-    EXPECT_TRUE(state().statusText.isEmpty());
+    EXPECT_TRUE(state().view.statusText.isEmpty());
 }
 
 TEST_F(FileCommandsTest, FirstSectionWithoutParametersBeepsAndShowsOnlyTheSection)
@@ -241,28 +243,28 @@ TEST_F(FileCommandsTest, MissingFileClearsTheListsAndNothingElse)
 
     EXPECT_TRUE(prompts.events().isEmpty());
     EXPECT_EQ(view(), View{});
-    EXPECT_EQ(state().caption, caption(loaded));
-    EXPECT_TRUE(state().fileCommandsEnabled);
-    EXPECT_EQ(state().scanCounts, (ScanCounts{4, 3, 1, 1}));
+    EXPECT_EQ(state().view.caption, caption(loaded));
+    EXPECT_TRUE(state().view.fileCommandsEnabled);
+    EXPECT_EQ(state().document.scanCounts, (ScanCounts{4, 3, 1, 1}));
 }
 
 TEST_F(FileCommandsTest, OpeningAgainRescansAndSelectsTheFirstSectionAgain)
 {
     const QString path = copyFixture(QStringLiteral("lf.ini"));
     open(path);
-    state().sections.setCurrent(2);
+    state().view.sections.setCurrent(2);
     c().browse.selectSection();
-    ASSERT_EQ(state().currentSection, QStringLiteral("Fonts"));
+    ASSERT_EQ(state().document.currentSection, QStringLiteral("Fonts"));
     writeBytes(path, readBytes(path) + "[Zadded]\nnew=1\n");
 
     open(path);
 
-    EXPECT_EQ(state().sections.current(), 0);
-    EXPECT_EQ(state().currentSection, QStringLiteral("Colors"));
-    EXPECT_EQ(state().header, (QStringList{QStringLiteral("SECTION :  Colors   "),
-                                           QStringLiteral("PARAM :  Border")}));
-    EXPECT_EQ(state().sections.count(), 4);
-    EXPECT_EQ(state().sectionTable.slot(4), QStringLiteral("[Zadded]"));
+    EXPECT_EQ(state().view.sections.current(), 0);
+    EXPECT_EQ(state().document.currentSection, QStringLiteral("Colors"));
+    EXPECT_EQ(state().view.header, (QStringList{QStringLiteral("SECTION :  Colors   "),
+                                                QStringLiteral("PARAM :  Border")}));
+    EXPECT_EQ(state().view.sections.count(), 4);
+    EXPECT_EQ(state().document.sectionTable.slot(4), QStringLiteral("[Zadded]"));
 }
 
 TEST_F(FileCommandsTest, ShorterFileLeavesTheHigherSlotsOfTheTable)
@@ -271,10 +273,10 @@ TEST_F(FileCommandsTest, ShorterFileLeavesTheHigherSlotsOfTheTable)
 
     open(copyFixture(QStringLiteral("equals.ini")));
 
-    EXPECT_EQ(state().sectionCount, 1);
-    EXPECT_EQ(state().sectionTable.slot(1), QStringLiteral("[Expr]"));
-    EXPECT_EQ(state().sectionTable.slot(2), QStringLiteral("[Fonts]"));
-    EXPECT_EQ(state().sectionTable.slot(3), QStringLiteral("[Empty]"));
+    EXPECT_EQ(state().document.sectionCount, 1);
+    EXPECT_EQ(state().document.sectionTable.slot(1), QStringLiteral("[Expr]"));
+    EXPECT_EQ(state().document.sectionTable.slot(2), QStringLiteral("[Fonts]"));
+    EXPECT_EQ(state().document.sectionTable.slot(3), QStringLiteral("[Empty]"));
 }
 
 TEST_F(FileCommandsTest, BigFileListsEverySectionAndStoresTheFirstHundred)
@@ -282,22 +284,101 @@ TEST_F(FileCommandsTest, BigFileListsEverySectionAndStoresTheFirstHundred)
     open(QStringLiteral(KARVEN_GENERATED_FIXTURES "/big.ini"));
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_EQ(state().sections.count(), 1000);
-    EXPECT_EQ(state().sectionCount, 1000);
-    EXPECT_EQ(state().scanCounts, (ScanCounts{99000, 1000, 0, 0}));
-    EXPECT_EQ(state().sections.line(999), QStringLiteral("[Section1000]"));
-    EXPECT_EQ(state().sectionTable.slot(100), QStringLiteral("[Section0100]"));
-    EXPECT_EQ(state().sectionTable.slot(101), QString());
-    EXPECT_EQ(state().sectionHint, QStringLiteral("There are [ 1000 ] sections"));
-    EXPECT_EQ(state().parameters.count(), 99);
-    EXPECT_EQ(state().valueText, QStringLiteral("value 1 of section 1"));
+    EXPECT_EQ(state().view.sections.count(), 1000);
+    EXPECT_EQ(state().document.sectionCount, 1000);
+    EXPECT_EQ(state().document.scanCounts, (ScanCounts{99000, 1000, 0, 0}));
+    EXPECT_EQ(state().view.sections.line(999), QStringLiteral("[Section1000]"));
+    EXPECT_EQ(state().document.sectionTable.slot(100), QStringLiteral("[Section0100]"));
+    EXPECT_EQ(state().document.sectionTable.slot(101), QString());
+    EXPECT_EQ(state().view.sectionHint, QStringLiteral("There are [ 1000 ] sections"));
+    EXPECT_EQ(state().view.parameters.count(), 99);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("value 1 of section 1"));
+}
+
+// ---- The load as a long loop ---------------------------------------------------------------
+
+// Five lines: a section, a key, a blank, a comment, a section.
+const QByteArray FiveLines = "[A]\nk=1\n\n;c\n[B]\n";
+
+TEST_F(FileCommandsTest, LoadReportsEveryLineAsAStep)
+{
+    open(dir.write(QStringLiteral("five.ini"), FiveLines));
+
+    ASSERT_EQ(progress.runs().size(), 1);
+    // Counted in bytes: the end of each line.
+    const ScriptedProgress::Run& run = progress.runs().front();
+    EXPECT_EQ(run.steps, FiveLines.size());
+    EXPECT_EQ(run.done, (QList<qint64>{4, 8, 9, 12, 16}));
+    EXPECT_TRUE(run.ended);
+    EXPECT_FALSE(run.stopped);
+    EXPECT_EQ(state().view.sections.lines(), (QStringList{u"[A]"_s, u"[B]"_s}));
+    EXPECT_EQ(state().document.scanCounts, (ScanCounts{1, 2, 1, 1}));
+}
+
+TEST_F(FileCommandsTest, StoppedLoadLeavesNoFileActive)
+{
+    open(copyFixture(QStringLiteral("lf.ini")));
+    const QString path = dir.write(QStringLiteral("five.ini"), FiveLines);
+    progress.stopAtStep(2);
+
+    open(path);
+
+    const ScriptedProgress::Run& run = progress.runs().back();
+    EXPECT_EQ(run.done, (QList<qint64>{4, 8}));
+    EXPECT_TRUE(run.stopped);
+    EXPECT_TRUE(run.ended);
+    // Nothing of either file stays on show, and no command may write into the file.
+    EXPECT_TRUE(state().document.activeFilePath.isEmpty());
+    EXPECT_EQ(state().view.caption, QStringLiteral("KARVEN  -  Active File -> "));
+    EXPECT_EQ(view(), View{});
+    EXPECT_FALSE(state().view.fileCommandsEnabled);
+    EXPECT_FALSE(prompts.busy());
+    EXPECT_TRUE(prompts.events().isEmpty());
+}
+
+TEST_F(FileCommandsTest, CommandRunBetweenStepsOvertakesTheLoad)
+{
+    const QString first = dir.write(QStringLiteral("first.ini"), FiveLines);
+    const QString second = copyFixture(QStringLiteral("lf.ini"));
+    struct Case
+    {
+        const char* name;
+        std::function<void()> between; // what runs while the load of "first" waits
+        QString activeFile;            // afterwards
+    };
+    const Case cases[] = {
+        {"another load", [&] { open(second); }, second},
+        {"Reset", [&] { c().files.reset(); }, QString()},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        ScriptedProgress fresh;
+        progress = fresh;
+        progress.atStep(2, t.between);
+
+        open(first);
+
+        // The first load stops at once and leaves what the later command made alone.
+        EXPECT_EQ(progress.runs().front().done, (QList<qint64>{4, 8}));
+        EXPECT_EQ(progress.running(), 0);
+        EXPECT_EQ(state().document.activeFilePath, t.activeFile);
+        if (t.activeFile.isEmpty()) {
+            EXPECT_EQ(view(), View{});
+            EXPECT_FALSE(state().view.fileCommandsEnabled);
+        } else {
+            EXPECT_EQ(state().view.caption, caption(second));
+            EXPECT_EQ(state().view.sections.lines().front(), QStringLiteral("[Colors]"));
+            EXPECT_EQ(state().document.sectionTable.slot(1), QStringLiteral("[Colors]"));
+        }
+    }
+    EXPECT_TRUE(prompts.events().isEmpty());
 }
 
 // ---- Backups ------------------------------------------------------------------------------
 
 TEST_F(FileCommandsTest, BackupDialogProposesTheNameWithBak)
 {
-    state().options.backups = true;
+    state().settings.options.backups = true;
     for (const QString& name : {QStringLiteral("plain/app.ini"), QStringLiteral("my.dir/app.ini"),
                                 QStringLiteral("my.dir/noext")}) {
         SCOPED_TRACE(name.toStdString());
@@ -322,14 +403,13 @@ TEST_F(FileCommandsTest, BackupDialogProposesTheNameWithBak)
                                   QFileInfo(path).fileName().section(u'.', 0, 0) +
                                   QStringLiteral(".bak"));
         EXPECT_EQ(r.folder, QFileInfo(path).absolutePath());
-        EXPECT_TRUE(r.folderMustExist);
         EXPECT_EQ(prompts.problems(), QStringList());
     }
 }
 
 TEST_F(FileCommandsTest, BackupCancelledLoadsWithoutACopy)
 {
-    state().options.backups = true;
+    state().settings.options.backups = true;
     const QString path = copyFixture(QStringLiteral("crlf.ini"));
     prompts.fileName(std::nullopt);
 
@@ -337,13 +417,13 @@ TEST_F(FileCommandsTest, BackupCancelledLoadsWithoutACopy)
 
     EXPECT_EQ(prompts.events().size(), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("crlf.ini")});
-    EXPECT_EQ(state().sections.count(), 3);
-    EXPECT_EQ(state().valueText, QStringLiteral("12"));
+    EXPECT_EQ(state().view.sections.count(), 3);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("12"));
 }
 
 TEST_F(FileCommandsTest, BackupChosenIsAByteIdenticalCopy)
 {
-    state().options.backups = true;
+    state().settings.options.backups = true;
     const QString path = copyFixture(QStringLiteral("latin1.ini"));
     const QString backup = dir.file(QStringLiteral("elsewhere/copy.BAK"));
     QDir().mkpath(QFileInfo(backup).absolutePath());
@@ -355,13 +435,13 @@ TEST_F(FileCommandsTest, BackupChosenIsAByteIdenticalCopy)
     EXPECT_EQ(readBytes(backup), readBytes(fixture(QStringLiteral("latin1.ini"))));
     EXPECT_EQ(prompts.messages(),
               (QList<Message>{Message{QStringLiteral("Backup file created!")}}));
-    EXPECT_EQ(state().sections.count(), 1);
-    EXPECT_EQ(state().valueText, QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e"));
+    EXPECT_EQ(state().view.sections.count(), 1);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e"));
 }
 
 TEST_F(FileCommandsTest, BackupThatCannotBeWrittenStopsTheLoad)
 {
-    state().options.backups = true;
+    state().settings.options.backups = true;
     const QString path = copyFixture(QStringLiteral("lf.ini"));
     writeBytes(dir.file(QStringLiteral("blocker")), "");
     prompts.fileName(dir.file(QStringLiteral("blocker/copy.bak")));
@@ -372,10 +452,10 @@ TEST_F(FileCommandsTest, BackupThatCannotBeWrittenStopsTheLoad)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().icon, Icon::Error);
     EXPECT_TRUE(shown.first().text.endsWith(u'.'));
-    EXPECT_TRUE(state().sections.isEmpty());
+    EXPECT_TRUE(state().view.sections.isEmpty());
     // What was set before the failure stays.
-    EXPECT_EQ(state().caption, caption(path));
-    EXPECT_TRUE(state().fileCommandsEnabled);
+    EXPECT_EQ(state().view.caption, caption(path));
+    EXPECT_TRUE(state().view.fileCommandsEnabled);
 }
 
 // ---- The Open command ---------------------------------------------------------------------
@@ -401,31 +481,32 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing)
 {
     const QString loaded = copyFixture(QStringLiteral("lf.ini"));
     open(loaded);
-    const RecentFiles before = state().recentFiles;
+    const RecentFiles before = state().settings.recentFiles;
     prompts.fileName(std::nullopt);
 
     c().files.openItemClick();
 
     EXPECT_EQ(prompts.events().size(), 1);
-    EXPECT_EQ(state().activeFilePath, loaded);
-    EXPECT_EQ(state().sections.count(), 3);
-    EXPECT_EQ(state().recentFiles.entries(), before.entries());
+    EXPECT_EQ(state().document.activeFilePath, loaded);
+    EXPECT_EQ(state().view.sections.count(), 3);
+    EXPECT_EQ(state().settings.recentFiles.entries(), before.entries());
 }
 
 TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndPutsItFirstInRecentFiles)
 {
-    state().recentFiles = RecentFiles({QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini"),
-                                       QStringLiteral("/x/c.ini"), QStringLiteral("/x/d.ini")});
+    state().settings.recentFiles =
+        RecentFiles({QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini"),
+                     QStringLiteral("/x/c.ini"), QStringLiteral("/x/d.ini")});
     const QString path = copyFixture(QStringLiteral("equals.ini"));
     prompts.fileName(path);
 
     c().files.openItemClick();
 
     EXPECT_EQ(prompts.events().size(), 1);
-    EXPECT_EQ(state().activeFilePath, path);
-    EXPECT_EQ(state().caption, caption(path));
-    EXPECT_EQ(state().valueText, QStringLiteral("a=b+c"));
-    EXPECT_EQ(state().recentFiles.entries(),
+    EXPECT_EQ(state().document.activeFilePath, path);
+    EXPECT_EQ(state().view.caption, caption(path));
+    EXPECT_EQ(state().view.valueText, QStringLiteral("a=b+c"));
+    EXPECT_EQ(state().settings.recentFiles.entries(),
               (QStringList{path, QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini"),
                            QStringLiteral("/x/c.ini")}));
 }
@@ -439,11 +520,11 @@ TEST_F(FileCommandsTest, OpenCreatesANewFileEmptyAndLoadsIt)
 
     EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_EQ(readBytes(path), QByteArray());
-    EXPECT_EQ(state().activeFilePath, path);
-    EXPECT_EQ(state().caption, caption(path));
+    EXPECT_EQ(state().document.activeFilePath, path);
+    EXPECT_EQ(state().view.caption, caption(path));
     // An empty INI file has no section.
     EXPECT_EQ(prompts.messages(), (QList<Message>{Message{BadIni, Icon::Warning, Buttons::Ok}}));
-    EXPECT_EQ(state().recentFiles.entry(0), path);
+    EXPECT_EQ(state().settings.recentFiles.entry(0), path);
 }
 
 TEST_F(FileCommandsTest, OpenOnAnotherFileAsksAndKeepsTheFileShownBefore)
@@ -461,23 +542,24 @@ TEST_F(FileCommandsTest, OpenOnAnotherFileAsksAndKeepsTheFileShownBefore)
               (QList<Message>{
                   Message{other + QStringLiteral(" not INI file process with program\nUNDEFINED?"),
                           Icon::Information, Buttons::YesNo}}));
-    EXPECT_EQ(state().activeFilePath, loaded);
-    EXPECT_EQ(state().caption, caption(loaded));
-    EXPECT_EQ(state().sections.lines(),
+    EXPECT_EQ(state().document.activeFilePath, loaded);
+    EXPECT_EQ(state().view.caption, caption(loaded));
+    EXPECT_EQ(state().view.sections.lines(),
               (QStringList{QStringLiteral("[Colors]"), QStringLiteral("[Empty]"),
                            QStringLiteral("[Fonts]")}));
-    EXPECT_EQ(state().valueText, QStringLiteral("12"));
-    EXPECT_EQ(state().recentFiles.entries(), (QStringList{other, loaded, QString(), QString()}));
-    EXPECT_TRUE(state().statusText.isEmpty());
+    EXPECT_EQ(state().view.valueText, QStringLiteral("12"));
+    EXPECT_EQ(state().settings.recentFiles.entries(),
+              (QStringList{other, loaded, QString(), QString()}));
+    EXPECT_TRUE(state().view.statusText.isEmpty());
 }
 
 TEST_F(FileCommandsTest, OpenOnAnotherFileStartsTheCustomProgramOnYes)
 {
     const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
-    state().editor.customProgram = recorder;
-    state().editor.programParameters = QStringLiteral("-a -b");
-    state().editor.paramsAfterFile = true;
-    state().editor.waitForProgram = true;
+    state().settings.editor.customProgram = recorder;
+    state().settings.editor.programParameters = QStringLiteral("-a -b");
+    state().settings.editor.paramsAfterFile = true;
+    state().settings.editor.waitForProgram = true;
     const QString other = copyFixture(QStringLiteral("equals.ini"), QStringLiteral("readme.txt"));
     prompts.fileName(other).answer(Answer::Yes);
 
@@ -485,10 +567,10 @@ TEST_F(FileCommandsTest, OpenOnAnotherFileStartsTheCustomProgramOnYes)
 
     EXPECT_EQ(recorded(recorder).mid(1),
               (QStringList{other, QStringLiteral("-a"), QStringLiteral("-b")}));
-    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
-    EXPECT_TRUE(state().activeFilePath.isEmpty());
-    EXPECT_TRUE(state().sections.isEmpty());
-    EXPECT_EQ(state().recentFiles.entry(0), other);
+    EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
+    EXPECT_TRUE(state().document.activeFilePath.isEmpty());
+    EXPECT_TRUE(state().view.sections.isEmpty());
+    EXPECT_EQ(state().settings.recentFiles.entry(0), other);
 }
 
 // ---- Recent files and Reset ---------------------------------------------------------------
@@ -498,24 +580,24 @@ TEST_F(FileCommandsTest, OpenRecentLoadsTheEntryAndMovesItToTheFront)
     const QString a = copyFixture(QStringLiteral("lf.ini"));
     const QString b = copyFixture(QStringLiteral("equals.ini"));
     const QString gone = dir.file(QStringLiteral("gone.ini"));
-    state().recentFiles = RecentFiles({a, gone, b});
+    state().settings.recentFiles = RecentFiles({a, gone, b});
 
     c().files.openRecent(2);
-    EXPECT_EQ(state().activeFilePath, b);
-    EXPECT_EQ(state().valueText, QStringLiteral("a=b+c"));
-    EXPECT_EQ(state().recentFiles.entries(), (QStringList{b, a, gone, QString()}));
+    EXPECT_EQ(state().document.activeFilePath, b);
+    EXPECT_EQ(state().view.valueText, QStringLiteral("a=b+c"));
+    EXPECT_EQ(state().settings.recentFiles.entries(), (QStringList{b, a, gone, QString()}));
 
     // A path that no longer exists empties the lists and still moves to the front.
     c().files.openRecent(2);
-    EXPECT_EQ(state().activeFilePath, gone);
-    EXPECT_TRUE(state().sections.isEmpty());
-    EXPECT_EQ(state().caption, caption(b));
-    EXPECT_EQ(state().recentFiles.entries(), (QStringList{gone, b, a, QString()}));
+    EXPECT_EQ(state().document.activeFilePath, gone);
+    EXPECT_TRUE(state().view.sections.isEmpty());
+    EXPECT_EQ(state().view.caption, caption(b));
+    EXPECT_EQ(state().settings.recentFiles.entries(), (QStringList{gone, b, a, QString()}));
 
     // An empty entry does nothing.
     c().files.openRecent(3);
-    EXPECT_EQ(state().activeFilePath, gone);
-    EXPECT_EQ(state().recentFiles.entries(), (QStringList{gone, b, a, QString()}));
+    EXPECT_EQ(state().document.activeFilePath, gone);
+    EXPECT_EQ(state().settings.recentFiles.entries(), (QStringList{gone, b, a, QString()}));
     EXPECT_TRUE(prompts.events().isEmpty());
 }
 
@@ -523,24 +605,24 @@ TEST_F(FileCommandsTest, ResetReturnsToTheStateWithoutAFile)
 {
     const QString path = copyFixture(QStringLiteral("lf.ini"));
     open(path);
-    state().memo = QStringList{QStringLiteral("a report line")};
-    state().memoVisible = true;
-    const QStringList recent = state().recentFiles.entries();
-    state().options.backups = true;
+    state().view.memo = QStringList{QStringLiteral("a report line")};
+    state().view.memoVisible = true;
+    const QStringList recent = state().settings.recentFiles.entries();
+    state().settings.options.backups = true;
 
     c().files.reset();
 
-    EXPECT_TRUE(state().activeFilePath.isEmpty());
-    EXPECT_EQ(state().caption, QStringLiteral("KARVEN  -  Active File -> "));
+    EXPECT_TRUE(state().document.activeFilePath.isEmpty());
+    EXPECT_EQ(state().view.caption, QStringLiteral("KARVEN  -  Active File -> "));
     EXPECT_EQ(view(), View{});
-    EXPECT_TRUE(state().pendingValue.isEmpty());
-    EXPECT_FALSE(state().fileCommandsEnabled);
-    EXPECT_TRUE(state().checkFixEnabled);
-    EXPECT_TRUE(state().memo.isEmpty());
-    EXPECT_FALSE(state().memoVisible);
+    EXPECT_TRUE(state().view.pendingValue.isEmpty());
+    EXPECT_FALSE(state().view.fileCommandsEnabled);
+    EXPECT_TRUE(state().view.checkFixEnabled);
+    EXPECT_TRUE(state().view.memo.isEmpty());
+    EXPECT_FALSE(state().view.memoVisible);
     // Settings and the recent files are untouched.
-    EXPECT_TRUE(state().options.backups);
-    EXPECT_EQ(state().recentFiles.entries(), recent);
+    EXPECT_TRUE(state().settings.options.backups);
+    EXPECT_EQ(state().settings.recentFiles.entries(), recent);
     EXPECT_TRUE(prompts.events().isEmpty());
 }
 

@@ -38,7 +38,7 @@ protected:
     {
         switch (caller) {
         case Caller::CustomProgram:
-            state().activeFilePath = file;
+            state().document.activeFilePath = file;
             c().launch.customProgram();
             break;
         case Caller::OpenByPath:
@@ -71,14 +71,14 @@ class LaunchFailure : public LaunchTest, public ::testing::WithParamInterface<Fa
 TEST_P(LaunchFailure, NamesTheProgram)
 {
     const FailureCase& t = GetParam();
-    state().editor.programParameters = QStringLiteral("-x");
-    state().editor.waitForProgram = t.wait;
-    ASSERT_EQ(state().editor.customProgram, QStringLiteral("UNDEFINED"));
+    state().settings.editor.programParameters = QStringLiteral("-x");
+    state().settings.editor.waitForProgram = t.wait;
+    ASSERT_EQ(state().settings.editor.customProgram, QStringLiteral("UNDEFINED"));
 
     launch(t.caller, copyFixture(QStringLiteral("lf.ini"), QStringLiteral("notes.txt")));
 
     EXPECT_EQ(prompts.messages(), (QList<Message>{Message{QString::fromUtf8(t.message)}}));
-    EXPECT_TRUE(state().statusText.isEmpty());
+    EXPECT_TRUE(state().view.statusText.isEmpty());
 }
 
 // clang-format off
@@ -105,7 +105,7 @@ TEST_F(LaunchTest, FailedStartWhileLoadingStillLoadsTheFile)
     EXPECT_EQ(prompts.texts(),
               (QStringList{path + QStringLiteral(" not INI file process using \nUNDEFINED?"),
                            QStringLiteral("An Error occured! Check path for UNDEFINED!")}));
-    EXPECT_EQ(state().sections.count(), 3);
+    EXPECT_EQ(state().view.sections.count(), 3);
 }
 
 // ---- Real starts --------------------------------------------------------------------------
@@ -133,7 +133,7 @@ TEST_P(LaunchArguments, PassTheFileAsOneWord)
     QDir().mkpath(work);
     // Blanks, quotes of both kinds and characters a shell would act on.
     const QString file = dir.write(QStringLiteral("it's a \"file\" $HOME [1].txt"), "k=v\n");
-    EditorSettings& e = state().editor;
+    EditorSettings& e = state().settings.editor;
     e.customProgram = recorder;
     e.programPath = work;
     e.programParameters = QStringLiteral("-a 'b c'");
@@ -147,8 +147,8 @@ TEST_P(LaunchArguments, PassTheFileAsOneWord)
     const QStringList arguments =
         t.fileFirst ? QStringList{file} + parameters : parameters + QStringList{file};
     EXPECT_EQ(recorded(recorder), QStringList{QFileInfo(work).canonicalFilePath()} + arguments);
-    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
-    EXPECT_EQ(c().execFile1.windowStyle(), ExecFile::Hide);
+    EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
+    EXPECT_EQ(c().execFile.windowStyle(), ExecFile::Hide);
     EXPECT_TRUE(prompts.events().isEmpty());
 }
 
@@ -170,12 +170,12 @@ INSTANTIATE_TEST_SUITE_P(Callers, LaunchArguments, ::testing::Values(
 TEST_F(LaunchTest, StartWithoutWaitingReportsSuccessAtOnce)
 {
     const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
-    state().editor.customProgram = recorder;
+    state().settings.editor.customProgram = recorder;
     const QString file = copyFixture(QStringLiteral("lf.ini"));
 
     launch(Caller::CustomProgram, file);
 
-    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+    EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
     ASSERT_TRUE(waitForFile(recorder + QStringLiteral(".record")));
     EXPECT_EQ(recorded(recorder).mid(1), QStringList{file});
 }
@@ -183,18 +183,18 @@ TEST_F(LaunchTest, StartWithoutWaitingReportsSuccessAtOnce)
 TEST_F(LaunchTest, WithoutAnActiveFileOnlyTheParametersArePassed)
 {
     const QString recorder = writeRecorder(dir, QStringLiteral("tools/recorder"));
-    state().editor.customProgram = recorder;
-    state().editor.programParameters = QStringLiteral("-a");
-    state().editor.waitForProgram = true;
+    state().settings.editor.customProgram = recorder;
+    state().settings.editor.programParameters = QStringLiteral("-a");
+    state().settings.editor.waitForProgram = true;
     for (const bool after : {false, true}) {
         SCOPED_TRACE(after ? "params after" : "params first");
-        state().editor.paramsAfterFile = after;
+        state().settings.editor.paramsAfterFile = after;
         QFile::remove(recorder + QStringLiteral(".record"));
 
         launch(Caller::CustomProgram, QString());
 
         EXPECT_EQ(recorded(recorder).mid(1), QStringList{QStringLiteral("-a")});
-        EXPECT_EQ(state().statusText, QStringLiteral("Success"));
+        EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
     }
 }
 
@@ -208,8 +208,8 @@ TEST_F(LaunchTest, WhileTheProgramIsWaitedForOnlyOpeningByPathSaysSo)
                                      "  sleep 0.05; n=$((n + 1))\n"
                                      "done\n");
     QFile::setPermissions(holder, QFile::permissions(holder) | QFile::ExeOwner);
-    state().editor.customProgram = holder;
-    state().editor.waitForProgram = true;
+    state().settings.editor.customProgram = holder;
+    state().settings.editor.waitForProgram = true;
     const QString file = copyFixture(QStringLiteral("lf.ini"));
 
     bool ran = false;
@@ -217,12 +217,12 @@ TEST_F(LaunchTest, WhileTheProgramIsWaitedForOnlyOpeningByPathSaysSo)
     QString statusMeanwhile = QStringLiteral("unset");
     QTimer::singleShot(0, [&] {
         ran = true;
-        EXPECT_TRUE(c().execFile1.isRunning());
+        EXPECT_TRUE(c().execFile.isRunning());
         c().launch.customProgram();
         c().launch.openCommand(file);
         c().launch.openByPath(file);
         shownMeanwhile = prompts.texts();
-        statusMeanwhile = state().statusText;
+        statusMeanwhile = state().view.statusText;
         writeBytes(holder + QStringLiteral(".go"), "");
     });
     launch(Caller::CustomProgram, file);
@@ -231,8 +231,8 @@ TEST_F(LaunchTest, WhileTheProgramIsWaitedForOnlyOpeningByPathSaysSo)
     EXPECT_EQ(shownMeanwhile,
               QStringList{holder + QStringLiteral("is already running ... try again!")});
     EXPECT_TRUE(statusMeanwhile.isEmpty());
-    EXPECT_EQ(state().statusText, QStringLiteral("Success"));
-    EXPECT_FALSE(c().execFile1.isRunning());
+    EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
+    EXPECT_FALSE(c().execFile.isRunning());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::edittest;
 
@@ -35,17 +36,17 @@ protected:
     }
     void expectMainWindowRescannedWithoutSelection()
     {
-        EXPECT_EQ(state.sections.lines(), scannedSections());
-        EXPECT_EQ(state.sections.current(), -1);
-        EXPECT_TRUE(state.parameters.isEmpty());
-        EXPECT_EQ(state.valueText, QString());
-        EXPECT_TRUE(state.header.isEmpty());
+        EXPECT_EQ(state.view.sections.lines(), scannedSections());
+        EXPECT_EQ(state.view.sections.current(), -1);
+        EXPECT_TRUE(state.view.parameters.isEmpty());
+        EXPECT_EQ(state.view.valueText, QString());
+        EXPECT_TRUE(state.view.header.isEmpty());
     }
     // Selects the viewer's line and restores it with the answer; the main window has a
     // section selected before.
     void restoreLine(int row, Answer answer)
     {
-        state.sections.setCurrent(0);
+        state.view.sections.setCurrent(0);
         k.logViewer.lines.setCurrent(row);
         prompts.answer(answer);
         k.logViewer.restore();
@@ -54,25 +55,26 @@ protected:
 
 TEST_F(LogViewer, CreationSetsTheDefaultLogPathOnlyWhenNoneIsSet)
 {
-    state.logFilePath.clear();
+    state.settings.logFilePath.clear();
     k.logViewer.created();
-    EXPECT_EQ(state.logFilePath, paths.defaultLogFile());
-    EXPECT_EQ(state.logFilePath, dir.file(QStringLiteral("bin/karven.log")));
+    EXPECT_EQ(state.settings.logFilePath, paths.defaultLogFile());
+    EXPECT_EQ(state.settings.logFilePath, dir.file(QStringLiteral("bin/karven.log")));
 
-    state.logFilePath = logPath;
+    state.settings.logFilePath = logPath;
     k.logViewer.created();
-    EXPECT_EQ(state.logFilePath, logPath);
+    EXPECT_EQ(state.settings.logFilePath, logPath);
     EXPECT_EQ(k.logViewer.title(), logPath + QStringLiteral(" entries for "));
 }
 
 TEST_F(LogViewer, ActivationCreatesAMissingLogWithItsHeader)
 {
-    EXPECT_EQ(k.logViewer.lines.lines(), QStringList{"Empty Log File"});
+    EXPECT_EQ(k.logViewer.lines.lines(), QStringList{u"Empty Log File"_s});
     open(DemoIni);
     k.logViewer.activated();
 
     EXPECT_EQ(readBytes(logPath), QByteArray("New Logfile created: 3/14/96 10:40:00 AM UTC\r\n"));
-    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No records in log for " + filePath + "!"});
+    EXPECT_EQ(boxes(),
+              QStringList{u"None Ok Centred: No records in log for "_s + filePath + u"!"_s});
     EXPECT_TRUE(k.logViewer.lines.isEmpty());
     EXPECT_FALSE(k.logViewer.listEnabled);
 
@@ -94,13 +96,13 @@ TEST_F(LogViewer, ListsOnlyTheLinesOfTheActiveFile)
     writeLog({
         QStringLiteral("New Logfile created: 3/13/96 9:00:00 AM UTC"),
         mine1,
-        "*( " + OldStamp + " < " + other + " > Prior value )[Colors]Border=1",
+        u"*( "_s + OldStamp + u" < "_s + other + u" > Prior value )[Colors]Border=1"_s,
         mine2,
         // A path that merely holds the file's path, and one differing in letter case.
-        "*( " + OldStamp + " < " + filePath + ".bak > Prior value )[Colors]Border=2",
-        "*( " + OldStamp + " < " + filePath.toUpper() + " > Prior value )[Colors]Border=3",
+        u"*( "_s + OldStamp + u" < "_s + filePath + u".bak > Prior value )[Colors]Border=2"_s,
+        u"*( "_s + OldStamp + u" < "_s + filePath.toUpper() + u" > Prior value )[Colors]Border=3"_s,
         // The file's path as a value of another file.
-        "+( " + OldStamp + " < " + other + " > Param )[Recent]last=" + filePath,
+        u"+( "_s + OldStamp + u" < "_s + other + u" > Param )[Recent]last="_s + filePath,
         mine3,
     });
     k.logViewer.activated();
@@ -119,10 +121,10 @@ TEST_F(LogViewer, ListsOnlyTheLinesOfTheActiveFile)
 
 TEST_F(LogViewer, WithoutAnActiveFileNothingIsListed)
 {
-    writeLog({QStringLiteral("*( ") + OldStamp + " < " + dir.file("demo.ini") +
-              " > Prior value )[Colors]Border=12"});
+    writeLog({QStringLiteral("*( ") + OldStamp + u" < "_s + dir.file(u"demo.ini"_s) +
+              u" > Prior value )[Colors]Border=12"_s});
     k.logViewer.activated();
-    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No records in log for !"});
+    EXPECT_EQ(boxes(), QStringList{u"None Ok Centred: No records in log for !"_s});
     EXPECT_TRUE(k.logViewer.lines.isEmpty());
 }
 
@@ -178,45 +180,47 @@ QList<RestoreCase> restoreCases()
                                 "=/BIN/KARVEN on 3/14/96\n";
     return {
         {"prior value", "[Colors]\nBorder=14\nShadow=8\n",
-         "*( %1 < %2 > Prior value )[Colors]Border=12",
-         "Add/Alter Parameter:[Colors]  Param: (Border) New Value = <12>?",
-         "[Colors]\nBorder=12\nShadow=8\n", "*( %1 < %2 > Prior value )[Colors]Border=12", true,
-         "Re-Select the Section [Colors]  Parameter {Border} to verify changes"},
+         u"*( %1 < %2 > Prior value )[Colors]Border=12"_s,
+         u"Add/Alter Parameter:[Colors]  Param: (Border) New Value = <12>?"_s,
+         "[Colors]\nBorder=12\nShadow=8\n", u"*( %1 < %2 > Prior value )[Colors]Border=12"_s, true,
+         u"Re-Select the Section [Colors]  Parameter {Border} to verify changes"_s},
         {"removed parameter", "[Colors]\nBorder=12\nShadow=\n",
-         "-( %1 < %2 > Param )[Colors]Shadow=8",
-         "Add/Alter Parameter:[Colors]  Param: (Shadow) New Value = <8>?",
-         "[Colors]\nBorder=12\nShadow=8\n", "+( %1 < %2 > Param )[Colors]Shadow=8", true,
-         "Re-Select the Section [Colors]  Parameter {Shadow} to verify changes"},
+         u"-( %1 < %2 > Param )[Colors]Shadow=8"_s,
+         u"Add/Alter Parameter:[Colors]  Param: (Shadow) New Value = <8>?"_s,
+         "[Colors]\nBorder=12\nShadow=8\n", u"+( %1 < %2 > Param )[Colors]Shadow=8"_s, true,
+         u"Re-Select the Section [Colors]  Parameter {Shadow} to verify changes"_s},
         {"removed parameter with =", "[Expr]\nformula=\n",
-         "-( %1 < %2 > Param )[Expr]formula=a=b+c",
-         "Add/Alter Parameter:[Expr]  Param: (formula) New Value = <a=b+c>?",
-         "[Expr]\nformula=a=b+c\n", "+( %1 < %2 > Param )[Expr]formula=a=b+c", true,
-         "Re-Select the Section [Expr]  Parameter {formula} to verify changes"},
+         u"-( %1 < %2 > Param )[Expr]formula=a=b+c"_s,
+         u"Add/Alter Parameter:[Expr]  Param: (formula) New Value = <a=b+c>?"_s,
+         "[Expr]\nformula=a=b+c\n", u"+( %1 < %2 > Param )[Expr]formula=a=b+c"_s, true,
+         u"Re-Select the Section [Expr]  Parameter {formula} to verify changes"_s},
         {"removed parameter with a long value", "[Colors]\nNote=\n",
-         "-( %1 < %2 > Param )[Colors]Note=" + QString(300, u'n'),
-         "Add/Alter Parameter:[Colors]  Param: (Note) New Value = <" + QString(300, u'n') + ">?",
+         u"-( %1 < %2 > Param )[Colors]Note="_s + QString(300, u'n'),
+         u"Add/Alter Parameter:[Colors]  Param: (Note) New Value = <"_s + QString(300, u'n') +
+             u">?"_s,
          "[Colors]\nNote=" + QByteArray(300, 'n') + "\n",
-         "+( %1 < %2 > Param )[Colors]Note=" + QString(300, u'n'), true,
-         "Re-Select the Section [Colors]  Parameter {Note} to verify changes"},
+         u"+( %1 < %2 > Param )[Colors]Note="_s + QString(300, u'n'), true,
+         u"Re-Select the Section [Colors]  Parameter {Note} to verify changes"_s},
         {"key of a removed section", "[Colors]\nBorder=12\n",
-         "-( %1 < %2 > Section )[Fonts]Title=Arial",
-         "Add/Alter Parameter:[Fonts]  Param: (Title) New Value = <Arial>?",
-         "[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\n", "+( %1 < %2 > Section )[Fonts]Title=Arial",
-         true, "Re-Select the Section [Fonts]  Parameter {Title} to verify changes"},
-        {"removed empty section", "[Colors]\nBorder=12\n", "-( %1 < %2 > Section )[Empty]",
-         "Add/Alter Parameter:[Empty]  Param: () New Value = <>?", "[Colors]\nBorder=12\n[Empty]\n",
-         "+( %1 < %2 > Section )[Empty]", true,
-         "Re-Select the Section [Empty]  Parameter {} to verify changes"},
+         u"-( %1 < %2 > Section )[Fonts]Title=Arial"_s,
+         u"Add/Alter Parameter:[Fonts]  Param: (Title) New Value = <Arial>?"_s,
+         "[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\n",
+         u"+( %1 < %2 > Section )[Fonts]Title=Arial"_s, true,
+         u"Re-Select the Section [Fonts]  Parameter {Title} to verify changes"_s},
+        {"removed empty section", "[Colors]\nBorder=12\n", u"-( %1 < %2 > Section )[Empty]"_s,
+         u"Add/Alter Parameter:[Empty]  Param: () New Value = <>?"_s,
+         "[Colors]\nBorder=12\n[Empty]\n", u"+( %1 < %2 > Section )[Empty]"_s, true,
+         u"Re-Select the Section [Empty]  Parameter {} to verify changes"_s},
         {"added parameter", "[Colors]\nBorder=12\nFrame=<insert your variable here>\n",
-         "+( %1 < %2 > Param )[Colors]Frame=<insert your variable here>",
-         "Delete/Alter Parameter:[Colors]  Param: (Frame) New Value = <>?",
+         u"+( %1 < %2 > Param )[Colors]Frame=<insert your variable here>"_s,
+         u"Delete/Alter Parameter:[Colors]  Param: (Frame) New Value = <>?"_s,
          "[Colors]\nBorder=12\nFrame=\n",
-         "-( %1 < %2 > Param )[Colors]Frame=<insert your variable here>", true,
-         "Re-Select the Section [Colors]  Parameter {Frame} to verify changes"},
-        {"added section", printing, "+( %1 < %2 > Section )[Printing]",
-         "Delete Section:[Printing]  Param: () New Value = <>?", "[Colors]\nBorder=12\n",
-         "-( %1 < %2 > Section )[Printing]", false,
-         "Re-Select the Section [Printing]  Parameter {} to verify changes"},
+         u"-( %1 < %2 > Param )[Colors]Frame=<insert your variable here>"_s, true,
+         u"Re-Select the Section [Colors]  Parameter {Frame} to verify changes"_s},
+        {"added section", printing, u"+( %1 < %2 > Section )[Printing]"_s,
+         u"Delete Section:[Printing]  Param: () New Value = <>?"_s, "[Colors]\nBorder=12\n",
+         u"-( %1 < %2 > Section )[Printing]"_s, false,
+         u"Re-Select the Section [Printing]  Parameter {} to verify changes"_s},
     };
 }
 
@@ -232,14 +236,14 @@ TEST_F(LogViewer, RestoreAppliesEachKindOfLineAndLogsItsCounterpart)
         k.logViewer.hideRequested = false;
         restoreLine(0, Answer::Yes);
 
-        EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: " + c.question,
-                                        "None Ok Centred: " + c.report}));
+        EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: "_s + c.question,
+                                        u"None Ok Centred: "_s + c.report}));
         EXPECT_EQ(readBytes(filePath), c.after);
         EXPECT_EQ(logLines(), (QStringList{line, old(c.logged)}));
         EXPECT_EQ(k.logViewer.hideRequested, c.hides);
         expectMainWindowRescannedWithoutSelection();
-        EXPECT_EQ(state.sectionHint,
-                  QStringLiteral("There are [ %1 ] sections").arg(state.sections.count()));
+        EXPECT_EQ(state.view.sectionHint,
+                  QStringLiteral("There are [ %1 ] sections").arg(state.view.sections.count()));
         // The list shows the new line only after the next activation.
         EXPECT_EQ(k.logViewer.lines.lines(), QStringList{line});
         EXPECT_EQ(prompts.problems(), QStringList());
@@ -258,8 +262,8 @@ TEST_F(LogViewer, RestoreAnsweredNoChangesNothingButRescans)
         k.logViewer.hideRequested = false;
         restoreLine(0, Answer::No);
 
-        EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: " + c.question,
-                                        "None Ok Centred: No changes made!"}));
+        EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: "_s + c.question,
+                                        u"None Ok Centred: No changes made!"_s}));
         EXPECT_EQ(readBytes(filePath), c.before);
         EXPECT_EQ(logLines(), QStringList{line});
         EXPECT_FALSE(k.logViewer.hideRequested);
@@ -279,7 +283,7 @@ TEST_F(LogViewer, CommentLinesAndOtherFilesLinesChangeNothing)
 
     k.logViewer.lines.setCurrent(0);
     k.logViewer.restore(); // nothing is asked
-    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No changes made!"});
+    EXPECT_EQ(boxes(), QStringList{u"None Ok Centred: No changes made!"_s});
     EXPECT_EQ(readBytes(filePath), DemoIni);
     prompts.clear();
 
@@ -288,7 +292,7 @@ TEST_F(LogViewer, CommentLinesAndOtherFilesLinesChangeNothing)
     open(DemoIni, QStringLiteral("second.ini"));
     k.logViewer.lines.setCurrent(1);
     k.logViewer.restore();
-    EXPECT_EQ(boxes(), QStringList{"None Ok Centred: No changes made!"});
+    EXPECT_EQ(boxes(), QStringList{u"None Ok Centred: No changes made!"_s});
     EXPECT_EQ(readBytes(first), DemoIni);
     EXPECT_EQ(readBytes(filePath), DemoIni);
     EXPECT_EQ(logLines(), (QStringList{comment, prior}));
@@ -302,7 +306,7 @@ TEST_F(LogViewer, RestoreWithoutASelectedLineIsAnIndexError)
     k.logViewer.activated();
     k.logViewer.lines.setCurrent(-1);
     k.logViewer.restore();
-    EXPECT_EQ(boxes(), QStringList{"Error Ok Centred: List index out of bounds (-1)."});
+    EXPECT_EQ(boxes(), QStringList{u"Error Ok Centred: List index out of bounds (-1)."_s});
     EXPECT_EQ(readBytes(filePath), DemoIni);
     EXPECT_EQ(logLines().size(), 1);
 }
@@ -317,12 +321,12 @@ TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
     ASSERT_TRUE(QDir().mkdir(filePath));
     restoreLine(0, Answer::Yes);
 
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
-                                    "Param: (Shadow) New Value = <9>?",
-                                    "Error Ok Centred: Unable to write to " + filePath +
-                                        ": Is a directory."}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
+                                    "Param: (Shadow) New Value = <9>?"_s,
+                                    u"Error Ok Centred: Unable to write to "_s + filePath +
+                                        u": Is a directory."_s}));
     EXPECT_EQ(logLines(), QStringList{line});
-    EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("Unable to write to"));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains(u"Unable to write to"_s));
     EXPECT_FALSE(k.logViewer.hideRequested); // the viewer stays to show what failed
 }
 
@@ -331,16 +335,17 @@ TEST_F(LogViewer, ALogThatCannotBeWrittenAfterTheRestoreKeepsTheChange)
     open("[Colors]\nBorder=12\nShadow=\n");
     writeLog({old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"))});
     k.logViewer.activated();
-    state.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
+    state.settings.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
     restoreLine(0, Answer::Yes);
 
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
-                                    "Param: (Shadow) New Value = <8>?",
-                                    "Error Ok Centred: No such file or directory.",
-                                    "None Ok Centred: Re-Select the Section [Colors]  Parameter "
-                                    "{Shadow} to verify changes"}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
+                                    "Param: (Shadow) New Value = <8>?"_s,
+                                    u"Error Ok Centred: No such file or directory."_s,
+                                    u"None Ok Centred: Re-Select the Section [Colors]  Parameter "_s
+                                    u"{Shadow} to verify changes"_s}));
     EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nShadow=8\n"));
-    EXPECT_TRUE(QString::fromUtf8(readBytes(errorLogPath)).contains("No such file or directory"));
+    EXPECT_TRUE(
+        QString::fromUtf8(readBytes(errorLogPath)).contains(u"No such file or directory"_s));
 }
 
 TEST_F(LogViewer, KeysOfARemovedSectionAreRestoredOneAtATime)
@@ -389,7 +394,7 @@ TEST_F(LogViewer, ACommentOnARestoreCarriesTheCurrentStamp)
     const QString removed = old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"));
     writeLog({removed});
     k.logViewer.activated();
-    state.options.logComments = true;
+    state.settings.options.logComments = true;
     setNow(10, 55, 0);
     k.logViewer.lines.setCurrent(0);
     prompts.answer(Answer::Yes)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::edittest;
 
@@ -44,9 +45,9 @@ struct AddedValue
 TEST_F(ParameterEditing, AddWritesTheKeyThenLogsIt)
 {
     const QList<AddedValue> cases = {
-        {"blue", "blue"},
-        {"", "<insert your variable here>"},
-        {"a=b", "a=b"},
+        {u"blue"_s, u"blue"_s},
+        {u""_s, u"<insert your variable here>"_s},
+        {u"a=b"_s, u"a=b"_s},
     };
     for (const AddedValue& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -62,21 +63,22 @@ TEST_F(ParameterEditing, AddWritesTheKeyThenLogsIt)
         EXPECT_EQ(prompts.events().front().input.title,
                   QStringLiteral("Add a New Parameter to [Colors] ?"));
         EXPECT_FALSE(prompts.events().front().input.sectionMode);
-        EXPECT_EQ(boxes(), QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <" +
-                                       c.typed + "> ?"});
+        EXPECT_EQ(boxes(), QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <"_s +
+                                       c.typed + u"> ?"_s});
         EXPECT_EQ(readBytes(filePath), demoWithColorsLine("Frame=" + c.written.toUtf8()));
         EXPECT_EQ(logLines(),
                   QStringList{logLine(QStringLiteral("+( %1 < %2 > Param )[Colors]"), Stamp1040) +
-                              "Frame=" + c.written});
+                              u"Frame="_s + c.written});
         // Rescanned, and the section that was selected shows its new key.
-        EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]"}));
-        EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Colors]"));
-        EXPECT_EQ(state.parameters.lines(),
-                  (QStringList{"Border=12", "Shadow=8", "Frame=" + c.written}));
-        EXPECT_EQ(state.parameters.current(), 0);
-        EXPECT_EQ(state.sectionHint, QStringLiteral("There are [ 3 ] sections"));
-        EXPECT_EQ(state.currentSection, QStringLiteral("Colors"));
-        EXPECT_EQ(state.currentParameter, QStringLiteral("Border"));
+        EXPECT_EQ(state.view.sections.lines(),
+                  (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s}));
+        EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Colors]"));
+        EXPECT_EQ(state.view.parameters.lines(),
+                  (QStringList{u"Border=12"_s, u"Shadow=8"_s, u"Frame="_s + c.written}));
+        EXPECT_EQ(state.view.parameters.current(), 0);
+        EXPECT_EQ(state.view.sectionHint, QStringLiteral("There are [ 3 ] sections"));
+        EXPECT_EQ(state.document.currentSection, QStringLiteral("Colors"));
+        EXPECT_EQ(state.document.currentParameter, QStringLiteral("Border"));
         EXPECT_EQ(prompts.problems(), QStringList());
         prompts.clear();
     }
@@ -88,7 +90,7 @@ TEST_F(ParameterEditing, AnExistingKeyIsReplacedAndLoggedAsAdded)
     EXPECT_EQ(readBytes(filePath), QByteArray(DemoIni).replace("Shadow=8", "Shadow=9"));
     EXPECT_EQ(logLines(), QStringList{logLine(
                               QStringLiteral("+( %1 < %2 > Param )[Colors]Shadow=9"), Stamp1040)});
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=9"}));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=9"_s}));
 }
 
 TEST_F(ParameterEditing, ANameWithEqualsIsRefusedButTheSectionsAreRescanned)
@@ -97,12 +99,13 @@ TEST_F(ParameterEditing, ANameWithEqualsIsRefusedButTheSectionsAreRescanned)
     writeBytes(filePath, changed);
     addParameter(QStringLiteral("a=b"), QStringLiteral("1"), Answer::Yes);
 
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Add Parameter {a=b} = <1> ?",
-                                    "None Ok Centred: Error in parameter value found '=' !"}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Add Parameter {a=b} = <1> ?"_s,
+                                    u"None Ok Centred: Error in parameter value found '=' !"_s}));
     EXPECT_EQ(readBytes(filePath), changed);
     EXPECT_FALSE(QFileInfo::exists(logPath));
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]", "[Extra]"}));
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Colors]"));
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s, u"[Extra]"_s}));
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Colors]"));
 }
 
 TEST_F(ParameterEditing, NoWritesNothingButRescansAndReselects)
@@ -114,9 +117,10 @@ TEST_F(ParameterEditing, NoWritesNothingButRescansAndReselects)
 
     EXPECT_EQ(readBytes(filePath), changed);
     EXPECT_FALSE(QFileInfo::exists(logPath));
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]", "[Extra]"}));
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Fonts]"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Title=Arial", "Size=10"}));
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s, u"[Extra]"_s}));
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Fonts]"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Title=Arial"_s, u"Size=10"_s}));
 }
 
 TEST_F(ParameterEditing, CancelEmptyOrBlankNameDoesNothing)
@@ -129,14 +133,15 @@ TEST_F(ParameterEditing, CancelEmptyOrBlankNameDoesNothing)
     const QByteArray changed = DemoIni + "[Extra]\n";
     writeBytes(filePath, changed);
     for (const InputReply& reply : replies) {
-        SCOPED_TRACE(("\"" + reply.name + "\"").toStdString());
+        SCOPED_TRACE((u"\""_s + reply.name + u"\""_s).toStdString());
         prompts.input(reply);
         k.edit.addParameter();
         EXPECT_EQ(prompts.events().size(), 1); // the dialog only
         EXPECT_EQ(readBytes(filePath), changed);
         EXPECT_FALSE(QFileInfo::exists(logPath));
         // Not even rescanned.
-        EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]"}));
+        EXPECT_EQ(state.view.sections.lines(),
+                  (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s}));
         EXPECT_EQ(prompts.problems(), QStringList());
         prompts.clear();
     }
@@ -146,7 +151,7 @@ TEST_F(ParameterEditing, TheAddedEntryKeepsTheStampOfItsWrite)
 {
     // The file changes first and the log follows, so the comment prompt comes after the
     // write: the entry keeps the stamp of the write, the comment line gets its own.
-    state.options.logComments = true;
+    state.settings.options.logComments = true;
     prompts.onComment = [this] {
         EXPECT_TRUE(readBytes(filePath).contains("Frame=blue"));
         setNow(10, 41, 0);
@@ -166,12 +171,14 @@ TEST_F(ParameterEditing, TheAddedEntryKeepsTheStampOfItsWrite)
 
 TEST_F(ParameterEditing, AddingWithAnUnwritableLogKeepsTheWrittenKey)
 {
-    state.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
+    state.settings.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
     addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?",
-                                    "Error Ok Centred: No such file or directory."}));
+    EXPECT_EQ(boxes(),
+              (QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
+                           u"Error Ok Centred: No such file or directory."_s}));
     EXPECT_EQ(readBytes(filePath), demoWithColorsLine("Frame=blue"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8", "Frame=blue"}));
+    EXPECT_EQ(state.view.parameters.lines(),
+              (QStringList{u"Border=12"_s, u"Shadow=8"_s, u"Frame=blue"_s}));
 }
 
 TEST_F(ParameterEditing, AddingToAFileThatCannotBeWrittenLogsNothing)
@@ -180,10 +187,11 @@ TEST_F(ParameterEditing, AddingToAFileThatCannotBeWrittenLogsNothing)
     ASSERT_TRUE(QDir().mkdir(filePath));
     addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
     // The rescan that follows cannot read the file either, and says so.
-    EXPECT_EQ(boxes(),
-              (QStringList{"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?",
-                           "Error Ok Centred: Unable to write to " + filePath + ": Is a directory.",
-                           "Error Ok Centred: Is a directory."}));
+    EXPECT_EQ(
+        boxes(),
+        (QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
+                     u"Error Ok Centred: Unable to write to "_s + filePath + u": Is a directory."_s,
+                     u"Error Ok Centred: Is a directory."_s}));
     EXPECT_FALSE(QFileInfo::exists(logPath));
 }
 
@@ -201,17 +209,17 @@ TEST_F(ParameterEditing, DeleteLogsTheStoredValueAndEmptiesTheKey)
               QStringList{logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"),
                                   QStringLiteral("3/14/96-10:45:30 AM UTC"))});
     EXPECT_EQ(readBytes(filePath), QByteArray(DemoIni).replace("Shadow=8", "Shadow="));
-    EXPECT_EQ(state.parameters.lines(), QStringList{"Border=12"});
-    EXPECT_EQ(state.valueText, QString());
-    EXPECT_EQ(state.pendingValue, QString());
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Colors]"));
-    EXPECT_EQ(state.currentSection, QStringLiteral("Colors"));
-    EXPECT_EQ(state.currentParameter, QStringLiteral("Shadow"));
-    EXPECT_EQ(state.header, (QStringList{"SECTION :  Colors   ", "PARAM :  Shadow"}));
+    EXPECT_EQ(state.view.parameters.lines(), QStringList{u"Border=12"_s});
+    EXPECT_EQ(state.view.valueText, QString());
+    EXPECT_EQ(state.view.pendingValue, QString());
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Colors]"));
+    EXPECT_EQ(state.document.currentSection, QStringLiteral("Colors"));
+    EXPECT_EQ(state.document.currentParameter, QStringLiteral("Shadow"));
+    EXPECT_EQ(state.view.header, (QStringList{u"SECTION :  Colors   "_s, u"PARAM :  Shadow"_s}));
 
     // Reopened, the key with its empty value is not listed either.
     k.files.openActiveFile();
-    EXPECT_EQ(state.parameters.lines(), QStringList{"Border=12"});
+    EXPECT_EQ(state.view.parameters.lines(), QStringList{u"Border=12"_s});
 }
 
 TEST_F(ParameterEditing, DeleteKeepsTheSelectedPositions)
@@ -222,14 +230,14 @@ TEST_F(ParameterEditing, DeleteKeepsTheSelectedPositions)
     prompts.answer(Answer::Yes);
     k.edit.deleteParameter();
 
-    EXPECT_EQ(state.sections.current(), 1);
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"p=1", "r=3"}));
-    EXPECT_EQ(state.parameters.current(), 1);
+    EXPECT_EQ(state.view.sections.current(), 1);
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"p=1"_s, u"r=3"_s}));
+    EXPECT_EQ(state.view.parameters.current(), 1);
 }
 
 TEST_F(ParameterEditing, DeleteWithCommentsAsksOnceBeforeTheEntry)
 {
-    state.options.logComments = true;
+    state.settings.options.logComments = true;
     prompts.onComment = [this] { EXPECT_EQ(readBytes(filePath), DemoIni); };
     selectParameter(QStringLiteral("Shadow"));
     prompts.answer(Answer::Yes)
@@ -252,19 +260,19 @@ TEST_F(ParameterEditing, DeleteAnsweredNoChangesNothing)
     deleteShadow(Answer::No);
     EXPECT_EQ(readBytes(filePath), DemoIni);
     EXPECT_FALSE(QFileInfo::exists(logPath));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8"}));
-    EXPECT_EQ(state.parameters.currentLine(), QStringLiteral("Shadow=8"));
-    EXPECT_EQ(state.valueText, QStringLiteral("8"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
+    EXPECT_EQ(state.view.parameters.currentLine(), QStringLiteral("Shadow=8"));
+    EXPECT_EQ(state.view.valueText, QStringLiteral("8"));
 }
 
 TEST_F(ParameterEditing, DeleteWithAnUnwritableLogLeavesTheFile)
 {
-    state.logFilePath = dir.path(); // a folder
+    state.settings.logFilePath = dir.path(); // a folder
     deleteShadow(Answer::Yes);
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?",
-                                    "Error Ok Centred: Is a directory."}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?"_s,
+                                    u"Error Ok Centred: Is a directory."_s}));
     EXPECT_EQ(readBytes(filePath), DemoIni);
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8"}));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
 }
 
 TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAfterTheLogLine)
@@ -275,9 +283,9 @@ TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAfterTheLog
     prompts.answer(Answer::Yes);
     k.edit.deleteParameter();
 
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?",
-                                    "Error Ok Centred: Unable to write to " + filePath +
-                                        ": Is a directory."}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?"_s,
+                                    u"Error Ok Centred: Unable to write to "_s + filePath +
+                                        u": Is a directory."_s}));
     ASSERT_EQ(logLines().size(), 1);
     EXPECT_TRUE(logLines()[0].startsWith(
         logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow="), Stamp1040)));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::edittest;
 
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(Posting, NoLeavesFileLogAndListsUntouched)
 {
-    ASSERT_EQ(state.currentParameter, QStringLiteral("Border"));
+    ASSERT_EQ(state.document.currentParameter, QStringLiteral("Border"));
     typeValue(QStringLiteral("14"));
     prompts.answer(Answer::No);
     k.edit.post();
@@ -41,10 +42,10 @@ TEST_F(Posting, NoLeavesFileLogAndListsUntouched)
     EXPECT_EQ(boxes(), QStringList{PostBorder14});
     EXPECT_EQ(readBytes(filePath), DemoIni);
     EXPECT_FALSE(QFileInfo::exists(logPath));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8"}));
-    EXPECT_EQ(state.parameters.current(), 0);
-    EXPECT_EQ(state.valueText, QStringLiteral("14"));
-    EXPECT_EQ(state.pendingValue, QStringLiteral("14"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
+    EXPECT_EQ(state.view.parameters.current(), 0);
+    EXPECT_EQ(state.view.valueText, QStringLiteral("14"));
+    EXPECT_EQ(state.view.pendingValue, QStringLiteral("14"));
 }
 
 TEST_F(Posting, YesLogsThePriorValueAndChangesOnlyThatLine)
@@ -56,17 +57,17 @@ TEST_F(Posting, YesLogsThePriorValueAndChangesOnlyThatLine)
     k.edit.post();
 
     EXPECT_EQ(logLines(),
-              QStringList{prior(QStringLiteral("Shadow=8"), "3/14/96-10:42:09 AM UTC")});
+              QStringList{prior(QStringLiteral("Shadow=8"), u"3/14/96-10:42:09 AM UTC"_s)});
     EXPECT_EQ(readBytes(filePath), demoWith("Shadow=8", "Shadow=9"));
     // Merged in place, the first line selected, the value field emptied.
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=9"}));
-    EXPECT_EQ(state.parameters.current(), 0);
-    EXPECT_EQ(state.valueText, QString());
-    EXPECT_EQ(state.pendingValue, QString());
-    EXPECT_EQ(state.currentSection, QStringLiteral("Colors"));
-    EXPECT_EQ(state.currentParameter, QStringLiteral("Shadow"));
-    EXPECT_EQ(state.header, (QStringList{"SECTION :  Colors   ", "PARAM :  Shadow"}));
-    EXPECT_FALSE(state.listMouseDown);
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=9"_s}));
+    EXPECT_EQ(state.view.parameters.current(), 0);
+    EXPECT_EQ(state.view.valueText, QString());
+    EXPECT_EQ(state.view.pendingValue, QString());
+    EXPECT_EQ(state.document.currentSection, QStringLiteral("Colors"));
+    EXPECT_EQ(state.document.currentParameter, QStringLiteral("Shadow"));
+    EXPECT_EQ(state.view.header, (QStringList{u"SECTION :  Colors   "_s, u"PARAM :  Shadow"_s}));
+    EXPECT_FALSE(state.view.listMouseDown);
 }
 
 TEST_F(Posting, ASecondPostLogsThePostedKeyNotTheSelectedLine)
@@ -75,7 +76,7 @@ TEST_F(Posting, ASecondPostLogsThePostedKeyNotTheSelectedLine)
     typeValue(QStringLiteral("9"));
     prompts.answer(Answer::Yes).answer(Answer::Yes);
     k.edit.post();
-    ASSERT_EQ(state.parameters.currentLine(), QStringLiteral("Border=12"));
+    ASSERT_EQ(state.view.parameters.currentLine(), QStringLiteral("Border=12"));
     typeValue(QStringLiteral("10"));
     k.edit.post();
 
@@ -97,23 +98,23 @@ TEST_F(Posting, ValuesAreWrittenAndLoggedWhole)
 {
     const QString longValue = QString(300, u'x') + QStringLiteral("-end");
     const QList<PostedValue> cases = {
-        {"unchanged", QStringLiteral("12"), {"Border=12", "Shadow=8"}},
-        {"empty", QString(), {"Shadow=8"}},
-        {"holding =", QStringLiteral("a=b=c"), {"Border=a=b=c", "Shadow=8"}},
-        {"over 255 characters", longValue, {"Border=" + longValue, "Shadow=8"}},
+        {"unchanged", QStringLiteral("12"), {u"Border=12"_s, u"Shadow=8"_s}},
+        {"empty", QString(), {u"Shadow=8"_s}},
+        {"holding =", QStringLiteral("a=b=c"), {u"Border=a=b=c"_s, u"Shadow=8"_s}},
+        {"over 255 characters", longValue, {u"Border="_s + longValue, u"Shadow=8"_s}},
     };
     for (const PostedValue& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(filePath, DemoIni);
         QFile::remove(logPath);
         k.files.openActiveFile();
-        ASSERT_EQ(state.currentParameter, QStringLiteral("Border"));
+        ASSERT_EQ(state.document.currentParameter, QStringLiteral("Border"));
 
         typeValue(c.value);
         prompts.answer(Answer::Yes).answer(Answer::Yes);
         k.edit.post();
         EXPECT_EQ(readBytes(filePath), demoWith("Border=12", "Border=" + c.value.toUtf8()));
-        EXPECT_EQ(state.parameters.lines(), c.listAfter);
+        EXPECT_EQ(state.view.parameters.lines(), c.listAfter);
 
         typeValue(QStringLiteral("next"));
         k.edit.post();
@@ -142,19 +143,19 @@ TEST_F(Posting, ALogThatCannotBeWrittenStopsBeforeTheFile)
          QStringLiteral("No such file or directory")},
         {"a folder", dir.file(QStringLiteral("folder.log")), QStringLiteral("Is a directory")},
     };
-    state.options.logComments = true; // not asked: the log fails first
+    state.settings.options.logComments = true; // not asked: the log fails first
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state.logFilePath = c.log;
+        state.settings.logFilePath = c.log;
         typeValue(QStringLiteral("14"));
         prompts.answer(Answer::Yes);
         k.edit.post();
 
-        EXPECT_EQ(boxes(), (QStringList{PostBorder14, "Error Ok Centred: " + c.error + u'.'}));
+        EXPECT_EQ(boxes(), (QStringList{PostBorder14, u"Error Ok Centred: "_s + c.error + u'.'}));
         EXPECT_TRUE(errorLog().contains(c.error));
         EXPECT_EQ(readBytes(filePath), DemoIni);
         EXPECT_FALSE(QFileInfo(c.log).isFile());
-        EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8"}));
+        EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
         EXPECT_EQ(prompts.problems(), QStringList());
         prompts.clear();
     }
@@ -171,7 +172,7 @@ TEST_F(Posting, AFileThatCannotBeWrittenIsReportedAfterTheLogLine)
 
     const QString error =
         QStringLiteral("Unable to write to ") + filePath + QStringLiteral(": Is a directory");
-    EXPECT_EQ(boxes(), (QStringList{PostBorder14, "Error Ok Centred: " + error + u'.'}));
+    EXPECT_EQ(boxes(), (QStringList{PostBorder14, u"Error Ok Centred: "_s + error + u'.'}));
     EXPECT_TRUE(errorLog().contains(error));
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 1);
@@ -185,15 +186,15 @@ using PostingWithoutSections = EditTest;
 TEST_F(PostingWithoutSections, TheWriteIsRefused)
 {
     open("key=value\n", QStringLiteral("nosections.ini"));
-    ASSERT_TRUE(state.currentSection.isEmpty());
+    ASSERT_TRUE(state.document.currentSection.isEmpty());
     typeValue(QStringLiteral("x"));
     prompts.answer(Answer::Yes);
     k.edit.post();
 
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo MainTopLeft: Post Changes to Section:[]  "
-                                    "Param: () New Value = <x>?",
-                                    "Error Ok Centred: Unable to write to " + filePath +
-                                        ": A section name cannot be blank."}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Post Changes to Section:[]  "
+                                    "Param: () New Value = <x>?"_s,
+                                    u"Error Ok Centred: Unable to write to "_s + filePath +
+                                        u": A section name cannot be blank."_s}));
     EXPECT_EQ(readBytes(filePath), QByteArray("key=value\n"));
     EXPECT_EQ(readBytes(logPath), QByteArray());
 }
@@ -201,7 +202,7 @@ TEST_F(PostingWithoutSections, TheWriteIsRefused)
 TEST_F(PostingWithoutSections, NamesOfTheFileShownBeforeAreNotWrittenIntoTheNextOne)
 {
     open(DemoIni);
-    ASSERT_EQ(state.currentParameter, QStringLiteral("Border"));
+    ASSERT_EQ(state.document.currentParameter, QStringLiteral("Border"));
     open("[Only]\n", QStringLiteral("other.ini"));
     typeValue(QStringLiteral("x"));
     prompts.answer(Answer::Yes);
@@ -221,11 +222,14 @@ struct ToggleCase
 TEST_F(Posting, ToggleAsksToPostTheOppositeValue)
 {
     const QList<ToggleCase> cases = {
-        {"TRUE", "False"}, {"True", "False"}, {"true", "False"}, {"Tahoma", "False"}, {"t", "F"},
-        {"FALSE", "True"}, {"f", "T"},        {"yes", "No"},     {"Y", "N"},          {"NO", "Yes"},
-        {"n", "Y"},        {"Nope", "Yes"},   {"on", "Off"},     {"OFF", "On"},       {"Off", "On"},
-        {"0", "1"},        {"1", "0"},        {"01", ""},        {"10", ""},          {"2", ""},
-        {"", ""},          {"ONE", ""},
+        {u"TRUE"_s, u"False"_s},   {u"True"_s, u"False"_s}, {u"true"_s, u"False"_s},
+        {u"Tahoma"_s, u"False"_s}, {u"t"_s, u"F"_s},        {u"FALSE"_s, u"True"_s},
+        {u"f"_s, u"T"_s},          {u"yes"_s, u"No"_s},     {u"Y"_s, u"N"_s},
+        {u"NO"_s, u"Yes"_s},       {u"n"_s, u"Y"_s},        {u"Nope"_s, u"Yes"_s},
+        {u"on"_s, u"Off"_s},       {u"OFF"_s, u"On"_s},     {u"Off"_s, u"On"_s},
+        {u"0"_s, u"1"_s},          {u"1"_s, u"0"_s},        {u"01"_s, u""_s},
+        {u"10"_s, u""_s},          {u"2"_s, u""_s},         {u""_s, u""_s},
+        {u"ONE"_s, u""_s},
     };
     for (const ToggleCase& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
@@ -242,9 +246,9 @@ TEST_F(Posting, ToggleAsksToPostTheOppositeValue)
                               c.toggled + QStringLiteral(">?")};
         EXPECT_EQ(boxes(), expected);
         // After No the value to post is the toggled one while the field keeps its text.
-        EXPECT_EQ(state.pendingValue, c.toggled.isEmpty() ? c.value : c.toggled);
-        EXPECT_EQ(state.valueText, c.value);
-        EXPECT_FALSE(state.listMouseDown);
+        EXPECT_EQ(state.view.pendingValue, c.toggled.isEmpty() ? c.value : c.toggled);
+        EXPECT_EQ(state.view.valueText, c.value);
+        EXPECT_FALSE(state.view.listMouseDown);
         EXPECT_EQ(prompts.problems(), QStringList());
         prompts.clear();
     }
@@ -260,13 +264,13 @@ TEST_F(Posting, ToggleYesPostsTheOppositeValue)
     k.edit.toggleValue();
 
     EXPECT_EQ(boxes(), QStringList{"Question YesNo MainTopLeft: Post Changes to "
-                                   "Section:[Switches]  Param: (Sound) New Value = <Off>?"});
+                                   u"Section:[Switches]  Param: (Sound) New Value = <Off>?"_s});
     EXPECT_EQ(readBytes(filePath), QByteArray("[Switches]\nSound=Off\nMusic=1\n"));
     EXPECT_EQ(logLines(),
               QStringList{logLine(QStringLiteral("*( %1 < %2 > Prior value )[Switches]Sound=on"),
                                   Stamp1040)});
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Sound=Off", "Music=1"}));
-    EXPECT_EQ(state.valueText, QString());
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Sound=Off"_s, u"Music=1"_s}));
+    EXPECT_EQ(state.view.valueText, QString());
 }
 
 } // namespace

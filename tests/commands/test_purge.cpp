@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::edittest;
 
@@ -19,7 +20,7 @@ protected:
     QString errorLog() const { return QString::fromUtf8(readBytes(errorLogPath)); }
     QString purgeQuestion() const
     {
-        return "Question YesNo DialogAnchor: Remove " + filePath + " entries from Logfile ?";
+        return u"Question YesNo DialogAnchor: Remove "_s + filePath + u" entries from Logfile ?"_s;
     }
 };
 
@@ -35,8 +36,8 @@ TEST_F(LogPurge, EmptyingTruncatesTheLogAndTheNextEntryStartsItWithoutHeader)
         prompts.answer(Answer::Yes);
         k.purge.emptyLog();
 
-        EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Empty Logfile ?",
-                                        "None Ok Centred: File " + logPath + " purged!"}));
+        EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Empty Logfile ?"_s,
+                                        u"None Ok Centred: File "_s + logPath + u" purged!"_s}));
         ASSERT_TRUE(QFileInfo(logPath).isFile());
         EXPECT_EQ(QFileInfo(logPath).size(), 0);
         EXPECT_EQ(prompts.problems(), QStringList());
@@ -57,19 +58,19 @@ TEST_F(LogPurge, EmptyingAnsweredNoKeepsTheLog)
     writeBytes(logPath, before);
     prompts.answer(Answer::No);
     k.purge.emptyLog();
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Empty Logfile ?",
-                                    "None Ok Centred: File " + logPath + " NOT purged!"}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Empty Logfile ?"_s,
+                                    u"None Ok Centred: File "_s + logPath + u" NOT purged!"_s}));
     EXPECT_EQ(readBytes(logPath), before);
 }
 
 TEST_F(LogPurge, ALogThatCannotBeEmptiedIsReportedAndLogged)
 {
-    state.logFilePath = dir.file(QStringLiteral("folder.log"));
-    ASSERT_TRUE(QDir().mkdir(state.logFilePath));
+    state.settings.logFilePath = dir.file(QStringLiteral("folder.log"));
+    ASSERT_TRUE(QDir().mkdir(state.settings.logFilePath));
     prompts.answer(Answer::Yes);
     k.purge.emptyLog();
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Empty Logfile ?",
-                                    "Error Ok Centred: Is a directory."}));
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Empty Logfile ?"_s,
+                                    u"Error Ok Centred: Is a directory."_s}));
     EXPECT_TRUE(errorLog().contains(QStringLiteral("Is a directory")));
 }
 
@@ -77,23 +78,27 @@ TEST_F(LogPurge, RemovingTheFilesLinesKeepsEveryOtherLineByteForByte)
 {
     const QString other = dir.file(QStringLiteral("other.ini"));
     const QByteArray header = "New Logfile created: 3/13/96 9:00:00 AM UTC\r\n";
-    const QByteArray otherLine = ("*( " + OldStamp + " < " + other +
-                                  " > Prior value )[Colors]Border=" + QString(300, u'1') + "\r\n")
-                                     .toUtf8(); // kept whole
+    const QByteArray otherLine =
+        (u"*( "_s + OldStamp + u" < "_s + other + u" > Prior value )[Colors]Border="_s +
+         QString(300, u'1') + u"\r\n"_s)
+            .toUtf8(); // kept whole
     const QByteArray upperLine =
-        ("*( " + OldStamp + " < " + filePath.toUpper() + " > Prior value )[A]b=2\r\n").toUtf8();
+        (u"*( "_s + OldStamp + u" < "_s + filePath.toUpper() + u" > Prior value )[A]b=2\r\n"_s)
+            .toUtf8();
     const QByteArray longerLine =
-        ("-( " + OldStamp + " < " + filePath + ".bak > Param )[A]b=3\r\n").toUtf8();
-    const QByteArray valueLine =
-        ("+( " + OldStamp + " < " + other + " > Param )[Recent]last=" + filePath + "\r\n").toUtf8();
+        (u"-( "_s + OldStamp + u" < "_s + filePath + u".bak > Param )[A]b=3\r\n"_s).toUtf8();
+    const QByteArray valueLine = (u"+( "_s + OldStamp + u" < "_s + other +
+                                  u" > Param )[Recent]last="_s + filePath + u"\r\n"_s)
+                                     .toUtf8();
     const QByteArray mine =
-        (logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=12"), OldStamp) + "\r\n")
+        (logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=12"), OldStamp) +
+         u"\r\n"_s)
             .toUtf8();
     const QByteArray myComment =
-        (logLine(QStringLiteral("c( %1 < %2 > /*why*/"), OldStamp) + "\r\n").toUtf8();
+        (logLine(QStringLiteral("c( %1 < %2 > /*why*/"), OldStamp) + u"\r\n"_s).toUtf8();
     const QByteArray myLong =
         (logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Long="), OldStamp) +
-         QString(300, u'v') + "\r\n")
+         QString(300, u'v') + u"\r\n"_s)
             .toUtf8();
     writeBytes(logPath,
                header + mine + otherLine + myComment + upperLine + longerLine + myLong + valueLine);
@@ -101,8 +106,8 @@ TEST_F(LogPurge, RemovingTheFilesLinesKeepsEveryOtherLineByteForByte)
     prompts.answer(Answer::Yes);
     k.purge.purgeActiveFile();
 
-    EXPECT_EQ(boxes(), (QStringList{purgeQuestion(), "None Ok Centred: 3 entries in " + logPath +
-                                                         " for " + filePath + " deleted!"}));
+    EXPECT_EQ(boxes(), (QStringList{purgeQuestion(), u"None Ok Centred: 3 entries in "_s + logPath +
+                                                         u" for "_s + filePath + u" deleted!"_s}));
     EXPECT_EQ(readBytes(logPath), header + otherLine + upperLine + longerLine + valueLine);
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("karven.tmp"))));
 }
@@ -110,12 +115,13 @@ TEST_F(LogPurge, RemovingTheFilesLinesKeepsEveryOtherLineByteForByte)
 TEST_F(LogPurge, RemovingAnsweredNoChangesNothing)
 {
     const QByteArray before =
-        (logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=12"), OldStamp) + "\r\n")
+        (logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=12"), OldStamp) +
+         u"\r\n"_s)
             .toUtf8();
     writeBytes(logPath, before);
     prompts.answer(Answer::No);
     k.purge.purgeActiveFile();
-    EXPECT_EQ(boxes(), (QStringList{purgeQuestion(), "None Ok Centred: No changes made!"}));
+    EXPECT_EQ(boxes(), (QStringList{purgeQuestion(), u"None Ok Centred: No changes made!"_s}));
     EXPECT_EQ(readBytes(logPath), before);
 }
 
@@ -137,8 +143,8 @@ TEST_F(LogPurge, NothingToRemoveCountsZero)
         k.purge.purgeActiveFile();
 
         EXPECT_EQ(boxes(),
-                  (QStringList{purgeQuestion(), "None Ok Centred: 0 entries in " + logPath +
-                                                    " for " + filePath + " deleted!"}));
+                  (QStringList{purgeQuestion(), u"None Ok Centred: 0 entries in "_s + logPath +
+                                                    u" for "_s + filePath + u" deleted!"_s}));
         ASSERT_TRUE(QFileInfo(logPath).isFile());
         EXPECT_EQ(readBytes(logPath), c.log.value_or(QByteArray()));
         EXPECT_EQ(prompts.problems(), QStringList());
@@ -148,11 +154,11 @@ TEST_F(LogPurge, NothingToRemoveCountsZero)
 
 TEST_F(LogPurge, ALogThatCannotBeReadIsReported)
 {
-    state.logFilePath = dir.file(QStringLiteral("folder.log"));
-    ASSERT_TRUE(QDir().mkdir(state.logFilePath));
+    state.settings.logFilePath = dir.file(QStringLiteral("folder.log"));
+    ASSERT_TRUE(QDir().mkdir(state.settings.logFilePath));
     prompts.answer(Answer::Yes);
     k.purge.purgeActiveFile();
-    EXPECT_EQ(boxes(), (QStringList{purgeQuestion(), "Error Ok Centred: Is a directory."}));
+    EXPECT_EQ(boxes(), (QStringList{purgeQuestion(), u"Error Ok Centred: Is a directory."_s}));
     EXPECT_TRUE(errorLog().contains(QStringLiteral("Is a directory")));
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace karven;
 using namespace karven::edittest;
 
@@ -33,8 +34,8 @@ protected:
     QStringList tableSlots() const
     {
         QStringList result;
-        for (int slot = 1; slot <= state.sectionCount; ++slot)
-            result.append(state.sectionTable.slot(slot));
+        for (int slot = 1; slot <= state.document.sectionCount; ++slot)
+            result.append(state.document.sectionTable.slot(slot));
         return result;
     }
 };
@@ -57,17 +58,17 @@ TEST_F(SectionEditing, AddLogsThenWritesTheHeaderAndTheCreatedLine)
                                               QStringLiteral("3/14/96-10:52:03 AM UTC"))});
     EXPECT_EQ(QLocale::system().toString(QDate(1996, 3, 14), QLocale::ShortFormat),
               QStringLiteral("3/14/96"));
-    EXPECT_EQ(readBytes(filePath), DemoIni + "[Printing]\n" + createdLine("Printing"));
+    EXPECT_EQ(readBytes(filePath), DemoIni + "[Printing]\n" + createdLine(u"Printing"_s));
 
     // Rescanned; the section selected before stays selected and shown.
-    EXPECT_EQ(state.sections.lines(),
-              (QStringList{"[Colors]", "[Fonts]", "[Empty]", "[Printing]"}));
-    EXPECT_EQ(tableSlots(), state.sections.lines());
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Fonts]"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Title=Arial", "Size=10"}));
-    EXPECT_EQ(state.parameters.current(), 0);
-    EXPECT_EQ(state.sectionHint, QStringLiteral("There are [ 4 ] sections"));
-    EXPECT_EQ(state.currentSection, QStringLiteral("Fonts"));
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s, u"[Printing]"_s}));
+    EXPECT_EQ(tableSlots(), state.view.sections.lines());
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Fonts]"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Title=Arial"_s, u"Size=10"_s}));
+    EXPECT_EQ(state.view.parameters.current(), 0);
+    EXPECT_EQ(state.view.sectionHint, QStringLiteral("There are [ 4 ] sections"));
+    EXPECT_EQ(state.document.currentSection, QStringLiteral("Fonts"));
 }
 
 TEST_F(SectionEditing, CancelOrEmptyNameWritesAndLogsNothing)
@@ -83,9 +84,9 @@ TEST_F(SectionEditing, CancelOrEmptyNameWritesAndLogsNothing)
         EXPECT_EQ(boxes(), QStringList());
         EXPECT_EQ(readBytes(filePath), DemoIni);
         EXPECT_FALSE(QFileInfo::exists(logPath));
-        EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Fonts]"));
-        EXPECT_EQ(state.parameters.lines(), (QStringList{"Title=Arial", "Size=10"}));
-        EXPECT_EQ(state.parameters.current(), 0);
+        EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Fonts]"));
+        EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Title=Arial"_s, u"Size=10"_s}));
+        EXPECT_EQ(state.view.parameters.current(), 0);
         EXPECT_EQ(prompts.problems(), QStringList());
         prompts.clear();
     }
@@ -101,9 +102,10 @@ TEST_F(SectionEditing, NoStillRescansAndReselects)
 
     EXPECT_EQ(readBytes(filePath), changed);
     EXPECT_FALSE(QFileInfo::exists(logPath));
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]", "[Extra]"}));
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Fonts]"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Title=Arial", "Size=10"}));
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s, u"[Extra]"_s}));
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Fonts]"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Title=Arial"_s, u"Size=10"_s}));
 }
 
 TEST_F(SectionEditing, AnExistingNameGetsTheCreatedLineWithoutASecondHeader)
@@ -111,25 +113,28 @@ TEST_F(SectionEditing, AnExistingNameGetsTheCreatedLineWithoutASecondHeader)
     addSection(QStringLiteral("Fonts"), Answer::Yes);
 
     QByteArray expected = DemoIni;
-    expected.replace("Size=10\n", "Size=10\n" + createdLine("Fonts"));
+    expected.replace("Size=10\n", "Size=10\n" + createdLine(u"Fonts"_s));
     EXPECT_EQ(readBytes(filePath), expected);
     EXPECT_EQ(logLines(),
               QStringList{logLine(QStringLiteral("+( %1 < %2 > Section )[Fonts]"), Stamp1040)});
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]"}));
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s}));
 }
 
 TEST_F(SectionEditing, SortedListShowsTheNewSectionInPlaceAndKeepsTheSelection)
 {
     setSorting(true, false);
     k.files.openActiveFile();
-    ASSERT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Empty]", "[Fonts]"}));
+    ASSERT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Empty]"_s, u"[Fonts]"_s}));
     selectSection(QStringLiteral("[Fonts]"));
     addSection(QStringLiteral("Apple"), Answer::Yes);
 
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Apple]", "[Colors]", "[Empty]", "[Fonts]"}));
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Fonts]"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Title=Arial", "Size=10"}));
-    EXPECT_EQ(tableSlots(), (QStringList{"[Colors]", "[Fonts]", "[Empty]", "[Apple]"}));
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Apple]"_s, u"[Colors]"_s, u"[Empty]"_s, u"[Fonts]"_s}));
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Fonts]"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Title=Arial"_s, u"Size=10"_s}));
+    EXPECT_EQ(tableSlots(), (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s, u"[Apple]"_s}));
 }
 
 TEST_F(SectionEditing, TheOldPositionServesWhenTheSelectedLineIsGone)
@@ -140,9 +145,9 @@ TEST_F(SectionEditing, TheOldPositionServesWhenTheSelectedLineIsGone)
     writeBytes(filePath, changed.replace("[Fonts]", "[Faces]"));
     addSection(QStringLiteral("Printing"), Answer::No);
 
-    EXPECT_EQ(state.sections.current(), 1);
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Faces]"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Title=Arial", "Size=10"}));
+    EXPECT_EQ(state.view.sections.current(), 1);
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Faces]"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Title=Arial"_s, u"Size=10"_s}));
 }
 
 TEST_F(SectionEditing, RemoveLogsEveryKeyThenErasesAndSelectsTheFirstSection)
@@ -162,16 +167,16 @@ TEST_F(SectionEditing, RemoveLogsEveryKeyThenErasesAndSelectsTheFirstSection)
     EXPECT_EQ(readBytes(filePath),
               QByteArray("; demo\n[Colors]\nBorder=12\nShadow=8\n\n[Empty]\n"));
 
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Empty]"}));
-    EXPECT_EQ(tableSlots(), state.sections.lines());
-    EXPECT_EQ(state.sections.current(), 0);
-    EXPECT_EQ(state.savedSectionIndex, 0);
-    EXPECT_EQ(state.currentSection, QStringLiteral("Colors"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"Border=12", "Shadow=8"}));
-    EXPECT_EQ(state.currentParameter, QStringLiteral("Border"));
-    EXPECT_EQ(state.valueText, QStringLiteral("12"));
-    EXPECT_EQ(state.header, (QStringList{"SECTION :  Colors   ", "PARAM :  Border"}));
-    EXPECT_EQ(state.sectionHint, QStringLiteral("There are [ 2 ] sections"));
+    EXPECT_EQ(state.view.sections.lines(), (QStringList{u"[Colors]"_s, u"[Empty]"_s}));
+    EXPECT_EQ(tableSlots(), state.view.sections.lines());
+    EXPECT_EQ(state.view.sections.current(), 0);
+    EXPECT_EQ(state.view.savedSectionIndex, 0);
+    EXPECT_EQ(state.document.currentSection, QStringLiteral("Colors"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
+    EXPECT_EQ(state.document.currentParameter, QStringLiteral("Border"));
+    EXPECT_EQ(state.view.valueText, QStringLiteral("12"));
+    EXPECT_EQ(state.view.header, (QStringList{u"SECTION :  Colors   "_s, u"PARAM :  Border"_s}));
+    EXPECT_EQ(state.view.sectionHint, QStringLiteral("There are [ 2 ] sections"));
 }
 
 TEST_F(SectionEditing, RemovalLogsTheFileKeysInTheOrderTheListShows)
@@ -188,8 +193,9 @@ TEST_F(SectionEditing, RemovalLogsTheFileKeysInTheOrderTheListShows)
         k.edit.removeSection();
 
         const QString removed = QStringLiteral("-( %1 < %2 > Section )[Fonts]");
-        const QStringList items = sorted ? QStringList{"Size=10", "Title=Arial", "Weight=bold"}
-                                         : QStringList{"Title=Arial", "Size=10", "Weight=bold"};
+        const QStringList items =
+            sorted ? QStringList{u"Size=10"_s, u"Title=Arial"_s, u"Weight=bold"_s}
+                   : QStringList{u"Title=Arial"_s, u"Size=10"_s, u"Weight=bold"_s};
         QStringList expected;
         for (const QString& item : items)
             expected.append(logLine(removed, Stamp1040) + item);
@@ -209,7 +215,7 @@ TEST_F(SectionEditing, RemovingAnEmptySectionLogsOneLineWithoutItem)
     EXPECT_EQ(logLines(),
               QStringList{logLine(QStringLiteral("-( %1 < %2 > Section )[Empty]"), Stamp1040)});
     EXPECT_EQ(readBytes(filePath), QByteArray(DemoIni).replace("[Empty]\n", ""));
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]"}));
+    EXPECT_EQ(state.view.sections.lines(), (QStringList{u"[Colors]"_s, u"[Fonts]"_s}));
 }
 
 TEST_F(SectionEditing, NoOrNothingSelectedRemovesNothing)
@@ -219,13 +225,14 @@ TEST_F(SectionEditing, NoOrNothingSelectedRemovesNothing)
     k.edit.removeSection();
     EXPECT_EQ(boxes().size(), 1);
 
-    state.sections.setCurrent(-1);
+    state.view.sections.setCurrent(-1);
     k.edit.removeSection(); // not even asked
     EXPECT_EQ(boxes().size(), 1);
 
     EXPECT_EQ(readBytes(filePath), DemoIni);
     EXPECT_FALSE(QFileInfo::exists(logPath));
-    EXPECT_EQ(state.sections.lines(), (QStringList{"[Colors]", "[Fonts]", "[Empty]"}));
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s}));
 }
 
 TEST_F(SectionEditing, RemovingTheLastSectionLeavesBothListsEmpty)
@@ -234,30 +241,32 @@ TEST_F(SectionEditing, RemovingTheLastSectionLeavesBothListsEmpty)
     prompts.answer(Answer::Yes);
     k.edit.removeSection();
 
-    EXPECT_EQ(boxes(),
-              (QStringList{"Question YesNo DialogAnchor: Remove entire Section:[Only]?",
-                           "Information Ok Centred: File is empty !\n\nAdd Items or Delete it !"}));
+    EXPECT_EQ(
+        boxes(),
+        (QStringList{u"Question YesNo DialogAnchor: Remove entire Section:[Only]?"_s,
+                     u"Information Ok Centred: File is empty !\n\nAdd Items or Delete it !"_s}));
     EXPECT_EQ(readBytes(filePath), QByteArray());
     EXPECT_EQ(logLines(),
               QStringList{logLine(QStringLiteral("-( %1 < %2 > Section )[Only]A=1"), Stamp1040)});
-    EXPECT_TRUE(state.sections.isEmpty());
-    EXPECT_TRUE(state.parameters.isEmpty());
-    EXPECT_TRUE(state.header.isEmpty());
-    EXPECT_EQ(state.valueText, QString());
+    EXPECT_TRUE(state.view.sections.isEmpty());
+    EXPECT_TRUE(state.view.parameters.isEmpty());
+    EXPECT_TRUE(state.view.header.isEmpty());
+    EXPECT_EQ(state.view.valueText, QString());
 }
 
 TEST_F(SectionEditing, ALogThatCannotBeWrittenLeavesTheFile)
 {
-    state.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
+    state.settings.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
     addSection(QStringLiteral("Printing"), Answer::Yes);
     selectSection(QStringLiteral("[Fonts]"));
     prompts.answer(Answer::Yes);
     k.edit.removeSection();
 
-    EXPECT_EQ(boxes(), (QStringList{"Question YesNo DialogAnchor: Add Section: [Printing]?",
-                                    "Error Ok Centred: No such file or directory.",
-                                    "Question YesNo DialogAnchor: Remove entire Section:[Fonts]?",
-                                    "Error Ok Centred: No such file or directory."}));
+    EXPECT_EQ(boxes(),
+              (QStringList{u"Question YesNo DialogAnchor: Add Section: [Printing]?"_s,
+                           u"Error Ok Centred: No such file or directory."_s,
+                           u"Question YesNo DialogAnchor: Remove entire Section:[Fonts]?"_s,
+                           u"Error Ok Centred: No such file or directory."_s}));
     EXPECT_EQ(readBytes(filePath), DemoIni);
 }
 
@@ -266,8 +275,8 @@ TEST_F(SectionEditing, SortingSectionsSwitchesTheListNotTheFile)
     const QByteArray ini = "[Zeta]\nb=2\na=1\n[alpha]\nk=v\n[Mid]\nm=1\n";
     setSorting(true, false);
     open(ini);
-    ASSERT_EQ(state.sections.lines(), (QStringList{"[alpha]", "[Mid]", "[Zeta]"}));
-    const QStringList fileOrder = {"[Zeta]", "[alpha]", "[Mid]"};
+    ASSERT_EQ(state.view.sections.lines(), (QStringList{u"[alpha]"_s, u"[Mid]"_s, u"[Zeta]"_s}));
+    const QStringList fileOrder = {u"[Zeta]"_s, u"[alpha]"_s, u"[Mid]"_s};
     selectSection(QStringLiteral("[Mid]"));
 
     struct Shown
@@ -279,28 +288,28 @@ TEST_F(SectionEditing, SortingSectionsSwitchesTheListNotTheFile)
         QString parameter, value;
     };
     const QList<Shown> switches = {
-        {false, fileOrder, "Zeta", {"b=2", "a=1"}, "b", "2"},
-        {true, {"[alpha]", "[Mid]", "[Zeta]"}, "alpha", {"k=v"}, "k", "v"},
-        {false, fileOrder, "Zeta", {"b=2", "a=1"}, "b", "2"},
+        {false, fileOrder, u"Zeta"_s, {u"b=2"_s, u"a=1"_s}, u"b"_s, u"2"_s},
+        {true, {u"[alpha]"_s, u"[Mid]"_s, u"[Zeta]"_s}, u"alpha"_s, {u"k=v"_s}, u"k"_s, u"v"_s},
+        {false, fileOrder, u"Zeta"_s, {u"b=2"_s, u"a=1"_s}, u"b"_s, u"2"_s},
     };
     for (const Shown& s : switches) {
         SCOPED_TRACE(s.sorted ? "sorted" : "file order");
         k.edit.sortSections();
-        EXPECT_EQ(state.sortSections, s.sorted);
-        EXPECT_EQ(state.sections.isSorted(), s.sorted);
-        EXPECT_EQ(state.sections.lines(), s.sections);
+        EXPECT_EQ(state.view.sections.isSorted(), s.sorted);
+        EXPECT_EQ(state.view.sections.lines(), s.sections);
         EXPECT_EQ(tableSlots(), fileOrder);
-        EXPECT_EQ(state.sections.current(), 0);
-        EXPECT_EQ(state.currentSection, s.section);
-        EXPECT_EQ(state.parameters.lines(), s.parameters);
-        EXPECT_EQ(state.parameters.current(), 0);
-        EXPECT_EQ(state.currentParameter, s.parameter);
-        EXPECT_EQ(state.valueText, s.value);
-        EXPECT_EQ(state.header,
-                  (QStringList{"SECTION :  " + s.section + "   ", "PARAM :  " + s.parameter}));
-        EXPECT_EQ(state.sectionHint, QStringLiteral("There are [ 3 ] sections"));
-        EXPECT_EQ(state.parameterHint, "|" + s.sections.front() + " has { " +
-                                           QString::number(s.parameters.size()) + " } parameters");
+        EXPECT_EQ(state.view.sections.current(), 0);
+        EXPECT_EQ(state.document.currentSection, s.section);
+        EXPECT_EQ(state.view.parameters.lines(), s.parameters);
+        EXPECT_EQ(state.view.parameters.current(), 0);
+        EXPECT_EQ(state.document.currentParameter, s.parameter);
+        EXPECT_EQ(state.view.valueText, s.value);
+        EXPECT_EQ(state.view.header, (QStringList{u"SECTION :  "_s + s.section + u"   "_s,
+                                                  u"PARAM :  "_s + s.parameter}));
+        EXPECT_EQ(state.view.sectionHint, QStringLiteral("There are [ 3 ] sections"));
+        EXPECT_EQ(state.view.parameterHint, u"|"_s + s.sections.front() + u" has { "_s +
+                                                QString::number(s.parameters.size()) +
+                                                u" } parameters"_s);
         EXPECT_EQ(readBytes(filePath), ini);
     }
     EXPECT_FALSE(QFileInfo::exists(logPath));
@@ -314,18 +323,18 @@ TEST_F(SectionEditing, SortingParametersKeepsTheSelectedSection)
     selectParameter(QStringLiteral("m"));
 
     k.edit.sortParameters();
-    EXPECT_TRUE(state.sortParameters);
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Mid]"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"A=0", "m=1", "z=9"}));
-    EXPECT_EQ(state.currentParameter, QStringLiteral("A"));
-    EXPECT_EQ(state.valueText, QStringLiteral("0"));
-    EXPECT_EQ(state.header, (QStringList{"SECTION :  Mid   ", "PARAM :  A"}));
+    EXPECT_TRUE(state.view.parameters.isSorted());
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Mid]"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"A=0"_s, u"m=1"_s, u"z=9"_s}));
+    EXPECT_EQ(state.document.currentParameter, QStringLiteral("A"));
+    EXPECT_EQ(state.view.valueText, QStringLiteral("0"));
+    EXPECT_EQ(state.view.header, (QStringList{u"SECTION :  Mid   "_s, u"PARAM :  A"_s}));
 
     k.edit.sortParameters();
-    EXPECT_FALSE(state.sortParameters);
-    EXPECT_EQ(state.sections.currentLine(), QStringLiteral("[Mid]"));
-    EXPECT_EQ(state.parameters.lines(), (QStringList{"z=9", "m=1", "A=0"}));
-    EXPECT_EQ(state.currentParameter, QStringLiteral("z"));
+    EXPECT_FALSE(state.view.parameters.isSorted());
+    EXPECT_EQ(state.view.sections.currentLine(), QStringLiteral("[Mid]"));
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"z=9"_s, u"m=1"_s, u"A=0"_s}));
+    EXPECT_EQ(state.document.currentParameter, QStringLiteral("z"));
     EXPECT_EQ(readBytes(filePath), QByteArray("[Zeta]\nb=2\na=1\n[Mid]\nz=9\nm=1\nA=0\n"));
 }
 

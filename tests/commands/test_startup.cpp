@@ -83,7 +83,7 @@ TEST_F(StartupTest, FirstRunWritesTheTemplateAndEnds)
                                    "Please re-Start KARVEN for changes to take effect!")},
         }));
     EXPECT_EQ(readBytes(settingsFile()), templateBytes());
-    EXPECT_TRUE(state().quitRequested);
+    EXPECT_TRUE(c().startup.quitRequested());
 }
 
 TEST_F(StartupTest, TemplateThatCannotBeWrittenShowsErrorOccuredAndStartUpGoesOn)
@@ -102,10 +102,10 @@ TEST_F(StartupTest, TemplateThatCannotBeWrittenShowsErrorOccuredAndStartUpGoesOn
                          QStringLiteral("/KARVEN.INI NOT Found!\n\nKARVEN will create a new one!"),
                      QStringLiteral("Error occured")}));
     EXPECT_FALSE(QFileInfo::exists(settingsFile()));
-    EXPECT_FALSE(state().quitRequested);
+    EXPECT_FALSE(c().startup.quitRequested());
     // The file named on the command line is still opened.
-    EXPECT_EQ(state().activeFilePath, file);
-    EXPECT_EQ(state().sections.count(), 3);
+    EXPECT_EQ(state().document.activeFilePath, file);
+    EXPECT_EQ(state().view.sections.count(), 3);
 }
 
 TEST_F(StartupTest, MissingHelpFileEndsTheProgramAfterStartUpRan)
@@ -118,11 +118,11 @@ TEST_F(StartupTest, MissingHelpFileEndsTheProgramAfterStartUpRan)
     EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box}));
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
                                    "Help file missing!\n\nIncomplete configuration...Aborting!")});
-    EXPECT_TRUE(state().quitRequested);
+    EXPECT_TRUE(c().startup.quitRequested());
     // Start-up ran to its end: settings applied, the command-line file opened.
-    EXPECT_FALSE(state().toolBarVisible);
-    EXPECT_EQ(state().activeFilePath, file);
-    EXPECT_EQ(state().recentFiles.entry(0), file);
+    EXPECT_FALSE(state().view.toolBarVisible);
+    EXPECT_EQ(state().document.activeFilePath, file);
+    EXPECT_EQ(state().settings.recentFiles.entry(0), file);
 }
 
 TEST_F(StartupTest, NormalStartShowsNothingAndPointsTheErrorLogAtTheProgramFolder)
@@ -130,7 +130,7 @@ TEST_F(StartupTest, NormalStartShowsNothingAndPointsTheErrorLogAtTheProgramFolde
     start();
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_FALSE(state().quitRequested);
+    EXPECT_FALSE(c().startup.quitRequested());
     EXPECT_EQ(c().errors.errorLog(), programFolder() + QStringLiteral("/KARVEN.ERR"));
     c().errors.handle(QStringLiteral("Boom"));
     EXPECT_EQ(readBytes(c().errors.errorLog()),
@@ -150,28 +150,19 @@ struct SwitchKey
 };
 
 const SwitchKey SwitchKeys[] = {
-    {"ToolBar", [](const MainState& s) { return s.options.toolBar; },
-     [](const MainState& s) { return s.toolBarVisible; }, true},
-    {"StatusBar", [](const MainState& s) { return s.options.statusBar; },
-     [](const MainState& s) { return s.statusBarVisible; }, true},
-    {"Baloon", [](const MainState& s) { return s.options.baloon; },
-     [](const MainState& s) { return s.hintsOn; }, false},
-    {"ScrollAdjust", [](const MainState& s) { return s.options.scrollAdjust; },
-     [](const MainState& s) { return s.integralHeight; }, false},
-    {"SortSection", nullptr,
-     [](const MainState& s) {
-         EXPECT_EQ(s.sections.isSorted(), s.sortSections) << "list follows its check mark";
-         return s.sortSections;
-     },
-     true},
-    {"SortParam", nullptr,
-     [](const MainState& s) {
-         EXPECT_EQ(s.parameters.isSorted(), s.sortParameters) << "list follows its check mark";
-         return s.sortParameters;
-     },
-     false},
-    {"Settings", nullptr, [](const MainState& s) { return s.saveSettingsOnExit; }, false},
-    {"Backups", [](const MainState& s) { return s.options.backups; }, nullptr, false},
+    {"ToolBar", [](const MainState& s) { return s.settings.options.toolBar; },
+     [](const MainState& s) { return s.view.toolBarVisible; }, true},
+    {"StatusBar", [](const MainState& s) { return s.settings.options.statusBar; },
+     [](const MainState& s) { return s.view.statusBarVisible; }, true},
+    {"Baloon", [](const MainState& s) { return s.settings.options.baloon; },
+     [](const MainState& s) { return s.view.hintsOn; }, false},
+    {"ScrollAdjust", [](const MainState& s) { return s.settings.options.scrollAdjust; },
+     [](const MainState& s) { return s.view.integralHeight; }, false},
+    // The lists' sorted modes are the check marks.
+    {"SortSection", nullptr, [](const MainState& s) { return s.view.sections.isSorted(); }, true},
+    {"SortParam", nullptr, [](const MainState& s) { return s.view.parameters.isSorted(); }, false},
+    {"Settings", nullptr, [](const MainState& s) { return s.settings.saveSettingsOnExit; }, false},
+    {"Backups", [](const MainState& s) { return s.settings.options.backups; }, nullptr, false},
 };
 
 struct SwitchValue
@@ -220,19 +211,17 @@ TEST_F(StartupTest, AbsentSwitchesLeaveEverythingAsDesigned)
 {
     start();
 
-    EXPECT_FALSE(state().options.toolBar);
-    EXPECT_TRUE(state().toolBarVisible);
-    EXPECT_FALSE(state().options.statusBar);
-    EXPECT_TRUE(state().statusBarVisible);
-    EXPECT_FALSE(state().hintsOn);
-    EXPECT_FALSE(state().integralHeight);
-    EXPECT_TRUE(state().sortSections);
-    EXPECT_TRUE(state().sections.isSorted());
-    EXPECT_FALSE(state().sortParameters);
-    EXPECT_FALSE(state().parameters.isSorted());
-    EXPECT_FALSE(state().saveSettingsOnExit);
-    EXPECT_FALSE(state().options.backups);
-    EXPECT_TRUE(state().options.logComments);
+    EXPECT_FALSE(state().settings.options.toolBar);
+    EXPECT_TRUE(state().view.toolBarVisible);
+    EXPECT_FALSE(state().settings.options.statusBar);
+    EXPECT_TRUE(state().view.statusBarVisible);
+    EXPECT_FALSE(state().view.hintsOn);
+    EXPECT_FALSE(state().view.integralHeight);
+    EXPECT_TRUE(state().view.sections.isSorted());
+    EXPECT_FALSE(state().view.parameters.isSorted());
+    EXPECT_FALSE(state().settings.saveSettingsOnExit);
+    EXPECT_FALSE(state().settings.options.backups);
+    EXPECT_TRUE(state().settings.options.logComments);
 }
 
 // ---- Other keys ---------------------------------------------------------------------------
@@ -243,29 +232,29 @@ TEST_F(StartupTest, FontAndWindowKeys)
               "[INIWindow]\nHeight=600\nWidth=-1\nTop=0\nLeft=20\nLeftW=150\n");
 
     // Both present: the height is kept alongside the size and wins when applied.
-    ASSERT_TRUE(state().font.has_value());
-    EXPECT_EQ(*state().font, (FontSpec{QStringLiteral("Tahoma"), 10, 14}));
-    EXPECT_EQ(state().boundsHeight, 600);
-    EXPECT_EQ(state().boundsWidth, std::nullopt);
-    EXPECT_EQ(state().boundsTop, 0);
-    EXPECT_EQ(state().boundsLeft, 20);
-    EXPECT_EQ(state().boundsLeftWidth, 150);
+    ASSERT_TRUE(state().settings.font.has_value());
+    EXPECT_EQ(*state().settings.font, (FontSpec{QStringLiteral("Tahoma"), 10, 14}));
+    EXPECT_EQ(state().settings.bounds.height, 600);
+    EXPECT_EQ(state().settings.bounds.width, std::nullopt);
+    EXPECT_EQ(state().settings.bounds.top, 0);
+    EXPECT_EQ(state().settings.bounds.left, 20);
+    EXPECT_EQ(state().settings.bounds.leftWidth, 150);
 }
 
 TEST_F(StartupTest, WithoutFontKeysTheFontStaysAsDesigned)
 {
     startWith("[INIFont]\n\n[INIWindow]\n");
 
-    EXPECT_EQ(state().font, std::nullopt);
-    EXPECT_EQ(state().boundsHeight, std::nullopt);
-    EXPECT_EQ(state().boundsLeftWidth, std::nullopt);
+    EXPECT_EQ(state().settings.font, std::nullopt);
+    EXPECT_EQ(state().settings.bounds.height, std::nullopt);
+    EXPECT_EQ(state().settings.bounds.leftWidth, std::nullopt);
 }
 
 TEST_F(StartupTest, TextKeysGetTheirDefaultsWhenAbsent)
 {
     start();
 
-    const EditorSettings& e = state().editor;
+    const EditorSettings& e = state().settings.editor;
     EXPECT_EQ(e.customProgram, QStringLiteral("UNDEFINED"));
     EXPECT_EQ(e.programPath, paths.settingsFolder + u'/');
     EXPECT_EQ(e.programParameters, QString());
@@ -273,8 +262,8 @@ TEST_F(StartupTest, TextKeysGetTheirDefaultsWhenAbsent)
     EXPECT_EQ(e.pickList, QStringLiteral("ERROR"));
     EXPECT_FALSE(e.waitForProgram);
     EXPECT_FALSE(e.paramsAfterFile);
-    EXPECT_EQ(state().logFilePath, defaultLog());
-    EXPECT_EQ(state().recentFiles.entries(), QStringList(4));
+    EXPECT_EQ(state().settings.logFilePath, defaultLog());
+    EXPECT_EQ(state().settings.recentFiles.entries(), QStringList(4));
 }
 
 TEST_F(StartupTest, TextKeysAsStored)
@@ -297,7 +286,7 @@ TEST_F(StartupTest, TextKeysAsStored)
               "2=\n"
               "3=/x/d.ini\n");
 
-    const EditorSettings& e = state().editor;
+    const EditorSettings& e = state().settings.editor;
     EXPECT_EQ(e.pickList, QStringLiteral("vi,nano"));
     EXPECT_EQ(e.customProgram, QStringLiteral("/usr/bin/editor"));
     EXPECT_EQ(e.programPath, QStringLiteral("/work/"));
@@ -305,9 +294,9 @@ TEST_F(StartupTest, TextKeysAsStored)
     EXPECT_TRUE(e.waitForProgram);
     EXPECT_TRUE(e.paramsAfterFile);
     EXPECT_EQ(e.startModeText, QStringLiteral("MAXIMIZED"));
-    EXPECT_FALSE(state().options.logComments);
-    EXPECT_EQ(state().logFilePath, QStringLiteral("/logs/changes.log"));
-    EXPECT_EQ(state().recentFiles.entries(),
+    EXPECT_FALSE(state().settings.options.logComments);
+    EXPECT_EQ(state().settings.logFilePath, QStringLiteral("/logs/changes.log"));
+    EXPECT_EQ(state().settings.recentFiles.entries(),
               (QStringList{QStringLiteral("/x/a.ini"), QStringLiteral("/x/B.ini"), QString(),
                            QStringLiteral("/x/d.ini")}));
 }
@@ -324,9 +313,9 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotExistIsReportedWithItsFullPath)
               (QList<Message>{Message{QStringLiteral("File passed as parameter ") +
                                       dir.file(QStringLiteral("missing.ini")) +
                                       QStringLiteral("\ndoes not exist!")}}));
-    EXPECT_TRUE(state().sections.isEmpty());
-    EXPECT_FALSE(state().fileCommandsEnabled);
-    EXPECT_EQ(state().recentFiles.entry(0), QStringLiteral("/x/a.ini"));
+    EXPECT_TRUE(state().view.sections.isEmpty());
+    EXPECT_FALSE(state().view.fileCommandsEnabled);
+    EXPECT_EQ(state().settings.recentFiles.entry(0), QStringLiteral("/x/a.ini"));
 }
 
 TEST_F(StartupTest, CommandLineFileIsOpenedByItsFullPathAndGoesFirstInRecentFiles)
@@ -339,11 +328,11 @@ TEST_F(StartupTest, CommandLineFileIsOpenedByItsFullPathAndGoesFirstInRecentFile
 
     const QString full = dir.file(QStringLiteral("lf.ini"));
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_EQ(state().activeFilePath, full);
-    EXPECT_EQ(state().sections.lines(),
+    EXPECT_EQ(state().document.activeFilePath, full);
+    EXPECT_EQ(state().view.sections.lines(),
               (QStringList{QStringLiteral("[Colors]"), QStringLiteral("[Empty]"),
                            QStringLiteral("[Fonts]")}));
-    EXPECT_EQ(state().recentFiles.entries(),
+    EXPECT_EQ(state().settings.recentFiles.entries(),
               (QStringList{full, QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini"),
                            QStringLiteral("/x/c.ini")}));
 }
@@ -353,8 +342,8 @@ TEST_F(StartupTest, CommandLineFileIsOpenedByItsFullPathAndGoesFirstInRecentFile
 TEST_F(StartupTest, CloseWithoutSaveSettingsWritesOnlyTheCheckMark)
 {
     startWith(templateBytes());
-    state().options.toolBar = true; // changed during the run, but not to be saved
-    state().editor.customProgram = QStringLiteral("/usr/bin/editor");
+    state().settings.options.toolBar = true; // changed during the run, but not to be saved
+    state().settings.editor.customProgram = QStringLiteral("/usr/bin/editor");
 
     c().startup.formClose(bounds, font);
 
@@ -369,22 +358,22 @@ TEST_F(StartupTest, CloseWithSaveSettingsWritesEveryKeyInOrder)
     startWith(templateBytes());
     c().view.toggleSaveSettingsOnExit();
     MainState& s = state();
-    s.options.toolBar = true;
-    s.options.backups = false;
-    s.options.logComments = false;
-    s.options.scrollAdjust = true;
-    s.options.statusBar = true;
-    s.options.baloon = true;
-    s.sortSections = false;
-    s.sortParameters = true;
-    s.logFilePath = QStringLiteral("/logs/changes.log");
-    s.editor.customProgram = QStringLiteral("/usr/bin/editor");
-    s.editor.programPath = QStringLiteral("/work/");
-    s.editor.startModeText = QStringLiteral("MAXIMIZED");
-    s.editor.programParameters = QStringLiteral("-n");
-    s.editor.waitForProgram = true;
-    s.editor.paramsAfterFile = false;
-    s.recentFiles = RecentFiles({QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini")});
+    s.settings.options.toolBar = true;
+    s.settings.options.backups = false;
+    s.settings.options.logComments = false;
+    s.settings.options.scrollAdjust = true;
+    s.settings.options.statusBar = true;
+    s.settings.options.baloon = true;
+    s.view.sections.setSorted(false);
+    s.view.parameters.setSorted(true);
+    s.settings.logFilePath = QStringLiteral("/logs/changes.log");
+    s.settings.editor.customProgram = QStringLiteral("/usr/bin/editor");
+    s.settings.editor.programPath = QStringLiteral("/work/");
+    s.settings.editor.startModeText = QStringLiteral("MAXIMIZED");
+    s.settings.editor.programParameters = QStringLiteral("-n");
+    s.settings.editor.waitForProgram = true;
+    s.settings.editor.paramsAfterFile = false;
+    s.settings.recentFiles = RecentFiles({QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini")});
 
     c().startup.formClose(bounds, font);
 
@@ -436,25 +425,25 @@ TEST_F(StartupTest, SavedSettingsReadBackAsTheyWereAtClose)
 {
     startWith(templateBytes());
     c().view.toggleSaveSettingsOnExit();
-    state().options.baloon = true;
-    state().options.logComments = false;
-    state().sortParameters = true;
-    state().editor.customProgram = QStringLiteral("/usr/bin/editor");
-    state().editor.paramsAfterFile = true;
+    state().settings.options.baloon = true;
+    state().settings.options.logComments = false;
+    state().view.parameters.setSorted(true);
+    state().settings.editor.customProgram = QStringLiteral("/usr/bin/editor");
+    state().settings.editor.paramsAfterFile = true;
     c().startup.formClose(bounds, font);
 
     restart();
     c().startup.formCreate({});
 
     EXPECT_TRUE(prompts.events().isEmpty());
-    EXPECT_TRUE(state().saveSettingsOnExit);
-    EXPECT_TRUE(state().hintsOn);
-    EXPECT_FALSE(state().options.logComments);
-    EXPECT_TRUE(state().parameters.isSorted());
-    EXPECT_EQ(state().editor.customProgram, QStringLiteral("/usr/bin/editor"));
-    EXPECT_TRUE(state().editor.paramsAfterFile);
-    EXPECT_EQ(state().font, font);
-    EXPECT_EQ(state().boundsLeftWidth, 150);
+    EXPECT_TRUE(state().settings.saveSettingsOnExit);
+    EXPECT_TRUE(state().view.hintsOn);
+    EXPECT_FALSE(state().settings.options.logComments);
+    EXPECT_TRUE(state().view.parameters.isSorted());
+    EXPECT_EQ(state().settings.editor.customProgram, QStringLiteral("/usr/bin/editor"));
+    EXPECT_TRUE(state().settings.editor.paramsAfterFile);
+    EXPECT_EQ(state().settings.font, font);
+    EXPECT_EQ(state().settings.bounds.leftWidth, 150);
 }
 
 TEST_F(StartupTest, SettingsFileMissingAtCloseIsReportedAndNothingIsWritten)
@@ -488,8 +477,8 @@ TEST_F(StartupTest, FreshTemplateSavesToolBarAndStatusBarAsFalse)
     prompts.clear();
     restart();
     c().startup.formCreate({});
-    EXPECT_TRUE(state().toolBarVisible);
-    EXPECT_TRUE(state().statusBarVisible);
+    EXPECT_TRUE(state().view.toolBarVisible);
+    EXPECT_TRUE(state().view.statusBarVisible);
     c().view.toggleSaveSettingsOnExit();
 
     c().startup.formClose(bounds, font);
@@ -501,8 +490,8 @@ TEST_F(StartupTest, FreshTemplateSavesToolBarAndStatusBarAsFalse)
               QStringLiteral("False"));
     restart();
     c().startup.formCreate({});
-    EXPECT_FALSE(state().toolBarVisible);
-    EXPECT_FALSE(state().statusBarVisible);
+    EXPECT_FALSE(state().view.toolBarVisible);
+    EXPECT_FALSE(state().view.statusBarVisible);
     EXPECT_TRUE(prompts.events().isEmpty());
 }
 
@@ -513,7 +502,7 @@ TEST_F(StartupTest, FailedWriteAtCloseIsShownOnceAndLogged)
         prompts.clear();
         start();
         QFile::remove(c().errors.errorLog());
-        state().saveSettingsOnExit = save;
+        state().settings.saveSettingsOnExit = save;
         // A folder where the settings file should be: it exists but cannot be rewritten.
         QFile::remove(settingsFile());
         QDir().mkpath(settingsFile());

@@ -10,9 +10,10 @@
 
 namespace karven::test {
 
-// A Prompts implementation for tests: every prompt is recorded, and answers come from a
+// Every prompt interface for tests: every prompt is recorded, and answers come from a
 // script queued beforehand. A prompt without a scripted answer is recorded as unexpected
-// and answered with Cancel/No/nothing, so a test never blocks.
+// and answered with Cancel/No/nothing, so a test never blocks. The busy cursor is only
+// remembered.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -64,6 +65,7 @@ public:
     }
 
     void beep() override;
+    void setBusy(bool busy) override { m_busy = busy; }
     Answer show(const Message& message) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
@@ -76,6 +78,7 @@ public:
     QStringList texts() const;
     QList<Message> messages() const;
     int beeps() const;
+    bool busy() const { return m_busy; }
     // Prompts that had no scripted answer, or answers of the wrong kind; a test ends with
     // this empty. Answers left unused are reported too.
     QStringList problems() const;
@@ -87,6 +90,7 @@ private:
     std::deque<ScriptedAnswer> m_script;
     QList<Event> m_events;
     QStringList m_problems;
+    bool m_busy = false;
 };
 
 } // namespace karven::test

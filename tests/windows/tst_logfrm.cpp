@@ -19,13 +19,13 @@ namespace {
 // The main window with its log viewer, wired as the program wires them.
 struct ViewerHarness : WindowHarness
 {
-    ViewerHarness() : log(commands, &window)
+    ViewerHarness() : log(commands, window)
     {
         QObject::connect(&window, &TKarven::showLogRequested, &log, &TfrmLOG::showLog);
     }
 
     QString stamp() const { return logStamp(clock.now()); }
-    QString logPath() const { return commands.state.logFilePath; }
+    QString logPath() const { return commands.state.settings.logFilePath; }
     void writeLog(const QStringList& lines) const
     {
         test::writeBytes(logPath(),
@@ -61,7 +61,11 @@ class TestLogViewer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { test::dropPlatformWarnings(); }
+    void initTestCase()
+    {
+        test::dropPlatformWarnings();
+        QVERIFY(test::fontSetupTookEffect());
+    }
     void titleNamesTheLogAndTheFile();
     void activationListsTheActiveFilesLines();
     void activationWithoutLinesSaysSo_data();
@@ -85,7 +89,7 @@ void TestLogViewer::titleNamesTheLogAndTheFile()
     // Without a log named in the settings, the viewer takes the default one.
     QCOMPARE(h.logPath(), h.paths.defaultLogFile());
     QCOMPARE(h.log.windowTitle(), h.logPath() + QStringLiteral(" entries for "));
-    QCOMPARE(h.log.ListBox1->model()->rowCount(), 1);
+    QCOMPARE(h.log.controls().lineList->model()->rowCount(), 1);
     QCOMPARE(h.listed(), QStringList({QStringLiteral("Empty Log File")}));
 
     QVERIFY(h.show());
@@ -119,18 +123,21 @@ void TestLogViewer::activationListsTheActiveFilesLines()
                 paramAddedLine(s, other, QStringLiteral("Colors"), QStringLiteral("X"),
                                QStringLiteral("2")),
                 comment, prior});
-    h.commands.state.font = FontSpec{QStringLiteral("DejaVu Sans"), -1, 21};
+    h.commands.state.settings.font = FontSpec{QStringLiteral("DejaVu Sans"), -1, 21};
     h.window.refresh();
 
     QVERIFY(h.showViewer());
     QCOMPARE(h.listed(), QStringList({added, comment, prior}));
-    QCOMPARE(h.log.ListBox1->model()->rowCount(), 3);
-    QVERIFY(h.log.ListBox1->isEnabled());
-    QCOMPARE(h.log.ListBox1->currentIndex().row(), 0);
+    QCOMPARE(h.log.controls().lineList->model()->rowCount(), 3);
+    QVERIFY(h.log.controls().lineList->isEnabled());
+    QCOMPARE(h.log.controls().lineList->currentIndex().row(), 0);
     QCOMPARE(h.log.font().pixelSize(), 21); // the main window's font
     // Rows of 20 pixels, whole rows only.
-    QCOMPARE(h.log.ListBox1->visualRect(h.log.ListBox1->model()->index(2, 0)).top(), 40);
-    QCOMPARE(h.log.ListBox1->viewport()->height() % 20, 0);
+    QCOMPARE(h.log.controls()
+                 .lineList->visualRect(h.log.controls().lineList->model()->index(2, 0))
+                 .top(),
+             40);
+    QCOMPARE(h.log.controls().lineList->viewport()->height() % 20, 0);
     QCOMPARE(h.prompts.texts(), QStringList());
 }
 
@@ -159,7 +166,7 @@ void TestLogViewer::activationWithoutLinesSaysSo()
 
     QVERIFY(h.showViewer());
     QCOMPARE(h.listed(), QStringList());
-    QVERIFY(!h.log.ListBox1->isEnabled());
+    QVERIFY(!h.log.controls().lineList->isEnabled());
     QCOMPARE(h.prompts.texts(),
              QStringList({QStringLiteral("No records in log for ") + path + u'!'}));
     if (!logExists)
@@ -170,9 +177,9 @@ void TestLogViewer::activationWithoutLinesSaysSo()
 void TestLogViewer::hintCountsTheLines()
 {
     ViewerHarness h;
-    QCOMPARE(h.log.ListBox1->statusTip(),
+    QCOMPARE(h.log.controls().lineList->statusTip(),
              QStringLiteral("Click on line you want ro reapply to active INI file"));
-    QCOMPARE(h.log.ListBox1->toolTip(), QString());
+    QCOMPARE(h.log.controls().lineList->toolTip(), QString());
     QVERIFY(h.show());
     const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
     h.load(path);
@@ -181,10 +188,11 @@ void TestLogViewer::hintCountsTheLines()
                                QStringLiteral("1")),
                 paramAddedLine(s, path, QStringLiteral("Colors"), QStringLiteral("B"),
                                QStringLiteral("2"))});
-    h.commands.state.hintsOn = true;
+    h.commands.state.view.hintsOn = true;
     QVERIFY(h.showViewer());
-    QCOMPARE(h.log.ListBox1->statusTip(), QStringLiteral("The logfile contains 2 items"));
-    QCOMPARE(h.log.ListBox1->toolTip(), QStringLiteral("2 items"));
+    QCOMPARE(h.log.controls().lineList->statusTip(),
+             QStringLiteral("The logfile contains 2 items"));
+    QCOMPARE(h.log.controls().lineList->toolTip(), QStringLiteral("2 items"));
 }
 
 void TestLogViewer::mainWindowShowsTheViewer_data()
@@ -206,10 +214,10 @@ void TestLogViewer::mainWindowShowsTheViewer()
     const QString line = paramAddedLine(h.stamp(), path, QStringLiteral("Colors"),
                                         QStringLiteral("A"), QStringLiteral("1"));
     h.writeLog({line});
-    if (QToolButton* b = h.window.button(control))
+    if (auto* b = h.window.findChild<QToolButton*>(control))
         QTest::mouseClick(b, Qt::LeftButton);
     else
-        h.window.action(control)->trigger();
+        h.window.findChild<QAction*>(control)->trigger();
     QVERIFY(h.log.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&h.log));
     QCOMPARE(h.listed(), QStringList({line}));
@@ -243,18 +251,18 @@ void TestLogViewer::popupEnablingFollowsTheMarker()
                 priorValueLine(s, path, colors, QStringLiteral("Border=11")),
                 commentLine(s, path, QStringLiteral("why")), sectionAddedLine(s, path, colors)});
     QVERIFY(h.showViewer());
-    QVERIFY(!h.log.AddUpdate1->isEnabled());
-    QVERIFY(!h.log.Delete1->isEnabled());
+    QVERIFY(!h.log.controls().addUpdate->isEnabled());
+    QVERIFY(!h.log.controls().undoAddition->isEnabled());
 
-    test::clickRow(h.log.ListBox1, row);
-    QCOMPARE(h.log.ListBox1->currentIndex().row(), row);
-    test::clickRow(h.log.ListBox1, row, Qt::RightButton);
-    QVERIFY(h.log.PopupMenu1->isVisible());
-    QCOMPARE(h.log.AddUpdate1->isEnabled(), addUpdate);
-    QCOMPARE(h.log.Delete1->isEnabled(), remove);
-    QVERIFY(h.log.Hidelog1->isEnabled());
-    QVERIFY(h.log.HorizScroll1->isEnabled());
-    h.log.PopupMenu1->hide();
+    test::clickRow(h.log.controls().lineList, row);
+    QCOMPARE(h.log.controls().lineList->currentIndex().row(), row);
+    test::clickRow(h.log.controls().lineList, row, Qt::RightButton);
+    QVERIFY(h.log.controls().popup->isVisible());
+    QCOMPARE(h.log.controls().addUpdate->isEnabled(), addUpdate);
+    QCOMPARE(h.log.controls().undoAddition->isEnabled(), remove);
+    QVERIFY(h.log.controls().hide->isEnabled());
+    QVERIFY(h.log.controls().horizScroll->isEnabled());
+    h.log.controls().popup->hide();
 }
 
 void TestLogViewer::restoreFromThePopup_data()
@@ -294,10 +302,10 @@ void TestLogViewer::restoreFromThePopup()
                              : sectionAddedLine(h.stamp(), path, colors);
     h.writeLog({line});
     QVERIFY(h.showViewer());
-    test::clickRow(h.log.ListBox1, 0, Qt::RightButton);
-    QAction* entry = kind == u"-" ? h.log.AddUpdate1 : h.log.Delete1;
+    test::clickRow(h.log.controls().lineList, 0, Qt::RightButton);
+    QAction* entry = kind == u"-" ? h.log.controls().addUpdate : h.log.controls().undoAddition;
     QVERIFY(entry->isEnabled());
-    h.log.PopupMenu1->hide();
+    h.log.controls().popup->hide();
 
     h.prompts.answer(yes ? Answer::Yes : Answer::No);
     if (yes)
@@ -318,9 +326,9 @@ void TestLogViewer::restoreFromThePopup()
         logged.append(reappliedLine(line));
     QCOMPARE(h.logLines(), logged);
     // The main window's sections are read again, none selected.
-    QCOMPARE(h.window.ListBox1->model()->rowCount(), gone == u"<none>" ? 2 : 3);
-    QVERIFY(!h.commands.state.sections.hasCurrent());
-    QCOMPARE(h.window.ListBox2->model()->rowCount(), 0);
+    QCOMPARE(h.window.controls().sectionList->model()->rowCount(), gone == u"<none>" ? 2 : 3);
+    QVERIFY(!h.commands.state.view.sections.hasCurrent());
+    QCOMPARE(h.window.controls().parameterList->model()->rowCount(), 0);
 }
 
 void TestLogViewer::hidingKeepsTheViewerForTheNextShow()
@@ -333,7 +341,7 @@ void TestLogViewer::hidingKeepsTheViewerForTheNextShow()
                                          QStringLiteral("A"), QStringLiteral("1"));
     h.writeLog({first});
     QVERIFY(h.showViewer());
-    h.log.Hidelog1->trigger();
+    h.log.controls().hide->trigger();
     QVERIFY(!h.log.isVisible());
     // A desktop gives the activation back to the main window; the offscreen platform does not.
     QVERIFY(h.activateMain());
@@ -362,19 +370,22 @@ void TestLogViewer::horizScrollTogglesItsCheckMark()
     h.writeLog({paramAddedLine(h.stamp(), path, QStringLiteral("Colors"), QStringLiteral("Long"),
                                QString(300, u'x'))});
     QVERIFY(h.showViewer());
-    QCOMPARE(h.log.HorizScroll1->statusTip(), QStringLiteral("Horizontal Scrollbar ON/OFF"));
-    QVERIFY(!h.log.HorizScroll1->isChecked());
-    QScrollBar* bar = h.log.ListBox1->horizontalScrollBar();
-    h.log.HorizScroll1->trigger();
-    QVERIFY(h.log.HorizScroll1->isChecked());
-    QCOMPARE(h.log.ListBox1->horizontalExtent(), 2 * h.log.width());
+    QCOMPARE(h.log.controls().horizScroll->statusTip(),
+             QStringLiteral("Horizontal Scrollbar ON/OFF"));
+    QVERIFY(!h.log.controls().horizScroll->isChecked());
+    QScrollBar* bar = h.log.controls().lineList->horizontalScrollBar();
+    h.log.controls().horizScroll->trigger();
+    QVERIFY(h.log.controls().horizScroll->isChecked());
+    QCOMPARE(h.log.controls().lineList->horizontalExtent(), 2 * h.log.width());
     QVERIFY(QTest::qWaitFor([&] { return bar->isVisible(); }));
-    QCOMPARE(bar->maximum(), 2 * h.log.width() - h.log.ListBox1->viewport()->width());
+    QCOMPARE(bar->maximum(), 2 * h.log.width() - h.log.controls().lineList->viewport()->width());
     bar->setValue(100); // the lines move with the bar
-    QCOMPARE(h.log.ListBox1->visualRect(h.log.ListBox1->model()->index(0, 0)).x(), -100);
-    h.log.HorizScroll1->trigger();
-    QVERIFY(!h.log.HorizScroll1->isChecked());
-    QCOMPARE(h.log.ListBox1->horizontalExtent(), 0);
+    QCOMPARE(
+        h.log.controls().lineList->visualRect(h.log.controls().lineList->model()->index(0, 0)).x(),
+        -100);
+    h.log.controls().horizScroll->trigger();
+    QVERIFY(!h.log.controls().horizScroll->isChecked());
+    QCOMPARE(h.log.controls().lineList->horizontalExtent(), 0);
     QVERIFY(QTest::qWaitFor([&] { return !bar->isVisible(); }));
 }
 
@@ -398,9 +409,9 @@ void TestLogViewer::helpOpensAtTheViewersContext()
         h.writeLog({paramAddedLine(h.stamp(), path, QStringLiteral("Colors"), QStringLiteral("A"),
                                    QStringLiteral("1"))});
     QVERIFY(h.showViewer());
-    QCOMPARE(h.log.ListBox1->isEnabled(), lines);
-    h.log.ListBox1->setFocus();
-    QCOMPARE(QApplication::focusWidget() == h.log.ListBox1, lines);
+    QCOMPARE(h.log.controls().lineList->isEnabled(), lines);
+    h.log.controls().lineList->setFocus();
+    QCOMPARE(QApplication::focusWidget() == h.log.controls().lineList, lines);
     QTest::keyClick(&h.log, Qt::Key_F1);
     QVERIFY(help.isVisible());
     QCOMPARE(help.browser()->source().fragment(), QStringLiteral("ctx1018"));

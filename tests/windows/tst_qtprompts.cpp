@@ -1,3 +1,5 @@
+#include "windowharness.h"
+#include "windows/qtfont.h"
 #include "windows/qtprompts.h"
 
 #include <QFont>
@@ -13,6 +15,7 @@ class TestQtPrompts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(test::fontSetupTookEffect()); }
     void fileFilters_data();
     void fileFilters();
     void fontRoundTrip_data();

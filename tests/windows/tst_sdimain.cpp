@@ -13,21 +13,31 @@
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace karven;
+using namespace Qt::Literals::StringLiterals;
 using karven::test::WindowHarness;
 
 namespace {
 
-// Whatever carries the name in the window: a menu item, a tool button or a control.
-bool isEnabled(TKarven& window, const QString& name)
+// The menu item or popup entry, the tool button, or the control of that design name.
+QAction* actionNamed(const TKarven& window, const QString& name)
 {
-    if (QAction* a = window.action(name))
+    return window.findChild<QAction*>(name);
+}
+
+QToolButton* buttonNamed(const TKarven& window, const QString& name)
+{
+    return window.findChild<QToolButton*>(name);
+}
+
+bool isEnabled(const TKarven& window, const QString& name)
+{
+    if (QAction* a = actionNamed(window, name))
         return a->isEnabled();
-    if (QToolButton* b = window.button(name))
-        return b->isEnabled();
     QWidget* w = window.findChild<QWidget*>(name);
     if (!w)
         qFatal("no control named %s", qPrintable(name));
@@ -52,6 +62,23 @@ QStringList headerTexts(const QHeaderView* header)
     return texts;
 }
 
+// The menu items, popup entries and tool buttons of features not built yet.
+const QStringList Unbuilt = {
+    // single-file scan, multi-file search
+    u"Findfile1"_s, u"SpeedButton10"_s, u"FileStringSearch1"_s, u"SpeedButton15"_s,
+    // in-file search, whole-file scan
+    u"forSection1"_s, u"forParameter1"_s, u"SpeedButton8"_s, u"Sectionsearch2"_s,
+    u"Sectionsearch1"_s, u"EntireFile1"_s,
+    // mail, check, repair, delete
+    u"SendCurrentFile1"_s, u"SpeedButton11"_s, u"CheckFile"_s, u"FixFile"_s,
+    u"Deletecurrentfile1"_s,
+    // printing, the report's "Print" included, and printer setup
+    u"PrintSectionContents1"_s, u"PrintAllSections1"_s, u"Print1"_s, u"PrintLogfile1"_s,
+    u"PrintScreen1"_s, u"Print3"_s, u"PrinterSetup1"_s,
+    // preferences, result list, file info, system info, calendar
+    u"Preferences1"_s, u"Files1"_s, u"SpeedButton14"_s, u"ShowListofFiles1"_s, u"ShowFileList1"_s,
+    u"Info1"_s, u"SystemInfo1"_s, u"SpeedButton13"_s, u"Calendar1"_s, u"SpeedButton16"_s};
+
 const QByteArray ThreeKeys = "[Drag]\nfirst=1\nsecond=2\nthird=3\n";
 const QByteArray Unsorted = "[P]\nzeta=1\nalpha=2\nmid=3\n";
 
@@ -62,7 +89,11 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { test::dropPlatformWarnings(); }
+    void initTestCase()
+    {
+        test::dropPlatformWarnings();
+        QVERIFY(test::fontSetupTookEffect());
+    }
     void menuItems_data();
     void menuItems();
     void toolButtons_data();
@@ -73,6 +104,7 @@ private Q_SLOTS:
 
     void enabling_data();
     void enabling();
+    void unbuiltFeaturesStayOff();
 
     void captionHeaderAndHints();
 
@@ -85,7 +117,10 @@ private Q_SLOTS:
     void toggleValueOnlyForASwitch();
 
     void valueFieldColourFollowsFocus();
+    void valueFieldFillsItsPanel_data();
+    void valueFieldFillsItsPanel();
     void typingAndEnterPostTheValue();
+    void closingStopsALoadInItsSteps();
 
     void dividerDrag_data();
     void dividerDrag();
@@ -209,7 +244,7 @@ void TestMainWindow::menuItems()
     QFETCH(QString, shortcut);
     QFETCH(QString, statusTip);
     WindowHarness h;
-    QAction* item = h.window.action(QString::fromLatin1(QTest::currentDataTag()));
+    QAction* item = actionNamed(h.window, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->shortcut().toString(QKeySequence::PortableText), shortcut);
@@ -247,9 +282,9 @@ void TestMainWindow::toolButtons()
     QFETCH(QString, statusTip);
     QFETCH(QString, text);
     WindowHarness h;
-    QToolButton* b = h.window.button(QString::fromLatin1(QTest::currentDataTag()));
+    QToolButton* b = buttonNamed(h.window, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(b);
-    QCOMPARE(b->parentWidget(), h.window.SpeedPanel);
+    QCOMPARE(b->parentWidget(), h.window.controls().toolBar);
     QCOMPARE(b->geometry(), QRect(x, 4, 31, 31));
     QCOMPARE(b->statusTip(), statusTip);
     if (!text.isEmpty())
@@ -263,22 +298,22 @@ void TestMainWindow::recentFilesFollowTheOpenCommand()
     WindowHarness h;
     const QString first = h.copyFixture(QStringLiteral("crlf.ini"));
     const QString second = h.copyFixture(QStringLiteral("lf.ini"));
-    QVERIFY(!h.window.action(QStringLiteral("MRUSeparator"))->isVisible());
+    QVERIFY(!h.window.actions().recentSeparator->isVisible());
 
     h.prompts.fileName(first).fileName(second);
-    h.window.action(QStringLiteral("OpenItem"))->trigger();
-    h.window.action(QStringLiteral("OpenItem"))->trigger();
+    h.window.actions().open->trigger();
+    h.window.actions().open->trigger();
 
-    QCOMPARE(h.window.action(QStringLiteral("MRU1"))->text(), QStringLiteral("&1 ") + second);
-    QCOMPARE(h.window.action(QStringLiteral("MRU2"))->text(), QStringLiteral("&2 ") + first);
-    QVERIFY(h.window.action(QStringLiteral("MRUSeparator"))->isVisible());
-    QVERIFY(h.window.action(QStringLiteral("MRU2"))->isVisible());
-    QVERIFY(!h.window.action(QStringLiteral("MRU3"))->isVisible());
+    QCOMPARE(h.window.actions().recentFiles[0]->text(), QStringLiteral("&1 ") + second);
+    QCOMPARE(h.window.actions().recentFiles[1]->text(), QStringLiteral("&2 ") + first);
+    QVERIFY(h.window.actions().recentSeparator->isVisible());
+    QVERIFY(h.window.actions().recentFiles[1]->isVisible());
+    QVERIFY(!h.window.actions().recentFiles[2]->isVisible());
 
     // Picking the older entry opens it and moves it to the front.
-    h.window.action(QStringLiteral("MRU2"))->trigger();
-    QCOMPARE(h.commands.state.activeFilePath, first);
-    QCOMPARE(h.window.action(QStringLiteral("MRU1"))->text(), QStringLiteral("&1 ") + first);
+    h.window.actions().recentFiles[1]->trigger();
+    QCOMPARE(h.commands.state.document.activeFilePath, first);
+    QCOMPARE(h.window.actions().recentFiles[0]->text(), QStringLiteral("&1 ") + first);
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
@@ -304,7 +339,7 @@ void TestMainWindow::placement()
     test::writeBytes(h.paths.settingsFile(), "[KARVEN]\nCreator=KARVEN\n[INIWindow]\n" + window);
     h.window.formCreate({});
     QCOMPARE(h.prompts.texts(), QStringList());
-    QVERIFY(!h.commands.state.quitRequested);
+    QVERIFY(!h.commands.startup.quitRequested());
     const QRect g = h.window.geometry();
     QCOMPARE(g.size(), size);
     if (topLeft.x() < 0) {
@@ -318,13 +353,14 @@ void TestMainWindow::placement()
     }
     QVERIFY(h.show());
     QCOMPARE(h.window.geometry().size(), size);
-    QCOMPARE(h.window.LeftPanel->width(), window.contains("LeftW") ? 150 : 280);
+    QCOMPARE(h.window.controls().leftPanel->width(), window.contains("LeftW") ? 150 : 280);
 }
 
 // ---- enabling -----------------------------------------------------------------------------
 
 void TestMainWindow::enabling_data()
 {
+    // As designed; a control of a feature not built yet stays off throughout.
     QTest::addColumn<bool>("atStart");
     QTest::addColumn<bool>("afterLoad");
     QTest::addColumn<bool>("afterReset");
@@ -352,12 +388,44 @@ void TestMainWindow::enabling()
     QFETCH(bool, afterLoad);
     QFETCH(bool, afterReset);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const bool built = !Unbuilt.contains(name);
     WindowHarness h;
-    QCOMPARE(isEnabled(h.window, name), atStart);
-    h.load(h.copyFixture(QStringLiteral("crlf.ini")));
-    QCOMPARE(isEnabled(h.window, name), afterLoad);
-    h.window.action(QStringLiteral("Reset1"))->trigger();
-    QCOMPARE(isEnabled(h.window, name), afterReset);
+    QCOMPARE(isEnabled(h.window, name), atStart && built);
+    h.load(h.copyFixture(u"crlf.ini"_s));
+    QCOMPARE(isEnabled(h.window, name), afterLoad && built);
+    h.window.actions().reset->trigger();
+    QCOMPARE(isEnabled(h.window, name), afterReset && built);
+}
+
+void TestMainWindow::unbuiltFeaturesStayOff()
+{
+    WindowHarness h;
+    QVERIFY(h.show());
+    TKarven& w = h.window;
+    auto enabledOnes = [&] {
+        QStringList on;
+        for (const QString& name : Unbuilt) {
+            if (isEnabled(w, name))
+                on.append(name);
+        }
+        return on;
+    };
+    QCOMPARE(enabledOnes(), QStringList());
+    h.load(h.copyFixture(u"crlf.ini"_s));
+    QCOMPARE(enabledOnes(), QStringList());
+    // The popups' own rules run when they open, the report's with lines in it.
+    test::clickRow(w.controls().sectionList, 0, Qt::RightButton);
+    w.popups().sections->hide();
+    test::clickRow(w.controls().parameterList, 0, Qt::RightButton);
+    w.popups().parameters->hide();
+    h.commands.state.view.memo = {u"a line"_s};
+    w.actions().showReport->trigger();
+    Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
+    w.popups().report->hide();
+    QCOMPARE(enabledOnes(), QStringList());
+    w.actions().reset->trigger();
+    QCOMPARE(enabledOnes(), QStringList());
+    QCOMPARE(h.prompts.problems(), QStringList());
 }
 
 // ---- caption, header, hints ---------------------------------------------------------------
@@ -371,24 +439,25 @@ void TestMainWindow::captionHeaderAndHints()
     TKarven& w = h.window;
 
     QCOMPARE(w.windowTitle(), QStringLiteral("KARVEN  -  Active File -> ") + path);
-    QCOMPARE(headerTexts(w.Header1), QStringList({QStringLiteral("SECTION :  Colors   "),
-                                                  QStringLiteral("PARAM :  Border")}));
-    QCOMPARE(w.Header1->sectionSize(0), w.ListBox1->width() + 6);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("12"));
-    QCOMPARE(w.ListBox1->statusTip(), QStringLiteral("There are [ 3 ] sections"));
-    QCOMPARE(w.ListBox1->toolTip(), QString()); // the section list shows no balloon
+    QCOMPARE(headerTexts(w.controls().header), QStringList({QStringLiteral("SECTION :  Colors   "),
+                                                            QStringLiteral("PARAM :  Border")}));
+    QCOMPARE(w.controls().header->sectionSize(0), w.controls().sectionList->width() + 6);
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("12"));
+    QCOMPARE(w.controls().sectionList->statusTip(), QStringLiteral("There are [ 3 ] sections"));
+    QCOMPARE(w.controls().sectionList->toolTip(), QString()); // the section list shows no balloon
     // Loading leaves the parameter list's first hint; a click on a section counts them.
-    QCOMPARE(w.ListBox2->statusTip(),
+    QCOMPARE(w.controls().parameterList->statusTip(),
              QStringLiteral("Select parameter and edit value in lower box"));
-    test::clickRow(w.ListBox1, 2);
-    QCOMPARE(w.ListBox2->statusTip(), QStringLiteral("[Fonts] has { 2 } parameters"));
+    test::clickRow(w.controls().sectionList, 2);
+    QCOMPARE(w.controls().parameterList->statusTip(),
+             QStringLiteral("[Fonts] has { 2 } parameters"));
 
-    w.action(QStringLiteral("Reset1"))->trigger();
+    w.actions().reset->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("KARVEN  -  Active File -> "));
-    QCOMPARE(w.Header1->count(), 0);
-    QCOMPARE(w.Edit1->text(), QString());
-    QCOMPARE(w.ListBox1->model()->rowCount(), 0);
-    QCOMPARE(w.ListBox2->model()->rowCount(), 0);
+    QCOMPARE(w.controls().header->count(), 0);
+    QCOMPARE(w.controls().valueField->text(), QString());
+    QCOMPARE(w.controls().sectionList->model()->rowCount(), 0);
+    QCOMPARE(w.controls().parameterList->model()->rowCount(), 0);
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
@@ -401,24 +470,27 @@ void TestMainWindow::sectionClickListsItsParameters()
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     TKarven& w = h.window;
     // Sorted: [Colors], [Empty], [Fonts].
-    test::clickRow(w.ListBox1, 2);
-    QCOMPARE(w.ListBox1->currentIndex().row(), 2);
-    QCOMPARE(w.ListBox1->visualRect(w.ListBox1->currentIndex()).top(), 2 * 19); // rows of 19
-    QCOMPARE(h.commands.state.currentSection, QStringLiteral("Fonts"));
-    QCOMPARE(h.commands.state.parameters.lines(),
+    test::clickRow(w.controls().sectionList, 2);
+    QCOMPARE(w.controls().sectionList->currentIndex().row(), 2);
+    QCOMPARE(w.controls().sectionList->visualRect(w.controls().sectionList->currentIndex()).top(),
+             2 * 19); // rows of 19
+    QCOMPARE(h.commands.state.document.currentSection, QStringLiteral("Fonts"));
+    QCOMPARE(h.commands.state.view.parameters.lines(),
              QStringList({QStringLiteral("Title=Arial"), QStringLiteral("Size=10")}));
-    QCOMPARE(w.ListBox2->currentIndex().row(), 0);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Arial"));
-    QCOMPARE(headerTexts(w.Header1), QStringList({QStringLiteral("SECTION :  Fonts   "),
-                                                  QStringLiteral("PARAM :  Title")}));
+    QCOMPARE(w.controls().parameterList->currentIndex().row(), 0);
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("Arial"));
+    QCOMPARE(headerTexts(w.controls().header), QStringList({QStringLiteral("SECTION :  Fonts   "),
+                                                            QStringLiteral("PARAM :  Title")}));
 
     // A section without parameters: the value field and the parameter side stay empty.
-    test::clickRow(w.ListBox1, 1);
-    QCOMPARE(w.ListBox2->model()->rowCount(), 0);
-    QCOMPARE(w.Edit1->text(), QString());
-    QCOMPARE(headerTexts(w.Header1), QStringList({QStringLiteral("SECTION :  Empty   ")}));
-    QCOMPARE(w.ListBox2->statusTip(), QStringLiteral("[Empty] has { 0 } parameters"));
-    QVERIFY(!h.commands.state.listMouseDown);
+    test::clickRow(w.controls().sectionList, 1);
+    QCOMPARE(w.controls().parameterList->model()->rowCount(), 0);
+    QCOMPARE(w.controls().valueField->text(), QString());
+    QCOMPARE(headerTexts(w.controls().header),
+             QStringList({QStringLiteral("SECTION :  Empty   ")}));
+    QCOMPARE(w.controls().parameterList->statusTip(),
+             QStringLiteral("[Empty] has { 0 } parameters"));
+    QVERIFY(!h.commands.state.view.listMouseDown);
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
@@ -428,17 +500,17 @@ void TestMainWindow::parameterPressShowsItsValue()
     QVERIFY(h.show());
     h.load(h.writeIni(QStringLiteral("three.ini"), ThreeKeys));
     TKarven& w = h.window;
-    const QPoint at = test::rowCentre(w.ListBox2, 2);
-    test::sendMouse(w.ListBox2->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton,
-                    Qt::LeftButton);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("3"));
-    QCOMPARE(h.commands.state.currentParameter, QStringLiteral("third"));
-    QCOMPARE(w.Header1->count(), 2);
-    QCOMPARE(headerTexts(w.Header1).at(1), QStringLiteral("PARAM :  third"));
-    QVERIFY(h.commands.state.listMouseDown);
-    test::sendMouse(w.ListBox2->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton,
-                    Qt::NoButton);
-    QVERIFY(!h.commands.state.listMouseDown);
+    const QPoint at = test::rowCentre(w.controls().parameterList, 2);
+    test::sendMouse(w.controls().parameterList->viewport(), QEvent::MouseButtonPress, at,
+                    Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("3"));
+    QCOMPARE(h.commands.state.document.currentParameter, QStringLiteral("third"));
+    QCOMPARE(w.controls().header->count(), 2);
+    QCOMPARE(headerTexts(w.controls().header).at(1), QStringLiteral("PARAM :  third"));
+    QVERIFY(h.commands.state.view.listMouseDown);
+    test::sendMouse(w.controls().parameterList->viewport(), QEvent::MouseButtonRelease, at,
+                    Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!h.commands.state.view.listMouseDown);
 }
 
 void TestMainWindow::leftDragShowsEachValueInTurn()
@@ -446,28 +518,28 @@ void TestMainWindow::leftDragShowsEachValueInTurn()
     WindowHarness h;
     QVERIFY(h.show());
     h.load(h.writeIni(QStringLiteral("three.ini"), ThreeKeys));
-    KarvenListBox* list = h.window.ListBox2;
+    KarvenListBox* list = h.window.controls().parameterList;
     QWidget* viewport = list->viewport();
 
     test::sendMouse(viewport, QEvent::MouseButtonPress, test::rowCentre(list, 0), Qt::LeftButton,
                     Qt::LeftButton);
-    QStringList shown{h.window.Edit1->text()};
+    QStringList shown{h.window.controls().valueField->text()};
     for (int row = 1; row < 3; ++row) {
         test::sendMouse(viewport, QEvent::MouseMove, test::rowCentre(list, row), Qt::NoButton,
                         Qt::LeftButton);
-        shown.append(h.window.Edit1->text());
+        shown.append(h.window.controls().valueField->text());
     }
     QCOMPARE(shown, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-    QCOMPARE(h.commands.state.currentParameter, QStringLiteral("third"));
+    QCOMPARE(h.commands.state.document.currentParameter, QStringLiteral("third"));
     QCOMPARE(list->currentIndex().row(), 2);
 
     // Moving without the button changes nothing.
     test::sendMouse(viewport, QEvent::MouseButtonRelease, test::rowCentre(list, 2), Qt::LeftButton,
                     Qt::NoButton);
-    QVERIFY(!h.commands.state.listMouseDown);
+    QVERIFY(!h.commands.state.view.listMouseDown);
     test::sendMouse(viewport, QEvent::MouseMove, test::rowCentre(list, 0), Qt::NoButton,
                     Qt::NoButton);
-    QCOMPARE(h.window.Edit1->text(), QStringLiteral("3"));
+    QCOMPARE(h.window.controls().valueField->text(), QStringLiteral("3"));
     QCOMPARE(list->currentIndex().row(), 2);
 }
 
@@ -475,13 +547,15 @@ void TestMainWindow::sectionPopupShowsEntriesByList()
 {
     WindowHarness h;
     QVERIFY(h.show());
-    QMenu* popup = h.window.popup(QStringLiteral("PopupMenu1"));
+    QMenu* popup = h.window.popups().sections;
     const QStringList all = {QStringLiteral("RemoveSection1"), QStringLiteral("NewSection1"),
                              QStringLiteral("Sortsections1"),  QStringLiteral("HorizScroll1"),
                              QStringLiteral("Sectionsearch2"), QStringLiteral("Showlog1")};
     const QStringList withoutSections = {
         QStringLiteral("NewSection1"), QStringLiteral("HorizScroll1"), QStringLiteral("Showlog1")};
-    auto rightClick = [&](int row) { test::clickRow(h.window.ListBox1, row, Qt::RightButton); };
+    auto rightClick = [&](int row) {
+        test::clickRow(h.window.controls().sectionList, row, Qt::RightButton);
+    };
 
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     rightClick(1);
@@ -489,18 +563,18 @@ void TestMainWindow::sectionPopupShowsEntriesByList()
     QCOMPARE(visibleEntries(popup), all);
     popup->hide();
     // A right press does not move the selection; the release reloads the selected section.
-    QCOMPARE(h.commands.state.currentSection, QStringLiteral("Colors"));
+    QCOMPARE(h.commands.state.document.currentSection, QStringLiteral("Colors"));
 
     // A file without sections: the list is empty but enabled.
     h.load(h.copyFixture(QStringLiteral("nosections.ini")));
-    QVERIFY(h.window.ListBox1->isEnabled());
-    test::sendMouse(h.window.ListBox1->viewport(), QEvent::MouseButtonPress, QPoint(20, 10),
-                    Qt::RightButton, Qt::RightButton);
-    test::sendMouse(h.window.ListBox1->viewport(), QEvent::MouseButtonRelease, QPoint(20, 10),
-                    Qt::RightButton, Qt::NoButton);
+    QVERIFY(h.window.controls().sectionList->isEnabled());
+    test::sendMouse(h.window.controls().sectionList->viewport(), QEvent::MouseButtonPress,
+                    QPoint(20, 10), Qt::RightButton, Qt::RightButton);
+    test::sendMouse(h.window.controls().sectionList->viewport(), QEvent::MouseButtonRelease,
+                    QPoint(20, 10), Qt::RightButton, Qt::NoButton);
     QVERIFY(popup->isVisible());
     QCOMPARE(visibleEntries(popup), withoutSections);
-    QCOMPARE(h.window.ListBox2->statusTip(),
+    QCOMPARE(h.window.controls().parameterList->statusTip(),
              QStringLiteral("Select parameter to populate value box"));
     popup->hide();
 
@@ -517,22 +591,22 @@ void TestMainWindow::keyboardMovesOnlyTheHighlight()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     TKarven& w = h.window;
-    w.ListBox1->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return w.ListBox1->hasFocus(); }));
-    QTest::keyClick(w.ListBox1, Qt::Key_End);
-    QCOMPARE(w.ListBox1->currentIndex().row(), 2);
+    w.controls().sectionList->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.controls().sectionList->hasFocus(); }));
+    QTest::keyClick(w.controls().sectionList, Qt::Key_End);
+    QCOMPARE(w.controls().sectionList->currentIndex().row(), 2);
     // Nothing is reloaded until the mouse is used.
-    QCOMPARE(h.commands.state.currentSection, QStringLiteral("Colors"));
-    QCOMPARE(h.commands.state.parameters.lines(),
+    QCOMPARE(h.commands.state.document.currentSection, QStringLiteral("Colors"));
+    QCOMPARE(h.commands.state.view.parameters.lines(),
              QStringList({QStringLiteral("Border=12"), QStringLiteral("Shadow=8")}));
-    QCOMPARE(w.Edit1->text(), QStringLiteral("12"));
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("12"));
 
-    w.ListBox2->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return w.ListBox2->hasFocus(); }));
-    QTest::keyClick(w.ListBox2, Qt::Key_Down);
-    QCOMPARE(w.ListBox2->currentIndex().row(), 1);
-    QCOMPARE(w.Edit1->text(), QStringLiteral("12"));
-    QCOMPARE(h.commands.state.currentParameter, QStringLiteral("Border"));
+    w.controls().parameterList->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.controls().parameterList->hasFocus(); }));
+    QTest::keyClick(w.controls().parameterList, Qt::Key_Down);
+    QCOMPARE(w.controls().parameterList->currentIndex().row(), 1);
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("12"));
+    QCOMPARE(h.commands.state.document.currentParameter, QStringLiteral("Border"));
 }
 
 void TestMainWindow::toggleValueOnlyForASwitch_data()
@@ -554,16 +628,16 @@ void TestMainWindow::toggleValueOnlyForASwitch()
     QVERIFY(h.show());
     h.load(h.writeIni(QStringLiteral("switches.ini"),
                       "[Opts]\nOn=TRUE\nName=Tahoma\nCount=2\nFlag=n\nMode=offline\n"));
-    KarvenListBox* list = h.window.ListBox2;
-    QMenu* popup = h.window.popup(QStringLiteral("PopupMenu2"));
+    KarvenListBox* list = h.window.controls().parameterList;
+    QMenu* popup = h.window.popups().parameters;
     test::clickRow(list, row);
     test::clickRow(list, row, Qt::RightButton);
     QVERIFY(popup->isVisible());
-    QCOMPARE(h.window.action(QStringLiteral("ToggleValue1"))->isVisible(), toggle);
+    QCOMPARE(h.window.actions().parametersToggleValue->isVisible(), toggle);
     for (const char* name : {"InsertParameter1", "RemoveParameter1", "SortParameters1",
                              "HorizScroll2", "Sectionsearch1", "Showlog2"})
-        QVERIFY2(h.window.action(QString::fromLatin1(name))->isVisible(), name);
-    QVERIFY(!h.window.action(QStringLiteral("ShowFileList1"))->isVisible());
+        QVERIFY2(actionNamed(h.window, QString::fromLatin1(name))->isVisible(), name);
+    QVERIFY(!h.window.actions().parametersResultList->isVisible());
     popup->hide();
 }
 
@@ -574,13 +648,34 @@ void TestMainWindow::valueFieldColourFollowsFocus()
     WindowHarness h;
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
-    QLineEdit* edit = h.window.Edit1;
+    QLineEdit* edit = h.window.controls().valueField;
     edit->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
     QCOMPARE(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
-    h.window.ListBox1->setFocus();
+    h.window.controls().sectionList->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return !edit->hasFocus(); }));
     QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+void TestMainWindow::valueFieldFillsItsPanel_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("as designed") << QSize(640, 432);
+    QTest::newRow("wider") << QSize(900, 500);
+}
+
+void TestMainWindow::valueFieldFillsItsPanel()
+{
+    QFETCH(QSize, windowSize);
+    WindowHarness h;
+    QVERIFY(h.show());
+    h.window.resize(windowSize);
+    QWidget* panel = h.window.controls().valuePanel;
+    QLineEdit* field = h.window.controls().valueField;
+    // 6 pixels on each side, whatever height the font would give a line edit.
+    QVERIFY(QTest::qWaitFor([&] { return panel->width() == windowSize.width(); }));
+    QVERIFY(QTest::qWaitFor([&] { return field->width() == panel->width() - 12; }));
+    QCOMPARE(field->geometry(), QRect(6, 6, panel->width() - 12, 53 - 12));
 }
 
 void TestMainWindow::typingAndEnterPostTheValue()
@@ -589,13 +684,13 @@ void TestMainWindow::typingAndEnterPostTheValue()
     QVERIFY(h.show());
     const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
     h.load(path);
-    QLineEdit* edit = h.window.Edit1;
+    QLineEdit* edit = h.window.controls().valueField;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("44"));
-    QCOMPARE(h.commands.state.pendingValue, QStringLiteral("44"));
+    QCOMPARE(h.commands.state.view.pendingValue, QStringLiteral("44"));
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(h.commands.state.pendingValue, QStringLiteral("4"));
+    QCOMPARE(h.commands.state.view.pendingValue, QStringLiteral("4"));
 
     h.prompts.answer(Answer::Yes).comment(CommentReply{}); // no comment line
     QTest::keyClick(edit, Qt::Key_Return);
@@ -604,6 +699,24 @@ void TestMainWindow::typingAndEnterPostTheValue()
                  "Post Changes to Section:[Colors]  Param: (Border) New Value = <4>?")}));
     QCOMPARE(ProfileFile(path).readString(QStringLiteral("Colors"), QStringLiteral("Border"), {}),
              QStringLiteral("4"));
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestMainWindow::closingStopsALoadInItsSteps()
+{
+    WindowHarness h;
+    QVERIFY(h.show());
+    const QString path = h.copyFixture(u"crlf.ini"_s);
+    // The close arrives while the load lets events run between its steps.
+    h.msPerStep = QtProgress::KeepAliveMs;
+    QTimer::singleShot(0, &h.window, &QWidget::close);
+    h.load(path);
+
+    QVERIFY(!h.window.isVisible());
+    QVERIFY(h.commands.state.document.activeFilePath.isEmpty());
+    QCOMPARE(h.window.controls().sectionList->model()->rowCount(), 0);
+    QVERIFY(!h.window.actions().sortSections->isEnabled());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr); // the hourglass has gone
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
@@ -628,22 +741,22 @@ void TestMainWindow::dividerDrag()
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     TKarven& w = h.window;
     QCOMPARE(w.centralWidget()->width(), 640);
-    QCOMPARE(w.DividerPanel->x(), 280);
+    QCOMPARE(w.controls().divider->x(), 280);
 
-    test::sendMouse(w.DividerPanel, QEvent::MouseButtonPress, QPoint(1, 5), Qt::LeftButton,
+    test::sendMouse(w.controls().divider, QEvent::MouseButtonPress, QPoint(1, 5), Qt::LeftButton,
                     Qt::LeftButton);
-    QVERIFY(w.CursorPanel->isVisible());
-    test::sendMouse(w.DividerPanel, QEvent::MouseMove, QPoint(moveBy, 5), Qt::NoButton,
+    QVERIFY(w.controls().dragLine->isVisible());
+    test::sendMouse(w.controls().divider, QEvent::MouseMove, QPoint(moveBy, 5), Qt::NoButton,
                     Qt::LeftButton);
-    QCOMPARE(w.CursorPanel->x(), leftWidth);
-    QCOMPARE(w.LeftPanel->width(), 280); // only the line moves while dragging
-    test::sendMouse(w.DividerPanel, QEvent::MouseButtonRelease, QPoint(moveBy, 5), Qt::LeftButton,
-                    Qt::NoButton);
-    QVERIFY(!w.CursorPanel->isVisible());
-    QVERIFY(QTest::qWaitFor([&] { return w.LeftPanel->width() == leftWidth; }));
+    QCOMPARE(w.controls().dragLine->x(), leftWidth);
+    QCOMPARE(w.controls().leftPanel->width(), 280); // only the line moves while dragging
+    test::sendMouse(w.controls().divider, QEvent::MouseButtonRelease, QPoint(moveBy, 5),
+                    Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!w.controls().dragLine->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return w.controls().leftPanel->width() == leftWidth; }));
     QCOMPARE(w.width(), 640);
-    QCOMPARE(w.ListBox1->width(), leftWidth);
-    QCOMPARE(w.Header1->sectionSize(0), leftWidth + 6);
+    QCOMPARE(w.controls().sectionList->width(), leftWidth);
+    QCOMPARE(w.controls().header->sectionSize(0), leftWidth + 6);
     QCOMPARE(w.bounds().leftWidth, leftWidth);
 }
 
@@ -663,7 +776,7 @@ void TestMainWindow::horizScroll()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     auto* box = h.window.findChild<KarvenListBox*>(list);
-    QAction* item = h.window.action(QString::fromLatin1(QTest::currentDataTag()));
+    QAction* item = actionNamed(h.window, QString::fromLatin1(QTest::currentDataTag()));
     QScrollBar* bar = box->horizontalScrollBar();
     QVERIFY(!bar->isVisible());
 
@@ -690,32 +803,32 @@ void TestMainWindow::sortingFromMenuButtonAndPopup()
                                 QStringLiteral("[Fonts]")};
     const QStringList fileOrder = {QStringLiteral("[Colors]"), QStringLiteral("[Fonts]"),
                                    QStringLiteral("[Empty]")};
-    QMenu* popup = w.popup(QStringLiteral("PopupMenu1"));
+    QMenu* popup = w.popups().sections;
     auto popupCheck = [&] {
-        test::clickRow(w.ListBox1, 0, Qt::RightButton);
-        const bool checked = w.action(QStringLiteral("Sortsections1"))->isChecked();
+        test::clickRow(w.controls().sectionList, 0, Qt::RightButton);
+        const bool checked = w.actions().sectionsSort->isChecked();
         popup->hide();
         return checked;
     };
-    QCOMPARE(h.commands.state.sections.lines(), sorted);
-    QVERIFY(w.action(QStringLiteral("SortLists1"))->isChecked());
+    QCOMPARE(h.commands.state.view.sections.lines(), sorted);
+    QVERIFY(w.actions().sortSections->isChecked());
     QVERIFY(popupCheck());
 
-    w.action(QStringLiteral("SortLists1"))->trigger();
-    QCOMPARE(h.commands.state.sections.lines(), fileOrder);
-    QVERIFY(!w.action(QStringLiteral("SortLists1"))->isChecked());
+    w.actions().sortSections->trigger();
+    QCOMPARE(h.commands.state.view.sections.lines(), fileOrder);
+    QVERIFY(!w.actions().sortSections->isChecked());
     QVERIFY(!popupCheck());
 
-    QToolButton* s = w.button(QStringLiteral("SpeedButton7"));
+    QToolButton* s = w.buttons().sortSections;
     QTest::mouseClick(s, Qt::LeftButton);
-    QCOMPARE(h.commands.state.sections.lines(), sorted);
-    QVERIFY(w.action(QStringLiteral("SortLists1"))->isChecked());
+    QCOMPARE(h.commands.state.view.sections.lines(), sorted);
+    QVERIFY(w.actions().sortSections->isChecked());
     QVERIFY(!s->isDown());
     QVERIFY(popupCheck());
 
-    w.action(QStringLiteral("Sortsections1"))->trigger();
-    QCOMPARE(h.commands.state.sections.lines(), fileOrder);
-    QVERIFY(!w.action(QStringLiteral("SortLists1"))->isChecked());
+    w.actions().sectionsSort->trigger();
+    QCOMPARE(h.commands.state.view.sections.lines(), fileOrder);
+    QVERIFY(!w.actions().sortSections->isChecked());
     QVERIFY(!popupCheck());
     QCOMPARE(h.prompts.problems(), QStringList());
 }
@@ -730,28 +843,28 @@ void TestMainWindow::sortedParametersStaySortedAfterResize()
                                    QStringLiteral("mid=3")};
     const QStringList sorted = {QStringLiteral("alpha=2"), QStringLiteral("mid=3"),
                                 QStringLiteral("zeta=1")};
-    QCOMPARE(h.commands.state.parameters.lines(), fileOrder);
-    QVERIFY(!w.action(QStringLiteral("SortParameterList1"))->isChecked());
+    QCOMPARE(h.commands.state.view.parameters.lines(), fileOrder);
+    QVERIFY(!w.actions().sortParameters->isChecked());
 
-    QTest::mouseClick(w.button(QStringLiteral("SpeedButton12")), Qt::LeftButton);
-    QCOMPARE(h.commands.state.parameters.lines(), sorted);
-    QVERIFY(w.action(QStringLiteral("SortParameterList1"))->isChecked());
+    QTest::mouseClick(w.buttons().sortParameters, Qt::LeftButton);
+    QCOMPARE(h.commands.state.view.parameters.lines(), sorted);
+    QVERIFY(w.actions().sortParameters->isChecked());
 
     w.resize(700, 480);
     QVERIFY(QTest::qWaitFor([&] { return w.width() == 700; }));
-    QCOMPARE(h.commands.state.parameters.lines(), sorted);
-    QVERIFY(h.commands.state.parameters.isSorted());
+    QCOMPARE(h.commands.state.view.parameters.lines(), sorted);
+    QVERIFY(h.commands.state.view.parameters.isSorted());
 
     // The popup entry and the menu item run the same switch.
-    test::clickRow(w.ListBox2, 0, Qt::RightButton);
-    QVERIFY(w.action(QStringLiteral("SortParameters1"))->isChecked());
-    w.popup(QStringLiteral("PopupMenu2"))->hide();
-    w.action(QStringLiteral("SortParameters1"))->trigger();
-    QVERIFY(!w.action(QStringLiteral("SortParameterList1"))->isChecked());
-    QCOMPARE(h.commands.state.parameters.lines(), fileOrder);
+    test::clickRow(w.controls().parameterList, 0, Qt::RightButton);
+    QVERIFY(w.actions().parametersSort->isChecked());
+    w.popups().parameters->hide();
+    w.actions().parametersSort->trigger();
+    QVERIFY(!w.actions().sortParameters->isChecked());
+    QCOMPARE(h.commands.state.view.parameters.lines(), fileOrder);
     w.resize(640, 432);
     QVERIFY(QTest::qWaitFor([&] { return w.width() == 640; }));
-    QCOMPARE(h.commands.state.parameters.lines(), fileOrder);
+    QCOMPARE(h.commands.state.view.parameters.lines(), fileOrder);
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
@@ -763,18 +876,18 @@ void TestMainWindow::resetHidesAndEmptiesTheMemo()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     TKarven& w = h.window;
-    h.commands.state.memo = {QStringLiteral("File: crlf.ini"), QStringLiteral("Sections: 3")};
-    w.action(QStringLiteral("ShowMemo"))->trigger();
-    QVERIFY(w.Memo1->isVisible());
-    QVERIFY(!w.ListBox2->isVisible());
-    QVERIFY(w.action(QStringLiteral("ShowMemo"))->isChecked());
-    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("File: crlf.ini\nSections: 3"));
+    h.commands.state.view.memo = {QStringLiteral("File: crlf.ini"), QStringLiteral("Sections: 3")};
+    w.actions().showReport->trigger();
+    QVERIFY(w.controls().report->isVisible());
+    QVERIFY(!w.controls().parameterList->isVisible());
+    QVERIFY(w.actions().showReport->isChecked());
+    QCOMPARE(w.controls().report->toPlainText(), QStringLiteral("File: crlf.ini\nSections: 3"));
 
-    w.action(QStringLiteral("Reset1"))->trigger();
-    QVERIFY(!w.Memo1->isVisible());
-    QCOMPARE(w.Memo1->toPlainText(), QString());
-    QVERIFY(!w.action(QStringLiteral("ShowMemo"))->isChecked());
-    QVERIFY(w.ListBox2->isVisible());
+    w.actions().reset->trigger();
+    QVERIFY(!w.controls().report->isVisible());
+    QCOMPARE(w.controls().report->toPlainText(), QString());
+    QVERIFY(!w.actions().showReport->isChecked());
+    QVERIFY(w.controls().parameterList->isVisible());
 }
 
 void TestMainWindow::memoDoubleClickHidesIt()
@@ -783,13 +896,14 @@ void TestMainWindow::memoDoubleClickHidesIt()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     TKarven& w = h.window;
-    h.commands.state.memo = {QStringLiteral("a line")};
-    w.action(QStringLiteral("ShowMemo"))->trigger();
-    QVERIFY(w.Memo1->isVisible());
-    QTest::mouseDClick(w.Memo1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(!w.Memo1->isVisible());
-    QVERIFY(!w.action(QStringLiteral("ShowMemo"))->isChecked());
-    QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("a line")); // hiding keeps the lines
+    h.commands.state.view.memo = {QStringLiteral("a line")};
+    w.actions().showReport->trigger();
+    QVERIFY(w.controls().report->isVisible());
+    QTest::mouseDClick(w.controls().report->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!w.controls().report->isVisible());
+    QVERIFY(!w.actions().showReport->isChecked());
+    QCOMPARE(w.controls().report->toPlainText(),
+             QStringLiteral("a line")); // hiding keeps the lines
 }
 
 void TestMainWindow::memoPopupEnablesByLines()
@@ -798,26 +912,26 @@ void TestMainWindow::memoPopupEnablesByLines()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     TKarven& w = h.window;
-    QMenu* popup = w.popup(QStringLiteral("PopupMenu3"));
-    QAction* print = w.action(QStringLiteral("Print3"));
-    QAction* clear = w.action(QStringLiteral("Clear"));
-    w.action(QStringLiteral("ShowMemo"))->trigger();
-    Q_EMIT w.Memo1->customContextMenuRequested(QPoint(10, 10));
+    QMenu* popup = w.popups().report;
+    QAction* print = w.actions().reportPrint;
+    QAction* clear = w.actions().reportClear;
+    w.actions().showReport->trigger();
+    Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
     QVERIFY(popup->isVisible());
     QVERIFY(!print->isEnabled());
     QVERIFY(!clear->isEnabled());
     popup->hide();
 
-    h.commands.state.memo = {QStringLiteral("a line")};
+    h.commands.state.view.memo = {QStringLiteral("a line")};
     w.refresh();
-    Q_EMIT w.Memo1->customContextMenuRequested(QPoint(10, 10));
-    QVERIFY(print->isEnabled());
+    Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
+    QVERIFY(!print->isEnabled()); // printing is not built yet
     QVERIFY(clear->isEnabled());
     popup->hide();
     clear->trigger();
-    QCOMPARE(w.Memo1->toPlainText(), QString());
-    QCOMPARE(h.commands.state.memo, QStringList());
-    QVERIFY(w.Memo1->isVisible()); // clearing does not hide it
+    QCOMPARE(w.controls().report->toPlainText(), QString());
+    QCOMPARE(h.commands.state.view.memo, QStringList());
+    QVERIFY(w.controls().report->isVisible()); // clearing does not hide it
 }
 
 void TestMainWindow::editMenu_data()
@@ -872,29 +986,29 @@ void TestMainWindow::editMenu()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     TKarven& w = h.window;
-    test::clickRow(w.ListBox1, 2); // [Fonts], Title=Arial
-    QCOMPARE(w.Edit1->text(), QStringLiteral("Arial"));
+    test::clickRow(w.controls().sectionList, 2); // [Fonts], Title=Arial
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("Arial"));
     if (focus == u"Memo1") {
-        h.commands.state.memo = {QStringLiteral("memo text")};
-        w.action(QStringLiteral("ShowMemo"))->trigger();
-        w.Memo1->selectAll();
+        h.commands.state.view.memo = {QStringLiteral("memo text")};
+        w.actions().showReport->trigger();
+        w.controls().report->selectAll();
     }
-    w.Edit1->selectAll();
+    w.controls().valueField->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QWidget* target = w.findChild<QWidget*>(focus);
     QVERIFY(target);
     target->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == target; }));
 
-    w.action(item)->trigger();
+    actionNamed(w, item)->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     if (focus == u"Edit1") {
-        QCOMPARE(w.Edit1->text(), field);
-        QCOMPARE(h.commands.state.pendingValue, field);
+        QCOMPARE(w.controls().valueField->text(), field);
+        QCOMPARE(h.commands.state.view.pendingValue, field);
     } else if (focus == u"Memo1") {
-        QCOMPARE(w.Memo1->toPlainText(), field);
+        QCOMPARE(w.controls().report->toPlainText(), field);
     } else {
-        QCOMPARE(w.Edit1->text(), QStringLiteral("Arial"));
+        QCOMPARE(w.controls().valueField->text(), QStringLiteral("Arial"));
     }
 }
 
@@ -907,16 +1021,16 @@ void TestMainWindow::fontsChangeTheWindowFont()
     TKarven& w = h.window;
     QCOMPARE(w.font().pixelSize(), 17); // as designed
     h.prompts.font(FontSpec{QStringLiteral("DejaVu Serif"), -1, 21}).font(std::nullopt);
-    w.action(QStringLiteral("Fonts1"))->trigger();
+    w.actions().fonts->trigger();
     QCOMPARE(w.font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(w.font().pixelSize(), 21);
-    QCOMPARE(w.ListBox1->font().pixelSize(), 21);
+    QCOMPARE(w.controls().sectionList->font().pixelSize(), 21);
     // The value field takes it at the next paint.
     w.update();
-    QVERIFY(QTest::qWaitFor([&] { return w.Edit1->font().pixelSize() == 21; }));
+    QVERIFY(QTest::qWaitFor([&] { return w.controls().valueField->font().pixelSize() == 21; }));
 
     // Cancelled, the font stays.
-    w.action(QStringLiteral("Fonts1"))->trigger();
+    w.actions().fonts->trigger();
     QCOMPARE(w.font().pixelSize(), 21);
     QCOMPARE(h.prompts.events().size(), 2);
     QCOMPARE(h.prompts.problems(), QStringList());
@@ -928,20 +1042,28 @@ void TestMainWindow::statusTipReachesTheStatusBar()
     QVERIFY(h.show());
     QStatusTipEvent tip(QStringLiteral("a long hint"));
     QApplication::sendEvent(&h.window, &tip);
-    QCOMPARE(h.window.StatusLabel->text(), QStringLiteral("a long hint"));
+    QCOMPARE(h.window.controls().statusText->text(), QStringLiteral("a long hint"));
+
+    // However long, a hint never widens the window: it is cut at the window's edge.
+    QStatusTipEvent longTip(QString(400, u'W'));
+    QApplication::sendEvent(&h.window, &longTip);
+    test::settleLayouts();
+    QVERIFY(h.window.minimumSizeHint().width() < 640);
+    QCOMPARE(h.window.width(), 640);
 
     // The mouse entering a tool button shows the long part of its hint.
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(h.window.button(QStringLiteral("OpenBtn")), &enter);
-    QCOMPARE(h.window.StatusLabel->text(), QStringLiteral("Open a program initialization file"));
+    QApplication::sendEvent(h.window.buttons().open, &enter);
+    QCOMPARE(h.window.controls().statusText->text(),
+             QStringLiteral("Open a program initialization file"));
 
     // A menu item that the mouse rests on does the same, through the menu bar.
     QMenuBar* bar = h.window.menuBar();
     QMenu* file = bar->actions().at(0)->menu();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(0)).center());
     QVERIFY(QTest::qWaitFor([&] { return file->isVisible(); }));
-    file->setActiveAction(h.window.action(QStringLiteral("OpenItem")));
-    QCOMPARE(h.window.StatusLabel->text(), QStringLiteral("Open a file"));
+    file->setActiveAction(h.window.actions().open);
+    QCOMPARE(h.window.controls().statusText->text(), QStringLiteral("Open a file"));
     file->hide();
 }
 
@@ -958,15 +1080,16 @@ void TestMainWindow::toolTipsFollowHints()
                    {"SpeedButton16", "Calendar"},
                    {"SpeedButton1", "Help"}};
     for (const auto& b : buttons)
-        QCOMPARE(h.window.button(QString::fromLatin1(b.name))->toolTip(), QString());
-    h.commands.state.hintsOn = true;
+        QCOMPARE(buttonNamed(h.window, QString::fromLatin1(b.name))->toolTip(), QString());
+    h.commands.state.view.hintsOn = true;
     h.window.refresh();
     for (const auto& b : buttons)
-        QCOMPARE(h.window.button(QString::fromLatin1(b.name))->toolTip(),
+        QCOMPARE(buttonNamed(h.window, QString::fromLatin1(b.name))->toolTip(),
                  QString::fromLatin1(b.shortHint));
     // The section list never shows a balloon, the parameter list does.
-    QCOMPARE(h.window.ListBox1->toolTip(), QString());
-    QCOMPARE(h.window.ListBox2->toolTip(), QStringLiteral("Click to select parameter"));
+    QCOMPARE(h.window.controls().sectionList->toolTip(), QString());
+    QCOMPARE(h.window.controls().parameterList->toolTip(),
+             QStringLiteral("Click to select parameter"));
 }
 
 // ---- switches and closing -----------------------------------------------------------------
@@ -974,8 +1097,8 @@ void TestMainWindow::toolTipsFollowHints()
 void TestMainWindow::logErrorsAndSaveSettingsToggle()
 {
     WindowHarness h;
-    QAction* logErrors = h.window.action(QStringLiteral("LogErrors1"));
-    QAction* saveSettings = h.window.action(QStringLiteral("SaveSettingsonExit1"));
+    QAction* logErrors = h.window.actions().logErrors;
+    QAction* saveSettings = h.window.actions().saveSettingsOnExit;
     const bool errorsAtStart = h.commands.errors.showExcep();
     QCOMPARE(logErrors->isChecked(), errorsAtStart);
     QVERIFY(!saveSettings->isChecked());
@@ -988,10 +1111,10 @@ void TestMainWindow::logErrorsAndSaveSettingsToggle()
     QCOMPARE(logErrors->isChecked(), errorsAtStart);
 
     saveSettings->trigger();
-    QVERIFY(h.commands.state.saveSettingsOnExit);
+    QVERIFY(h.commands.state.settings.saveSettingsOnExit);
     QVERIFY(saveSettings->isChecked());
     saveSettings->trigger();
-    QVERIFY(!h.commands.state.saveSettingsOnExit);
+    QVERIFY(!h.commands.state.settings.saveSettingsOnExit);
     QVERIFY(!saveSettings->isChecked());
 }
 
@@ -1019,10 +1142,10 @@ void TestMainWindow::closeWritesTheSettingsSwitch()
     const QString settings = h.paths.settingsFile();
     if (settingsFileExists)
         test::writeBytes(settings, "[KARVEN]\nCreator=KARVEN\n[Session]\nSettings=True\n");
-    h.commands.state.saveSettingsOnExit = saveOnExit;
+    h.commands.state.settings.saveSettingsOnExit = saveOnExit;
     QVERIFY(h.show());
 
-    h.window.action(QStringLiteral("ExitItem"))->trigger();
+    h.window.actions().exit->trigger();
     QVERIFY(!h.window.isVisible());
     for (QString& m : messages)
         m = m.arg(h.paths.settingsFolder);
@@ -1067,10 +1190,10 @@ void TestMainWindow::helpOpensAtTheFocusedContext()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     if (focus == u"Memo1")
-        h.window.action(QStringLiteral("ShowMemo"))->trigger();
+        h.window.actions().showReport->trigger();
 
     if (focus.isEmpty()) {
-        h.window.action(QStringLiteral("Contents1"))->trigger();
+        h.window.actions().helpContents->trigger();
     } else {
         QWidget* target = h.window.findChild<QWidget*>(focus);
         QVERIFY(target);

@@ -4,10 +4,12 @@
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 #include "windows/listbox.h"
+#include "windows/qtprogress.h"
 #include "windows/sdimain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -19,9 +21,10 @@ namespace karven::test {
 class WindowHarness
 {
 public:
-    WindowHarness() : paths(makePaths(dir)), commands(prompts, paths, clock), window(commands)
+    WindowHarness()
+        : paths(makePaths(dir)), commands(prompts, progress, paths, clock), window(commands)
     {
-        commands.state.logFilePath = paths.defaultLogFile();
+        commands.state.settings.logFilePath = paths.defaultLogFile();
     }
 
     // Copies a fixture into the temp folder, so the commands may write to it.
@@ -36,7 +39,7 @@ public:
     // Makes the file the active file the way the Open command does, and shows the result.
     void load(const QString& path)
     {
-        commands.state.activeFilePath = path;
+        commands.state.document.activeFilePath = path;
         commands.files.openActiveFile();
         window.refresh();
     }
@@ -53,6 +56,11 @@ public:
     TempDir dir;
     AppPaths paths;
     ScriptedPrompts prompts;
+    // The progress seam's clock stands still, so loops never pause for events, unless a test
+    // sets msPerStep: then every step of a loop lets pending events run.
+    qint64 elapsedMs = 0;
+    qint64 msPerStep = 0;
+    QtProgress progress{[this] { return elapsedMs += msPerStep; }};
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0))};
     KarvenCommands commands;
     TKarven window;
@@ -80,6 +88,22 @@ inline void dropPlatformWarnings()
                 return;
             previous(type, context, message);
         });
+}
+
+// Under a pinned font setup (KARVEN_TEST_FONT names its family), the windows' font must
+// resolve to it; otherwise the setup did not take effect and the run proves nothing.
+inline bool fontSetupTookEffect()
+{
+    const QString wanted = qEnvironmentVariable("KARVEN_TEST_FONT");
+    return wanted.isEmpty() || QFontInfo(QFont(QStringLiteral("Arial"))).family() == wanted;
+}
+
+// Runs the layout requests that a change of size hints posts, each layer's in turn, so a
+// test sees the sizes the window settles at without waiting for them.
+inline void settleLayouts()
+{
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 // The centre of a list row, in the coordinates of the list's viewport.

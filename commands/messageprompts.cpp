@@ -1,4 +1,4 @@
-#include "prompts.h"
+#include "messageprompts.h"
 
 namespace karven {
 
@@ -13,7 +13,7 @@ QPoint dialogAnchor(const QRect& mainWindow, const QSize& inputDialog)
                   mainWindow.height() / 2 + inputDialog.height() / 2);
 }
 
-void Prompts::showError(const QString& text)
+void MessagePrompts::showError(const QString& text)
 {
     show(Message{errorBoxText(text), Icon::Error, Buttons::Ok});
 }

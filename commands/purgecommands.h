@@ -1,0 +1,25 @@
+#pragma once
+
+#include "appexception.h"
+#include "mainstate.h"
+#include "messageprompts.h"
+
+namespace karven {
+
+// Emptying the whole change log, or only the active file's lines in it. Both ask first and
+// say what they did; a log that cannot be written is reported and left as it was.
+class PurgeCommands
+{
+public:
+    PurgeCommands(MainState& state, MessagePrompts& messages, AppException& errors);
+
+    void emptyLog();
+    void purgeActiveFile();
+
+private:
+    MainState& m_state;
+    MessagePrompts& m_messages;
+    AppException& m_errors;
+};
+
+} // namespace karven

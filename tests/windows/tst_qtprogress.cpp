@@ -1,0 +1,149 @@
+#include "windowharness.h"
+#include "windows/qtprogress.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace karven;
+
+// The progress seam of the running program, on a clock the test moves.
+class TestQtProgress : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(test::fontSetupTookEffect()); }
+    void keepAliveRunsEventsAtMostEveryInterval();
+    void cancelStopsTheLoopsRunningThen();
+    void aWindowClosingDuringAKeepAliveStopsTheLoopAtThatStep();
+    void hourglassWhileALoopRuns();
+    void barShowsTheOutermostLoop();
+
+private:
+    qint64 m_now = 0;
+};
+
+void TestQtProgress::keepAliveRunsEventsAtMostEveryInterval()
+{
+    QtProgress progress([this] { return m_now; });
+    int delivered = 0;
+    auto post = [&] { QTimer::singleShot(0, this, [&delivered] { ++delivered; }); };
+    m_now = 1000;
+    progress.begin(10);
+    post();
+    const struct
+    {
+        qint64 at;
+        int delivered; // after the step
+    } steps[] = {{1000, 0}, {1099, 0}, {1100, 1}, {1150, 1}, {1199, 1}, {1200, 2}};
+    qint64 done = 0;
+    int before = 0;
+    for (const auto& s : steps) {
+        m_now = s.at;
+        QVERIFY(progress.step(++done));
+        QCOMPARE(delivered, s.delivered);
+        if (delivered > before) // one event waits again
+            post();
+        before = delivered;
+    }
+    progress.end();
+}
+
+void TestQtProgress::cancelStopsTheLoopsRunningThen()
+{
+    QtProgress progress([this] { return m_now; });
+    progress.begin(3);
+    QVERIFY(progress.step(1));
+    progress.begin(2); // a command run between two steps starts a loop of its own
+    progress.cancel();
+    QVERIFY(!progress.step(1));
+    progress.end();
+    QVERIFY(!progress.step(2)); // the outer loop stops too
+    progress.end();
+    // A loop begun after the cancel runs.
+    progress.begin(1);
+    QVERIFY(progress.step(1));
+    progress.end();
+    progress.cancel(); // nothing runs: nothing happens
+    QVERIFY(progress.step(1));
+}
+
+void TestQtProgress::aWindowClosingDuringAKeepAliveStopsTheLoopAtThatStep()
+{
+    QtProgress progress([this] { return m_now; });
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // What a window does in its close event.
+    struct CloseCancels : QObject
+    {
+        QtProgress& progress;
+        explicit CloseCancels(QtProgress& p) : progress(p) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close)
+                progress.cancel();
+            return false;
+        }
+    } filter(progress);
+    window.installEventFilter(&filter);
+    m_now = 0;
+    progress.begin(5);
+    QVERIFY(progress.step(1));
+    QTimer::singleShot(0, &window, &QWidget::close);
+    m_now = QtProgress::KeepAliveMs;
+    QVERIFY(!progress.step(2));
+    QVERIFY(!window.isVisible());
+    progress.end();
+}
+
+void TestQtProgress::hourglassWhileALoopRuns()
+{
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    {
+        QtProgress progress([this] { return m_now; });
+        progress.begin(2);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        progress.begin(1);
+        progress.end();
+        QVERIFY(QGuiApplication::overrideCursor()); // the outer loop still runs
+        progress.end();
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        // A loop left open when the seam goes (an error path) takes its hourglass along.
+        progress.begin(1);
+        progress.begin(1);
+    }
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TestQtProgress::barShowsTheOutermostLoop()
+{
+    QtProgress progress([this] { return m_now; });
+    QProgressBar bar;
+    progress.setBar(&bar);
+    progress.begin(200);
+    QCOMPARE(bar.minimum(), 0);
+    QCOMPARE(bar.maximum(), 1000);
+    QCOMPARE(bar.value(), 0);
+    QVERIFY(progress.step(50));
+    QCOMPARE(bar.value(), 250);
+    progress.begin(10);
+    QVERIFY(progress.step(5));
+    QCOMPARE(bar.value(), 250); // an inner loop does not move it
+    progress.end();
+    QVERIFY(progress.step(200));
+    QCOMPARE(bar.value(), 1000);
+    progress.end();
+    // Without a step count the bar only shows that work goes on.
+    progress.begin(0);
+    QCOMPARE(bar.maximum(), 0);
+    QVERIFY(progress.step(7));
+    progress.end();
+}
+
+QTEST_MAIN(TestQtProgress)
+#include "tst_qtprogress.moc"

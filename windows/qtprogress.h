@@ -1,0 +1,41 @@
+#pragma once
+
+#include "commands/progress.h"
+
+#include <QList>
+#include <QPointer>
+#include <QProgressBar>
+#include <functional>
+
+namespace karven {
+
+// The progress seam in the running program: the hourglass while a loop runs, an optional
+// bar showing the outermost loop's position, and every KeepAliveMs at most one pass of the
+// event loop, so windows repaint, other commands run and a closing window can ask the loop
+// to stop (cancel()).
+class QtProgress : public Progress
+{
+public:
+    static constexpr qint64 KeepAliveMs = 100;
+    // Milliseconds of a steady clock; tests pass their own.
+    using Clock = std::function<qint64()>;
+
+    explicit QtProgress(Clock clock = {});
+    ~QtProgress() override;
+
+    void setBar(QProgressBar* bar) { m_bar = bar; }
+
+    void begin(qint64 steps) override;
+    bool step(qint64 done) override;
+    void end() override;
+    void cancel() override;
+
+private:
+    Clock m_clock;
+    QPointer<QProgressBar> m_bar;
+    qint64 m_lastKeepAlive = 0;
+    qint64 m_outerSteps = 0;
+    QList<bool> m_cancelled; // per running loop, innermost last
+};
+
+} // namespace karven
