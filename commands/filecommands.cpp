@@ -39,6 +39,7 @@ void FileCommands::openActiveFile()
     // Names from the file shown before must not be written into this one.
     m_state.document.currentSection.clear();
     m_state.document.currentParameter.clear();
+    m_state.document.shown.reset();
     m_busy.setBusy(true);
     if (!QFileInfo(path).isFile()) {
         m_busy.setBusy(false);
@@ -54,19 +55,23 @@ void FileCommands::openActiveFile()
     setFileCommandsEnabled(true);
     m_state.view.caption = captionPrefix() + path;
 
-    TextBuffer contents;
-    if (Status read = TextBuffer::load(path, contents); !read) {
+    // The one read and parse of this state of the file: the scan, the lists and every
+    // command use it until the file changes on disk.
+    std::shared_ptr<const IniDocument> document;
+    if (Status read = m_state.document.parsed.get(path, document); !read) {
         prompts.showError(read.message());
         return;
     }
-    if (m_state.settings.options.backups && !offerBackup(contents.data()))
+    if (m_state.settings.options.backups && !offerBackup(document->buffer().data()))
         return;
 
     m_busy.setBusy(true);
     SectionScan scan;
     {
+        const TextBuffer& contents = document->buffer();
         // A step per line, counted in bytes: the lines are not counted before the walk.
         const qsizetype size = contents.text().size();
+        const LoadScope loading(m_loading);
         ProgressRun run(m_progress, size);
         for (qsizetype start = contents.firstLineStart(); start < size;) {
             const TextBuffer::Line line = contents.lineAt(start);
@@ -84,6 +89,7 @@ void FileCommands::openActiveFile()
     }
     m_state.document.scanCounts = scan.counts;
     m_browse.showSections(scan);
+    m_state.document.shown = document;
     m_browse.refreshSectionHint();
 
     if (scan.sectionLines.isEmpty() && ini) {
@@ -95,6 +101,15 @@ void FileCommands::openActiveFile()
     }
     m_browse.selectFirstSectionAfterLoad();
     m_busy.setBusy(false);
+    // The file may have changed while it was scanned.
+    followFileOnDisk();
+}
+
+void FileCommands::followFileOnDisk()
+{
+    if (m_loading)
+        return; // the load shows the file, and looks again when it ends
+    m_browse.followFileOnDisk();
 }
 
 bool FileCommands::offerBackup(const QByteArray& contents)
@@ -164,6 +179,8 @@ void FileCommands::closeDocument()
 {
     ++m_loads; // a load still running stops at its next step
     m_state.document.activeFilePath.clear();
+    m_state.document.parsed.clear();
+    m_state.document.shown.reset();
     m_state.view.caption = captionPrefix();
     m_browse.clearView();
     m_state.view.fileCommandsEnabled = false;

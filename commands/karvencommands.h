@@ -15,6 +15,7 @@
 #include "prompts.h"
 #include "purgecommands.h"
 #include "startup.h"
+#include "undocommands.h"
 #include "viewcommands.h"
 
 namespace karven {
@@ -43,6 +44,7 @@ public:
     EditCommands edit;
     LogViewerCommands logViewer;
     PurgeCommands purge;
+    UndoCommands undo;
 };
 
 } // namespace karven

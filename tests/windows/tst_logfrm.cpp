@@ -320,10 +320,17 @@ void TestLogViewer::restoreFromThePopup()
         QVERIFY(file.readSection(colors).isEmpty());
     else
         QCOMPARE(file.readString(colors, QStringLiteral("Gone"), {}), gone);
-    // The change is logged as its opposite; No logs nothing.
+    // The change is logged as its opposite, then what it replaced; No logs nothing.
     QStringList logged{line};
-    if (yes)
+    if (yes) {
         logged.append(reappliedLine(line));
+        if (kind == u"-") {
+            logged.append(priorValueLine(h.stamp(), path, colors, QStringLiteral("Gone=")));
+        } else {
+            for (const char* item : {"Border=12", "Shadow=8"})
+                logged.append(sectionRemovedLine(h.stamp(), path, colors, QString::fromUtf8(item)));
+        }
+    }
     QCOMPARE(h.logLines(), logged);
     // The main window's sections are read again, none selected.
     QCOMPARE(h.window.controls().sectionList->model()->rowCount(), gone == u"<none>" ? 2 : 3);
