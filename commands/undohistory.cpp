@@ -1,7 +1,9 @@
 #include "undohistory.h"
 
 #include "core/changelog.h"
+#include "reapply.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -21,6 +23,7 @@ struct Change
     // While a re-application is read: what the copy read last may still take. A re-applied
     // added section replaced every key of the section; anything else replaced one line.
     bool lastCopyTakesKeys = false;
+    qsizetype source = -1; // the change whose lines it re-applies
     int ownSinceCopy = 0;
     // The kinds of its own lines, for the layouts of an ordinary change.
     QList<LogEntry> ownEntries;
@@ -47,14 +50,12 @@ bool continuesOrdinary(const Change& c, const LogEntry& e)
            c.ownEntries[0].key.compare(e.key, Qt::CaseInsensitive) == 0;
 }
 
-// Can a re-application go on with this line of its own?
+// Can a re-application go on with one more line of its own after the first that followed
+// its last copy? Only the keys of an erased section come several to a copy.
 bool continuesReapplication(const Change& c, const LogEntry& e)
 {
-    if (!c.ownStamp.isNull() && e.stamp != c.ownStamp)
-        return false;
-    if (c.ownSinceCopy == 0)
-        return true;
-    return c.lastCopyTakesKeys && isSectionRemoval(e) && isSectionRemoval(c.ownEntries.back());
+    return e.stamp == c.ownStamp && c.lastCopyTakesKeys && isSectionRemoval(e) &&
+           isSectionRemoval(c.ownEntries.back());
 }
 
 QStringList counterparts(const QStringList& lines)
@@ -76,11 +77,38 @@ bool reverses(const Change& reapplication, const Change& change)
     return copies == counterparts(change.own);
 }
 
+// Could next be the first line of what re-applying copy's counterpart replaced? A copy is
+// always followed by it; a line that only looks like a copy (the same change logged again
+// within one second) is not.
+bool replacedLineFits(const QString& copy, const QString& next, const QString& file)
+{
+    const std::optional<LogEntry> n = parseLogLineOf(next, file);
+    const LogEntry original = parseLogLine(reappliedLine(copy));
+    if (!n || n->section != original.section)
+        return false;
+    if (n->marker == u'+' && n->kind == LogEntry::Kind::Section && n->item.isEmpty())
+        return true; // the section was missing
+    const ReapplyAction action = reapplyAction(original);
+    switch (action.kind) {
+    case ReapplyAction::Kind::Erase:
+        return isSectionRemoval(*n);
+    case ReapplyAction::Kind::Write:
+        if (action.key.isEmpty())
+            return isSectionRemoval(*n) && n->item.isEmpty();
+        return n->marker == u'*' && n->kind == LogEntry::Kind::PriorValue &&
+               n->key.compare(action.key, Qt::CaseInsensitive) == 0;
+    case ReapplyAction::Kind::None:
+        break;
+    }
+    return false;
+}
+
 std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
 {
     std::vector<Change> changes;
     std::optional<Change> current;
     QSet<QString> seen;
+    QHash<QString, qsizetype> ownerOf; // a line of its own: the latest change that logged it
     auto close = [&] {
         if (current)
             changes.push_back(std::move(*current));
@@ -92,8 +120,19 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
         current->own.append(line);
         current->ownEntries.append(e);
         ++current->ownSinceCopy;
+        ownerOf.insert(line, qsizetype(changes.size())); // the place current will take
     };
-    for (const QString& line : logLines) {
+    auto startReapplication = [&](const QString& copy, const QString& section) {
+        current.emplace(section);
+        current->copies.append(copy);
+        current->source = ownerOf.value(reappliedLine(copy), -1);
+        const LogEntry original = parseLogLine(reappliedLine(copy));
+        current->lastCopyTakesKeys =
+            original.marker == u'+' && original.kind == LogEntry::Kind::Section;
+        current->ownSinceCopy = 0;
+    };
+    for (qsizetype i = 0; i < logLines.size(); ++i) {
+        const QString& line = logLines[i];
         const std::optional<LogEntry> parsed = parseLogLineOf(line, file);
         if (!parsed || parsed->kind == LogEntry::Kind::Comment ||
             parsed->kind == LogEntry::Kind::Other) {
@@ -101,35 +140,39 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
             continue;
         }
         const LogEntry& e = *parsed;
-        const QString counterpart = reappliedLine(line);
-        const bool copy = seen.contains(counterpart);
-        seen.insert(line);
         const bool sameSection = current && current->section == e.section;
-        if (copy) {
-            if (!(sameSection && current->isReapplication()))
+        // The line right after a copy is what that copy's re-application replaced.
+        if (sameSection && current->isReapplication() && current->ownSinceCopy == 0) {
+            if (!current->own.isEmpty() && e.stamp != current->ownStamp) {
+                // The copy began a re-application of its own, logged at another moment.
+                const QString lastCopy = current->copies.takeLast();
                 close();
-            if (!current)
-                current = Change(e.section);
-            current->copies.append(line);
-            const LogEntry original = parseLogLine(counterpart);
-            current->lastCopyTakesKeys =
-                original.marker == u'+' && original.kind == LogEntry::Kind::Section;
-            current->ownSinceCopy = 0;
-            continue;
-        }
-        if (sameSection && current->isReapplication() && continuesReapplication(*current, e)) {
+                startReapplication(lastCopy, e.section);
+            }
+            seen.insert(line);
             addOwn(line, e);
             continue;
         }
-        if (sameSection && current->isReapplication() && current->ownSinceCopy == 0 &&
-            !current->own.isEmpty()) {
-            // The copy read last began a re-application of its own, logged at another moment.
-            const QString lastCopy = current->copies.takeLast();
-            const bool takesKeys = current->lastCopyTakesKeys;
-            close();
-            current = Change(e.section);
-            current->copies.append(lastCopy);
-            current->lastCopyTakesKeys = takesKeys;
+        const bool copy = seen.contains(reappliedLine(line)) && i + 1 < logLines.size() &&
+                          replacedLineFits(line, logLines[i + 1], file);
+        seen.insert(line);
+        if (copy) {
+            // One re-application re-applies the lines of one earlier change: a copy of
+            // another change's line (or of its own) begins the next re-application.
+            if (sameSection && current->isReapplication() &&
+                ownerOf.value(reappliedLine(line), -1) == current->source) {
+                current->copies.append(line);
+                const LogEntry original = parseLogLine(reappliedLine(line));
+                current->lastCopyTakesKeys =
+                    original.marker == u'+' && original.kind == LogEntry::Kind::Section;
+                current->ownSinceCopy = 0;
+            } else {
+                close();
+                startReapplication(line, e.section);
+            }
+            continue;
+        }
+        if (sameSection && current->isReapplication() && continuesReapplication(*current, e)) {
             addOwn(line, e);
             continue;
         }
@@ -138,7 +181,7 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
             continue;
         }
         close();
-        current = Change(e.section);
+        current.emplace(e.section);
         addOwn(line, e);
     }
     close();

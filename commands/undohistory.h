@@ -19,8 +19,11 @@ namespace karven {
 //    as re-applied (reappliedLine: the old stamp kept, "+" and "-" exchanged, so it is the
 //    earlier line's counterpart) followed by the lines of what that re-application replaced,
 //    stamped with its own moment (see replacedLines): re-applying those reverses it.
-// A line is a re-applied copy when its counterpart came earlier in the file's lines; a comment
-// line or another file's line ends a change. Reading the file's changes in log order:
+// A line is a re-applied copy when its counterpart came earlier in the file's lines and the
+// line after it is one that re-applying the counterpart could have replaced (a prior value of
+// its key, a section line of its section); the line after a copy is always taken as replaced.
+// That tells a copy from the same change logged twice within one second, which reads alike. A
+// comment line or another file's line ends a change. Reading the file's changes in log order:
 //  - a change whose copies are exactly the counterparts of the own lines of the latest change
 //    Undo can reverse is that change's undo: it moves to the Redo side;
 //  - one whose copies are exactly the counterparts of the own lines of the latest undone
@@ -29,8 +32,8 @@ namespace karven {
 //    viewer) is a new change Undo can reverse, and nothing is left to redo.
 // Undo re-applies the own lines of the latest change on the Undo side, Redo those of the
 // latest on the Redo side (the undo's lines of what it replaced, which bring the redone state
-// back). A re-application that logged no lines of its own (logs written before Karven logged
-// them) cannot be reversed: it ends what can be redone.
+// back). A restore of a log written before restores logged what they replaced holds only the
+// re-applied line: it reads as a change of its own, which Undo reverses by re-applying it.
 class UndoHistory
 {
 public:
