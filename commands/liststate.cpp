@@ -3,6 +3,7 @@
 #include "core/sectionscan.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace karven {
 
@@ -92,33 +93,147 @@ void ListState::removeRow(int row)
     }
 }
 
-int ListState::rowOfKey(const QString& key) const
+namespace {
+
+// A line's key: the text before its first "=".
+QStringView keyView(const QString& line)
 {
-    for (int row = 0; row < count(); ++row) {
-        if (keyOfEntry(m_lines[row]).compare(key, Qt::CaseInsensitive) == 0)
-            return row;
-    }
-    return -1;
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QStringView(line) : QStringView(line).first(eq);
 }
+
+// FNV-1a over the case-folded characters, so keys that differ only in letter case meet.
+size_t foldedHash(QStringView key)
+{
+    quint32 h = 2166136261u;
+    for (const QChar c : key)
+        h = (h ^ c.toCaseFolded().unicode()) * 16777619u;
+    return h;
+}
+
+// The rows of the lines by key, letter case ignored, the first row of a key only: built once
+// for a merge, in open addressing over the lines themselves (no string is made).
+class RowsByKey
+{
+public:
+    explicit RowsByKey(const QStringList& lines) : m_lines(lines)
+    {
+        size_t size = 16;
+        while (size < size_t(lines.size()) * 2)
+            size *= 2;
+        m_slots.assign(size, -1);
+        for (int row = 0; row < int(lines.size()); ++row) {
+            const QStringView key = keyView(lines[row]);
+            size_t i = foldedHash(key) & (size - 1);
+            for (;; i = (i + 1) & (size - 1)) {
+                if (m_slots[i] < 0) {
+                    m_slots[i] = row;
+                    break;
+                }
+                if (keyView(lines[m_slots[i]]).compare(key, Qt::CaseInsensitive) == 0)
+                    break; // a later line of a key listed already
+            }
+        }
+    }
+    int find(QStringView key) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = foldedHash(key) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] < 0)
+                return -1;
+            if (keyView(m_lines[m_slots[i]]).compare(key, Qt::CaseInsensitive) == 0)
+                return m_slots[i];
+        }
+    }
+
+private:
+    const QStringList& m_lines;
+    std::vector<int> m_slots;
+};
+
+// More lines added and removed than this are merged in one reset of the list.
+constexpr qsizetype BulkChanges = 32;
+
+bool holds(const QString& line, const KeyValue& kv)
+{
+    return line.size() == kv.key.size() + 1 + kv.value.size() && line.startsWith(kv.key) &&
+           line[kv.key.size()] == u'=' && QStringView(line).sliced(kv.key.size() + 1) == kv.value;
+}
+
+} // namespace
 
 void ListState::mergeSectionValues(const QList<KeyValue>& values)
 {
+    // One pass over the keys against an index of the lines, then the lines that go and the
+    // lines that come in one step each: a merge costs the same for one changed key whatever
+    // the section's size.
+    const RowsByKey rows(m_lines);
+    std::vector<bool> removed;
+    QStringList added;
+    QList<int> replaced;
     for (const KeyValue& kv : values) {
-        const int row = rowOfKey(kv.key);
+        const int row = rows.find(kv.key);
+        if (row >= 0 && !removed.empty() && removed[size_t(row)])
+            continue; // a key removed already
         if (kv.value.isEmpty()) {
-            if (row >= 0)
-                removeRow(row);
+            if (row >= 0) {
+                if (removed.empty())
+                    removed.assign(size_t(count()), false);
+                removed[size_t(row)] = true;
+            }
             continue;
         }
-        const QString line = kv.key + u'=' + kv.value;
-        if (row >= 0) {
+        if (row < 0) {
+            added.append(kv.key + u'=' + kv.value);
+        } else if (!holds(m_lines[row], kv)) {
             // Replaced in its place: the key, and so the order, stays.
-            m_lines[row] = line;
-            Q_EMIT dataChanged(index(row), index(row));
-        } else {
-            addLine(line);
+            m_lines[row] = kv.key + u'=' + kv.value;
+            replaced.append(row);
         }
     }
+    const qsizetype removals = qsizetype(std::count(removed.cbegin(), removed.cend(), true));
+    if (removals + added.size() > BulkChanges) {
+        // Many lines come and go (a file changed by another program): one reset instead of a
+        // move of the rows behind each of them.
+        const bool hadCurrent = hasCurrent();
+        const QString selected = currentLine();
+        const int selectedRow = m_current;
+        beginResetModel();
+        QStringList kept;
+        kept.reserve(count() - removals + added.size());
+        int newCurrent = -1;
+        for (int row = 0; row < count(); ++row) {
+            if (!removed.empty() && removed[size_t(row)])
+                continue;
+            if (row == selectedRow)
+                newCurrent = int(kept.size());
+            kept.append(m_lines[row]);
+        }
+        kept += added;
+        if (m_sorted) {
+            // Stable: each added line goes after the lines that sort alike, as addLine puts it.
+            std::stable_sort(kept.begin(), kept.end(), listLessThan);
+            newCurrent = hadCurrent && newCurrent >= 0 ? int(kept.indexOf(selected)) : -1;
+        }
+        m_lines = std::move(kept);
+        m_current = newCurrent;
+        endResetModel();
+        Q_EMIT currentChanged(m_current);
+        return;
+    }
+    for (const int row : std::as_const(replaced)) {
+        if (removed.empty() || !removed[size_t(row)])
+            Q_EMIT dataChanged(index(row), index(row));
+    }
+    if (!removed.empty()) {
+        // From the end, so the rows still to remove keep their numbers.
+        for (int row = count() - 1; row >= 0; --row) {
+            if (removed[size_t(row)])
+                removeRow(row);
+        }
+    }
+    for (const QString& line : std::as_const(added))
+        addLine(line);
 }
 
 void ListState::setCurrent(int row)

@@ -54,7 +54,6 @@ Q_SIGNALS:
 
 private:
     int sortedPosition(const QString& line) const;
-    int rowOfKey(const QString& key) const;
     void removeRow(int row);
 
     QStringList m_lines;
