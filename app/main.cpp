@@ -35,6 +35,25 @@ public:
     }
 };
 
+// KARVEN_QUIT_WHEN_SHOWN=1: the program ends as soon as its main window has been painted
+// once, settings unsaved, so a benchmark can time a start and a load to a shown window.
+class QuitWhenShown : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
 int splashTime()
 {
     bool ok = false;
@@ -81,6 +100,8 @@ int main(int argc, char** argv)
         if (commands.startup.quitRequested()) {
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         } else {
+            if (qEnvironmentVariableIntValue("KARVEN_QUIT_WHEN_SHOWN") == 1)
+                window.installEventFilter(new QuitWhenShown(&window));
             window.show();
         }
         const int status = app.exec();

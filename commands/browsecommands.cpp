@@ -1,6 +1,7 @@
 #include "browsecommands.h"
 
 #include "core/sectionscan.h"
+#include "documentlines.h"
 
 namespace karven {
 
@@ -53,12 +54,18 @@ std::shared_ptr<const IniDocument> BrowseCommands::document()
 
 void BrowseCommands::readSectionIntoList(const QString& section)
 {
-    m_state.view.parameters.setLines(sectionValueLines(document()->readSection(section)));
+    m_state.view.parameters.setSource(std::make_shared<SectionKeys>(document(), section));
 }
 
 void BrowseCommands::mergeSectionIntoList(const QString& section)
 {
-    m_state.view.parameters.mergeSectionValues(document()->readSection(section));
+    ListState& parameters = m_state.view.parameters;
+    // A list read from the file is read again: it shows the section as the file now holds
+    // it, in file order or sorted, and leaves the old document to go.
+    if (parameters.hasSource() || parameters.isEmpty())
+        readSectionIntoList(section);
+    else
+        parameters.mergeSectionValues(document()->readSection(section));
 }
 
 void BrowseCommands::showCurrentParameter()
@@ -137,7 +144,7 @@ void BrowseCommands::rescanSections()
         m_errors.handleFailure(status.message());
         return;
     }
-    showSections(read->scan());
+    showSections(SectionLines::scan(read->buffer()));
     m_state.document.shown = read;
 }
 
@@ -146,6 +153,13 @@ void BrowseCommands::showSections(const SectionScan& scan)
     m_state.document.sectionCount = scan.sectionLines.size();
     m_state.document.sectionTable.fill(scan.sectionLines);
     m_state.view.sections.setLines(scan.sectionLines);
+}
+
+void BrowseCommands::showSections(std::shared_ptr<const SectionLines> lines)
+{
+    m_state.document.sectionCount = lines->count();
+    m_state.document.sectionTable.fill(lines->first(SectionTable::Slots));
+    m_state.view.sections.setSource(std::move(lines));
 }
 
 void BrowseCommands::showFileAgain(const QString& section, const QString& key, bool keepEdit)
@@ -173,7 +187,7 @@ void BrowseCommands::showFileAgain(const QString& section, const QString& key, b
                 row = r;
         }
     } else if (hadSection) {
-        row = int(sections.lines().indexOf(oldLine));
+        row = sections.indexOf(oldLine);
     }
     m_state.view.header.clear();
     if (row >= 0) {

@@ -8,6 +8,8 @@
 
 namespace karven {
 
+class SectionLines;
+
 enum class MouseButton
 {
     Left,
@@ -44,6 +46,7 @@ public:
     void rescanSections();
     // Puts a scan's section lines into the section list and the section table.
     void showSections(const SectionScan& scan);
+    void showSections(std::shared_ptr<const SectionLines> lines);
 
     // Rebuilds both lists from the file as it is now. The section selected before stays
     // selected where its line is still there, and its parameter where its key still is, unless

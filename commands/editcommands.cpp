@@ -68,7 +68,7 @@ void EditCommands::reselectSavedSection(const QString& savedLine)
         return;
     // The remembered section is found again by its line, so a section that sorts before it
     // cannot take its place; its old position serves when the line is gone.
-    int row = int(sections.lines().indexOf(savedLine));
+    int row = sections.indexOf(savedLine);
     if (row < 0)
         row = sections.count() == 1 ? 0 : m_state.view.savedSectionIndex;
     if (row < 0 || row >= sections.count())

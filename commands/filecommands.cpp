@@ -4,6 +4,7 @@
 #include "core/fileio.h"
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
+#include "documentlines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,17 +67,23 @@ void FileCommands::openActiveFile()
         return;
 
     m_busy.setBusy(true);
-    SectionScan scan;
+    const TextBuffer& contents = document->buffer();
+    auto sections = std::make_shared<SectionLines>(contents);
+    ScanCounts counts;
     {
-        const TextBuffer& contents = document->buffer();
-        // A step per line, counted in bytes: the lines are not counted before the walk.
+        // Counted in bytes, as the lines are not counted before the walk; a step at a line's
+        // end, once at least StepBytes were read since the last.
         const qsizetype size = contents.text().size();
         const LoadScope loading(m_loading);
         ProgressRun run(m_progress, size);
+        qsizetype stepped = contents.firstLineStart();
         for (qsizetype start = contents.firstLineStart(); start < size;) {
             const TextBuffer::Line line = contents.lineAt(start);
-            scan.addLine(contents, line);
+            sections->addLine(contents, line, counts);
             start = line.end();
+            if (start - stepped < StepBytes && start < size)
+                continue;
+            stepped = start;
             const bool goOn = run.step(start);
             if (m_loads != load) // overtaken by a load or Reset run between the steps
                 return;
@@ -87,12 +94,13 @@ void FileCommands::openActiveFile()
             }
         }
     }
-    m_state.document.scanCounts = scan.counts;
-    m_browse.showSections(scan);
+    m_state.document.scanCounts = counts;
+    const bool noSections = sections->count() == 0;
+    m_browse.showSections(std::move(sections));
     m_state.document.shown = document;
     m_browse.refreshSectionHint();
 
-    if (scan.sectionLines.isEmpty() && ini) {
+    if (noSections && ini) {
         m_busy.setBusy(false);
         prompts.beep();
         prompts.show(Message{QStringLiteral("Bad INI File!\n\nNo Sections Found!\n\n"

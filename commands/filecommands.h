@@ -19,6 +19,9 @@ public:
                  Progress& progress, const AppPaths& paths, BrowseCommands& browse,
                  LaunchCommands& launch);
 
+    // The load reports its progress at most once per this many bytes of the file.
+    static constexpr qsizetype StepBytes = 4096;
+
     // Loads the file that activeFilePath names: offers a backup, scans it line by line
     // through the progress seam, lists its sections, enables the file commands and makes
     // the first section current. A load that is asked to stop leaves no file active; one

@@ -19,8 +19,78 @@ QVariant ListState::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= count())
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_lines[index.row()];
+        return line(index.row());
     return QVariant();
+}
+
+int ListState::count() const
+{
+    if (!m_source)
+        return int(m_lines.size());
+    return m_order.empty() ? m_source->count() : int(m_order.size());
+}
+
+QString ListState::line(int row) const
+{
+    if (!m_source)
+        return m_lines.value(row);
+    if (row < 0 || row >= count())
+        return QString();
+    return m_source->line(m_order.empty() ? row : m_order[size_t(row)]);
+}
+
+const QStringList& ListState::lines() const
+{
+    if (!m_source)
+        return m_lines;
+    if (!m_madeValid) {
+        m_made.clear();
+        m_made.reserve(count());
+        for (int row = 0; row < count(); ++row)
+            m_made.append(line(row));
+        m_madeValid = true;
+    }
+    return m_made;
+}
+
+int ListState::indexOf(const QString& wanted) const
+{
+    if (!m_source)
+        return int(m_lines.indexOf(wanted));
+    for (int row = 0; row < count(); ++row) {
+        if (line(row) == wanted)
+            return row;
+    }
+    return -1;
+}
+
+void ListState::materialise()
+{
+    if (!m_source)
+        return;
+    m_lines = lines();
+    m_source.reset();
+    m_order.clear();
+    m_made.clear();
+    m_madeValid = false;
+}
+
+void ListState::sortSource()
+{
+    const int n = m_source->count();
+    const LineSource& source = *m_source;
+    auto less = [&source](int a, int b) { return source.lessThan(a, b); };
+    // Most lists come sorted, or nearly (the file's order): one pass tells.
+    bool sorted = true;
+    for (int i = 1; i < n && sorted; ++i)
+        sorted = !less(i, i - 1);
+    m_order.clear();
+    if (sorted)
+        return;
+    m_order.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        m_order[size_t(i)] = i;
+    std::stable_sort(m_order.begin(), m_order.end(), less);
 }
 
 void ListState::setSorted(bool sorted)
@@ -28,16 +98,28 @@ void ListState::setSorted(bool sorted)
     if (sorted == m_sorted)
         return;
     m_sorted = sorted;
-    if (!sorted || m_lines.isEmpty())
+    if (!sorted || isEmpty())
         return;
     const QString selected = currentLine();
     const bool hadSelection = hasCurrent();
     beginResetModel();
-    std::stable_sort(m_lines.begin(), m_lines.end(), listLessThan);
+    if (m_source) {
+        // Sorted from the order it has, as the lines would be.
+        if (m_order.empty()) {
+            sortSource();
+        } else {
+            const LineSource& source = *m_source;
+            std::stable_sort(m_order.begin(), m_order.end(),
+                             [&source](int a, int b) { return source.lessThan(a, b); });
+        }
+        m_madeValid = false;
+    } else {
+        std::stable_sort(m_lines.begin(), m_lines.end(), listLessThan);
+    }
     endResetModel();
     m_current = -1;
     if (hadSelection)
-        setCurrent(int(m_lines.indexOf(selected)));
+        setCurrent(indexOf(selected));
     else
         Q_EMIT currentChanged(-1);
 }
@@ -50,9 +132,28 @@ void ListState::clear()
 void ListState::setLines(const QStringList& lines)
 {
     beginResetModel();
+    m_source.reset();
+    m_order.clear();
+    m_made.clear();
+    m_madeValid = false;
     m_lines = lines;
     if (m_sorted)
         std::stable_sort(m_lines.begin(), m_lines.end(), listLessThan);
+    m_current = -1;
+    endResetModel();
+    Q_EMIT currentChanged(-1);
+}
+
+void ListState::setSource(std::shared_ptr<const LineSource> source)
+{
+    beginResetModel();
+    m_lines.clear();
+    m_made.clear();
+    m_madeValid = false;
+    m_order.clear();
+    m_source = std::move(source);
+    if (m_source && m_sorted)
+        sortSource();
     m_current = -1;
     endResetModel();
     Q_EMIT currentChanged(-1);
@@ -68,6 +169,7 @@ int ListState::sortedPosition(const QString& line) const
 
 int ListState::addLine(const QString& line)
 {
+    materialise();
     const int row = sortedPosition(line);
     beginInsertRows(QModelIndex(), row, row);
     m_lines.insert(row, line);
@@ -81,6 +183,7 @@ int ListState::addLine(const QString& line)
 
 void ListState::removeRow(int row)
 {
+    materialise();
     beginRemoveRows(QModelIndex(), row, row);
     m_lines.removeAt(row);
     endRemoveRows();
@@ -164,6 +267,7 @@ bool holds(const QString& line, const KeyValue& kv)
 
 void ListState::mergeSectionValues(const QList<KeyValue>& values)
 {
+    materialise();
     // One pass over the keys against an index of the lines, then the lines that go and the
     // lines that come in one step each: a merge costs the same for one changed key whatever
     // the section's size.

@@ -506,6 +506,73 @@ bool IniDocument::forEachKey(
     return true;
 }
 
+bool IniDocument::forEachKeyLine(
+    const QString& section,
+    const std::function<void(qsizetype lineStart, bool emptyValue)>& f) const
+{
+    const std::optional<SectionRange> range = findSection(section);
+    if (!range)
+        return false;
+    FoldedKeySet seen;
+    auto rawKeyAt = [&](qsizetype lineStart) {
+        const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(lineStart));
+        return line.first(keyEquals(line));
+    };
+    for (qsizetype start = m_buffer.lineAt(range->header).end(); start < range->end;) {
+        const TextBuffer::Line line = m_buffer.lineAt(start);
+        start = line.end();
+        const QByteArrayView text = m_buffer.lineText(line);
+        const qsizetype eq = keyEquals(text);
+        if (eq < 0)
+            continue;
+        const QByteArrayView raw = text.first(eq);
+        const bool ascii = isAscii(raw);
+        // As forEachKey, without a string for an ASCII key.
+        if (ascii ? asciiTrimmed(raw).isEmpty() : m_buffer.decode(raw).trimmed().isEmpty())
+            continue;
+        const quint32 hash = hashOfRaw(raw, m_buffer);
+        const Wanted self(ascii ? QString() : m_buffer.decode(raw).trimmed());
+        const bool repeated = seen.find(hash, [&](qsizetype other) {
+            const QByteArrayView earlier = rawKeyAt(other);
+            if (ascii && isAscii(earlier)) {
+                const QByteArrayView a = asciiTrimmed(raw);
+                const QByteArrayView b = asciiTrimmed(earlier);
+                if (a.size() != b.size())
+                    return false;
+                for (qsizetype i = 0; i < a.size(); ++i) {
+                    if (asciiLower(a[i]) != asciiLower(b[i]))
+                        return false;
+                }
+                return true;
+            }
+            return nameMatches(earlier, ascii ? Wanted(m_buffer.decode(raw)) : self, m_buffer);
+        }) >= 0;
+        if (repeated)
+            continue;
+        seen.insert(hash, line.start);
+        const QByteArrayView value = text.sliced(eq + 1);
+        bool empty;
+        if (isAscii(value)) {
+            const QByteArrayView t = asciiTrimmed(value);
+            empty = t.isEmpty() || (t.size() == 2 && (t[0] == '"' || t[0] == '\'') && t[1] == t[0]);
+        } else {
+            empty = unquoted(m_buffer.decode(value).trimmed()).isEmpty();
+        }
+        f(line.start, empty);
+    }
+    return true;
+}
+
+KeyValue IniDocument::keyValueAt(qsizetype lineStart) const
+{
+    const QByteArrayView text = m_buffer.lineText(m_buffer.lineAt(lineStart));
+    const qsizetype eq = keyEquals(text);
+    if (eq < 0)
+        return KeyValue{};
+    return KeyValue{m_buffer.decode(text.first(eq)).trimmed(),
+                    unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed())};
+}
+
 QList<KeyValue> IniDocument::readSection(const QString& section) const
 {
     QList<KeyValue> result;

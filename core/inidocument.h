@@ -80,6 +80,12 @@ public:
     // section is missing.
     bool forEachKey(const QString& section,
                     const std::function<void(const QString& key, const QString& value)>& f) const;
+    // The same without making the strings: the start of each key's first line (see
+    // keyValueAt) and whether its value is empty, for a list that shows a large section.
+    bool forEachKeyLine(const QString& section,
+                        const std::function<void(qsizetype lineStart, bool emptyValue)>& f) const;
+    // The key and value of a key line, read as readSection reads them.
+    KeyValue keyValueAt(qsizetype lineStart) const;
     // The load scan of the same bytes (section lines and line counts), without a second read.
     SectionScan scan() const;
     qsizetype sectionCount() const;
