@@ -66,6 +66,32 @@ void BrowseCommands::mergeSectionIntoList(const QString& section)
         readSectionIntoList(section);
     else
         parameters.mergeSectionValues(document()->readSection(section));
+    sectionsFollowWrite();
+}
+
+void BrowseCommands::sectionsFollowWrite()
+{
+    // After a write of a key the section lines are the same, at other places of the bytes
+    // written: found there without a scan, and the document read before can go.
+    ListState& sections = m_state.view.sections;
+    const auto lines = std::dynamic_pointer_cast<const SectionLines>(sections.source());
+    const std::shared_ptr<const IniDocument>& shown = m_state.document.shown;
+    if (!lines || !shown || lines->document() == shown)
+        return;
+    if (std::shared_ptr<SectionLines> rebased = lines->rebasedOnto(shown)) {
+        sections.replaceSource(std::move(rebased));
+        return;
+    }
+    // Sections were made or changed: scanned again, the selection kept on its line.
+    const QString selected = sections.currentLine();
+    const bool hadSelection = sections.hasCurrent();
+    std::shared_ptr<SectionLines> scanned = SectionLines::scan(shown);
+    m_state.document.sectionCount = scanned->count();
+    m_state.document.sectionTable.fill(scanned->first(SectionTable::Slots));
+    sections.setSource(std::move(scanned));
+    if (hadSelection)
+        sections.setCurrent(sections.indexOf(selected));
+    refreshSectionHint();
 }
 
 void BrowseCommands::showCurrentParameter()
@@ -144,7 +170,7 @@ void BrowseCommands::rescanSections()
         m_errors.handleFailure(status.message());
         return;
     }
-    showSections(SectionLines::scan(read->buffer()));
+    showSections(SectionLines::scan(read));
     m_state.document.shown = read;
 }
 

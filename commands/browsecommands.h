@@ -64,7 +64,8 @@ public:
     void refreshParameterHint();
     // Reads the section's values into the (cleared) parameter list.
     void readSectionIntoList(const QString& section);
-    // Merges the section's values into the parameter list as it stands.
+    // Merges the section's values into the parameter list as it stands, after a write of
+    // one of its keys; the section list follows the bytes written.
     void mergeSectionIntoList(const QString& section);
 
     // The window's mouse and keyboard handlers.
@@ -82,6 +83,7 @@ public:
     void setValueText(const QString& text);
 
 private:
+    void sectionsFollowWrite();
     void showCurrentParameter();
     void nothingSelected();
 

@@ -1,5 +1,7 @@
 #include "documentlines.h"
 
+#include <cstring>
+
 namespace karven {
 
 namespace {
@@ -52,43 +54,91 @@ bool readsAsItStands(QByteArrayView line)
              value.back() == value.front());
 }
 
+// How many bytes a and b have alike from their starts, at most n: block by block first.
+qsizetype commonHead(QByteArrayView a, QByteArrayView b, qsizetype n)
+{
+    constexpr qsizetype Block = 4096;
+    qsizetype i = 0;
+    while (i + Block <= n && std::memcmp(a.data() + i, b.data() + i, Block) == 0)
+        i += Block;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// The same from their ends.
+qsizetype commonTail(QByteArrayView a, QByteArrayView b, qsizetype n)
+{
+    constexpr qsizetype Block = 4096;
+    const char* endA = a.data() + a.size();
+    const char* endB = b.data() + b.size();
+    qsizetype i = 0;
+    while (i + Block <= n && std::memcmp(endA - i - Block, endB - i - Block, Block) == 0)
+        i += Block;
+    while (i < n && endA[-1 - i] == endB[-1 - i])
+        ++i;
+    return i;
+}
+
 } // namespace
 
-SectionLines::SectionLines(const TextBuffer& text)
-    : m_latin1(text.encoding() == TextEncoding::Latin1)
+SectionLines::SectionLines(std::shared_ptr<const IniDocument> document)
+    : m_document(std::move(document))
 {
 }
 
-void SectionLines::addLine(const TextBuffer& text, const TextBuffer::Line& line, ScanCounts& counts)
+void SectionLines::addLine(const TextBuffer::Line& line, ScanCounts& counts)
 {
-    const QByteArrayView bytes = text.lineText(line);
-    if (!countScanLine(counts, bytes))
-        return;
-    m_bytes.append(bytes);
-    m_ends.push_back(quint32(m_bytes.size()));
+    if (countScanLine(counts, m_document->buffer().lineText(line)))
+        m_starts.push_back(quint32(line.start));
 }
 
-std::shared_ptr<SectionLines> SectionLines::scan(const TextBuffer& text, ScanCounts* counts)
+std::shared_ptr<SectionLines> SectionLines::scan(std::shared_ptr<const IniDocument> document,
+                                                 ScanCounts* counts)
 {
-    auto lines = std::make_shared<SectionLines>(text);
+    auto lines = std::make_shared<SectionLines>(std::move(document));
     ScanCounts own;
     ScanCounts& c = counts ? *counts : own;
-    text.forEachLine([&](const TextBuffer::Line& line) { lines->addLine(text, line, c); });
-    lines->m_bytes.squeeze();
+    const TextBuffer& text = lines->m_document->buffer();
+    text.forEachLine([&](const TextBuffer::Line& line) { lines->addLine(line, c); });
+    return lines;
+}
+
+std::shared_ptr<SectionLines>
+SectionLines::rebasedOnto(std::shared_ptr<const IniDocument> written) const
+{
+    const QByteArrayView before = m_document->buffer().text();
+    const QByteArrayView after = written->buffer().text();
+    // The changed bytes: what lies between the common start and the common end.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    const qsizetype head = commonHead(before, after, shorter);
+    const qsizetype tail = commonTail(before, after, shorter - head);
+    const qsizetype changedEnd = before.size() - tail; // in before
+    const qsizetype delta = after.size() - before.size();
+    // A section line was made or changed: only a scan can tell.
+    if (after.sliced(head, after.size() - tail - head).contains('['))
+        return nullptr;
+    auto lines = std::make_shared<SectionLines>(std::move(written));
+    lines->m_starts.reserve(m_starts.size());
+    for (const quint32 start : m_starts) {
+        if (qsizetype(start) >= head && qsizetype(start) < changedEnd)
+            return nullptr; // a section line was changed
+        lines->m_starts.push_back(qsizetype(start) < head ? start : quint32(start + delta));
+    }
     return lines;
 }
 
 QByteArrayView SectionLines::bytes(int i) const
 {
-    const quint32 from = i == 0 ? 0 : m_ends[size_t(i - 1)];
-    return QByteArrayView(m_bytes).sliced(from, m_ends[size_t(i)] - from);
+    const TextBuffer& text = m_document->buffer();
+    return text.lineText(text.lineAt(m_starts[size_t(i)]));
 }
 
 QString SectionLines::line(int i) const
 {
     if (i < 0 || i >= count())
         return QString();
-    return m_latin1 ? QString::fromLatin1(bytes(i)) : QString::fromUtf8(bytes(i));
+    return m_document->buffer().decode(bytes(i));
 }
 
 bool SectionLines::lessThan(int a, int b) const

@@ -10,20 +10,26 @@
 
 namespace karven {
 
-// The section lines of a file as the load scan finds them (first character "["), kept as
-// their bytes one after another: a file of many short sections costs the bytes of its headers
-// and four bytes a section, not a string each. Lines are decoded when shown.
+// The section lines of a file as the load scan finds them (first character "["), read from
+// the file's document when shown: a file of many short sections costs four bytes a section,
+// not a string each.
 class SectionLines : public LineSource
 {
 public:
-    explicit SectionLines(const TextBuffer& text);
+    explicit SectionLines(std::shared_ptr<const IniDocument> document);
 
-    // Counts one line of the text and keeps it when it is a section line.
-    void addLine(const TextBuffer& text, const TextBuffer::Line& line, ScanCounts& counts);
-    // The scan of the whole text.
-    static std::shared_ptr<SectionLines> scan(const TextBuffer& text, ScanCounts* counts = nullptr);
+    // Counts one line of the document's text and keeps it when it is a section line.
+    void addLine(const TextBuffer::Line& line, ScanCounts& counts);
+    // The scan of the whole document.
+    static std::shared_ptr<SectionLines> scan(std::shared_ptr<const IniDocument> document,
+                                              ScanCounts* counts = nullptr);
+    // The same lines in the document that a write of one key made from this one (the bytes
+    // before and after the changed ones the same, no section line among them), without a scan;
+    // null when the documents differ otherwise.
+    std::shared_ptr<SectionLines> rebasedOnto(std::shared_ptr<const IniDocument> written) const;
 
-    int count() const override { return int(m_ends.size()); }
+    const std::shared_ptr<const IniDocument>& document() const { return m_document; }
+    int count() const override { return int(m_starts.size()); }
     QString line(int i) const override;
     // Lines of ASCII characters are compared as bytes.
     bool lessThan(int a, int b) const override;
@@ -33,9 +39,8 @@ public:
 private:
     QByteArrayView bytes(int i) const;
 
-    QByteArray m_bytes;
-    std::vector<quint32> m_ends;
-    bool m_latin1 = false;
+    std::shared_ptr<const IniDocument> m_document;
+    std::vector<quint32> m_starts; // of the lines in the document's text
 };
 
 // The keys of one section that have a value, as the parameter list shows them ("key=value"),

@@ -68,7 +68,7 @@ void FileCommands::openActiveFile()
 
     m_busy.setBusy(true);
     const TextBuffer& contents = document->buffer();
-    auto sections = std::make_shared<SectionLines>(contents);
+    auto sections = std::make_shared<SectionLines>(document);
     ScanCounts counts;
     {
         // Counted in bytes, as the lines are not counted before the walk; a step at a line's
@@ -79,7 +79,7 @@ void FileCommands::openActiveFile()
         qsizetype stepped = contents.firstLineStart();
         for (qsizetype start = contents.firstLineStart(); start < size;) {
             const TextBuffer::Line line = contents.lineAt(start);
-            sections->addLine(contents, line, counts);
+            sections->addLine(line, counts);
             start = line.end();
             if (start - stepped < StepBytes && start < size)
                 continue;

@@ -167,6 +167,11 @@ int ListState::sortedPosition(const QString& line) const
                m_lines.cbegin());
 }
 
+void ListState::replaceSource(std::shared_ptr<const LineSource> same)
+{
+    m_source = std::move(same);
+}
+
 int ListState::addLine(const QString& line)
 {
     materialise();

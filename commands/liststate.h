@@ -59,6 +59,10 @@ public:
     void setLines(const QStringList& lines);
     void setSource(std::shared_ptr<const LineSource> source);
     bool hasSource() const { return m_source != nullptr; }
+    const std::shared_ptr<const LineSource>& source() const { return m_source; }
+    // A source of the very same lines in the same order (read from another copy of them): the
+    // order and the selection stay.
+    void replaceSource(std::shared_ptr<const LineSource> same);
     // Adds one line at its place; returns its row.
     int addLine(const QString& line);
     // Merges a section's keys into the list, key by key: a key with a non-empty value

@@ -80,10 +80,10 @@ TEST(DocumentLines, SectionLinesAreTheLoadScansLines)
         QByteArray bytes = randomFile(random);
         if (random.bounded(3) == 0)
             bytes.replace("\xc3\xa9", "\xe9");
-        const TextBuffer text(bytes);
-        const SectionScan scan = scanSections(text);
+        const auto document = documentOf(bytes);
+        const SectionScan scan = scanSections(document->buffer());
         ScanCounts counts;
-        const auto lines = SectionLines::scan(text, &counts);
+        const auto lines = SectionLines::scan(document, &counts);
         EXPECT_EQ(counts, scan.counts);
         ListState list;
         list.setSource(lines);
@@ -96,11 +96,41 @@ TEST(DocumentLines, SectionLinesAreTheLoadScansLines)
     }
 }
 
+// After a write of a key the section lines are found again in the bytes written without a
+// scan: the same lines as a scan finds, or none when a scan must tell.
+TEST(DocumentLines, SectionLinesFollowAWriteOfAKey)
+{
+    int rebased = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        const auto before = documentOf(randomFile(random));
+        static const char* const sections[] = {"S", "T", "new"};
+        static const char* const values[] = {"", "x", "a much longer value", "[v]"};
+        IniDocument::Splice splice;
+        if (!before->writeSplice(QString::fromUtf8(sections[random.bounded(3)]),
+                                 u"k%1"_s.arg(random.bounded(3)),
+                                 QString::fromUtf8(values[random.bounded(4)]), splice))
+            continue;
+        QByteArray bytes = before->buffer().data();
+        bytes.replace(splice.from, splice.to - splice.from, splice.insert);
+        const auto after = documentOf(bytes);
+        const auto lines = SectionLines::scan(before)->rebasedOnto(after);
+        if (!lines)
+            continue;
+        ++rebased;
+        ListState list;
+        list.setSource(lines);
+        ASSERT_EQ(list.lines(), scanSections(after->buffer()).sectionLines);
+    }
+    EXPECT_GT(rebased, 50); // most writes are found again without a scan
+}
+
 // A list over a source acts as the same list of strings: selection, sorting on and off,
 // a line added.
 TEST(DocumentLines, AListOverASourceActsAsOneOfStrings)
 {
-    const auto lines = SectionLines::scan(TextBuffer("[b]\n[C]\n[a]\n[B]\n"));
+    const auto lines = SectionLines::scan(documentOf("[b]\n[C]\n[a]\n[B]\n"));
     ListState list;
     list.setSource(lines);
     EXPECT_EQ(list.count(), 4);
