@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -36,7 +37,8 @@ public:
 };
 
 // KARVEN_QUIT_WHEN_SHOWN=1: the program ends as soon as its main window has been painted
-// once, settings unsaved, so a benchmark can time a start and a load to a shown window.
+// once, settings unsaved and nothing torn down, so a benchmark can time a start and a load to
+// a shown window.
 class QuitWhenShown : public QObject
 {
 public:
@@ -45,7 +47,8 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Ends without taking the program down: what is timed is the way to a shown window.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -60,12 +60,24 @@ void BrowseCommands::readSectionIntoList(const QString& section)
 void BrowseCommands::mergeSectionIntoList(const QString& section)
 {
     ListState& parameters = m_state.view.parameters;
-    // A list read from the file is read again: it shows the section as the file now holds
-    // it, in file order or sorted, and leaves the old document to go.
-    if (parameters.hasSource() || parameters.isEmpty())
+    const auto keys = std::dynamic_pointer_cast<const SectionKeys>(parameters.source());
+    const std::shared_ptr<const IniDocument>& shown = m_state.document.shown;
+    std::shared_ptr<SectionKeys> rebased;
+    int changed = -1;
+    bool removed = false;
+    // One key's new value: the list takes it in its place without a walk over the section.
+    if (keys && shown && keys->document() != shown && shown == document())
+        rebased = keys->rebasedOnto(shown, &changed, &removed);
+    if (rebased) {
+        parameters.replaceSource(std::move(rebased), removed ? -1 : changed,
+                                 removed ? changed : -1);
+    } else if (keys || parameters.isEmpty()) {
+        // A list read from the file is read again: it shows the section as the file now
+        // holds it, in file order or sorted, and leaves the old document to go.
         readSectionIntoList(section);
-    else
+    } else {
         parameters.mergeSectionValues(document()->readSection(section));
+    }
     sectionsFollowWrite();
 }
 

@@ -1,5 +1,6 @@
 #include "documentlines.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace karven {
@@ -89,8 +90,18 @@ SectionLines::SectionLines(std::shared_ptr<const IniDocument> document)
 
 void SectionLines::addLine(const TextBuffer::Line& line, ScanCounts& counts)
 {
-    if (countScanLine(counts, m_document->buffer().lineText(line)))
-        m_starts.push_back(quint32(line.start));
+    const TextBuffer& text = m_document->buffer();
+    const QByteArrayView bytes = text.lineText(line);
+    if (!countScanLine(counts, bytes))
+        return;
+    // Sorted so far? Told now, while the lines are at hand, instead of by a second walk.
+    if (m_sorted && !m_starts.empty()) {
+        const bool ascii = isAscii(bytes) && isAscii(m_last);
+        m_sorted = ascii ? !asciiLessThan(bytes, m_last)
+                         : !listLessThan(text.decode(bytes), text.decode(m_last));
+    }
+    m_last = bytes;
+    m_starts.push_back(quint32(line.start));
 }
 
 std::shared_ptr<SectionLines> SectionLines::scan(std::shared_ptr<const IniDocument> document,
@@ -119,6 +130,7 @@ SectionLines::rebasedOnto(std::shared_ptr<const IniDocument> written) const
     if (after.sliced(head, after.size() - tail - head).contains('['))
         return nullptr;
     auto lines = std::make_shared<SectionLines>(std::move(written));
+    lines->m_sorted = m_sorted;
     lines->m_starts.reserve(m_starts.size());
     for (const quint32 start : m_starts) {
         if (qsizetype(start) >= head && qsizetype(start) < changedEnd)
@@ -166,6 +178,53 @@ SectionKeys::SectionKeys(std::shared_ptr<const IniDocument> document, const QStr
         if (!emptyValue)
             m_lines.push_back(quint32(lineStart));
     });
+}
+
+SectionKeys::SectionKeys(std::shared_ptr<const IniDocument> document)
+    : m_document(std::move(document))
+{
+}
+
+std::shared_ptr<SectionKeys> SectionKeys::rebasedOnto(std::shared_ptr<const IniDocument> written,
+                                                      int* changedLine, bool* removed) const
+{
+    *changedLine = -1;
+    *removed = false;
+    const TextBuffer& beforeText = m_document->buffer();
+    const QByteArrayView before = beforeText.text();
+    const QByteArrayView after = written->buffer().text();
+    const qsizetype shorter = std::min(before.size(), after.size());
+    const qsizetype head = commonHead(before, after, shorter);
+    const qsizetype tail = commonTail(before, after, shorter - head);
+    const qsizetype changedEnd = before.size() - tail; // in before
+    const qsizetype delta = after.size() - before.size();
+    // The change must lie after the "=" of one listed line and within it: a new value.
+    auto changed = std::find_if(m_lines.cbegin(), m_lines.cend(), [&](quint32 start) {
+        const TextBuffer::Line line = beforeText.lineAt(start);
+        return qsizetype(start) <= head && changedEnd <= line.start + line.length;
+    });
+    if (changed == m_lines.cend())
+        return nullptr;
+    const TextBuffer::Line line = beforeText.lineAt(*changed);
+    const qsizetype eq = beforeText.lineText(line).indexOf('=');
+    if (eq < 0 || line.start + eq >= head)
+        return nullptr;
+    *changedLine = int(changed - m_lines.cbegin());
+    auto keys = std::shared_ptr<SectionKeys>(new SectionKeys(std::move(written)));
+    keys->m_lines.reserve(m_lines.size());
+    for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
+        if (it == changed) {
+            // A key left with an empty value has no line in the list.
+            if (keys->m_document->keyValueAt(*it).value.isEmpty()) {
+                *removed = true;
+                continue;
+            }
+            keys->m_lines.push_back(*it);
+        } else {
+            keys->m_lines.push_back(qsizetype(*it) < head ? *it : quint32(*it + delta));
+        }
+    }
+    return keys;
 }
 
 QString SectionKeys::line(int i) const

@@ -35,12 +35,16 @@ public:
     bool lessThan(int a, int b) const override;
     // The first lines, for the section table.
     QStringList first(int n) const;
+    // Whether the lines came in sorted order, as seen while they were added.
+    bool knownSorted() const override { return m_sorted; }
 
 private:
     QByteArrayView bytes(int i) const;
 
     std::shared_ptr<const IniDocument> m_document;
     std::vector<quint32> m_starts; // of the lines in the document's text
+    bool m_sorted = true;
+    QByteArrayView m_last; // the line added last
 };
 
 // The keys of one section that have a value, as the parameter list shows them ("key=value"),
@@ -50,11 +54,21 @@ class SectionKeys : public LineSource
 public:
     SectionKeys(std::shared_ptr<const IniDocument> document, const QString& section);
 
+    // The same keys in the document that a write of one of their values made from this one
+    // (a key given a new or an empty value), without a walk over the section; null after any
+    // other change. changed gets the number of the key's line; removed tells whether it went
+    // (a key left with an empty value is no longer listed).
+    std::shared_ptr<SectionKeys> rebasedOnto(std::shared_ptr<const IniDocument> written,
+                                             int* changed, bool* removed) const;
+
+    const std::shared_ptr<const IniDocument>& document() const { return m_document; }
     int count() const override { return int(m_lines.size()); }
     QString line(int i) const override;
     bool lessThan(int a, int b) const override;
 
 private:
+    explicit SectionKeys(std::shared_ptr<const IniDocument> document);
+
     std::shared_ptr<const IniDocument> m_document;
     std::vector<quint32> m_lines; // starts of the keys' lines in the document's text
 };

@@ -77,10 +77,10 @@ void FileCommands::openActiveFile()
         const LoadScope loading(m_loading);
         ProgressRun run(m_progress, size);
         qsizetype stepped = contents.firstLineStart();
-        for (qsizetype start = contents.firstLineStart(); start < size;) {
-            const TextBuffer::Line line = contents.lineAt(start);
+        LineWalker walker(contents, contents.firstLineStart());
+        for (TextBuffer::Line line; walker.next(line);) {
             sections->addLine(line, counts);
-            start = line.end();
+            const qsizetype start = line.end();
             if (start - stepped < StepBytes && start < size)
                 continue;
             stepped = start;

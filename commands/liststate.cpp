@@ -81,9 +81,12 @@ void ListState::sortSource()
     const LineSource& source = *m_source;
     auto less = [&source](int a, int b) { return source.lessThan(a, b); };
     // Most lists come sorted, or nearly (the file's order): one pass tells.
-    bool sorted = true;
-    for (int i = 1; i < n && sorted; ++i)
-        sorted = !less(i, i - 1);
+    bool sorted = source.knownSorted();
+    if (!sorted) {
+        sorted = true;
+        for (int i = 1; i < n && sorted; ++i)
+            sorted = !less(i, i - 1);
+    }
     m_order.clear();
     if (sorted)
         return;
@@ -167,9 +170,40 @@ int ListState::sortedPosition(const QString& line) const
                m_lines.cbegin());
 }
 
-void ListState::replaceSource(std::shared_ptr<const LineSource> same)
+void ListState::replaceSource(std::shared_ptr<const LineSource> same, int changed, int removed)
 {
+    m_madeValid = false;
+    if (removed < 0) {
+        m_source = std::move(same);
+        const int row =
+            changed < 0 || m_order.empty()
+                ? changed
+                : int(std::find(m_order.cbegin(), m_order.cend(), changed) - m_order.cbegin());
+        if (row >= 0 && row < count())
+            Q_EMIT dataChanged(index(row), index(row));
+        return;
+    }
+    const int row =
+        m_order.empty()
+            ? removed
+            : int(std::find(m_order.cbegin(), m_order.cend(), removed) - m_order.cbegin());
+    beginRemoveRows(QModelIndex(), row, row);
+    if (!m_order.empty()) {
+        m_order.erase(m_order.begin() + row);
+        for (int& i : m_order) {
+            if (i > removed)
+                --i;
+        }
+    }
     m_source = std::move(same);
+    endRemoveRows();
+    if (m_current == row) {
+        m_current = -1;
+        Q_EMIT currentChanged(-1);
+    } else if (m_current > row) {
+        --m_current;
+        Q_EMIT currentChanged(m_current);
+    }
 }
 
 int ListState::addLine(const QString& line)

@@ -21,6 +21,8 @@ public:
     virtual QString line(int i) const = 0;
     // listLessThan of two lines; sources may compare without making them.
     virtual bool lessThan(int a, int b) const { return listLessThan(line(a), line(b)); }
+    // True when the source knows its lines to be in listLessThan order already.
+    virtual bool knownSorted() const { return false; }
 };
 
 // The content of one of the main window's list boxes: its lines, its sorted mode and its
@@ -60,9 +62,10 @@ public:
     void setSource(std::shared_ptr<const LineSource> source);
     bool hasSource() const { return m_source != nullptr; }
     const std::shared_ptr<const LineSource>& source() const { return m_source; }
-    // A source of the very same lines in the same order (read from another copy of them): the
-    // order and the selection stay.
-    void replaceSource(std::shared_ptr<const LineSource> same);
+    // A source of the same lines in the same order (read from another copy of them), but for
+    // one line that changed its text in its place, or one that went (removed: its number in
+    // the old source): the order and the selection stay.
+    void replaceSource(std::shared_ptr<const LineSource> same, int changed = -1, int removed = -1);
     // Adds one line at its place; returns its row.
     int addLine(const QString& line);
     // Merges a section's keys into the list, key by key: a key with a non-empty value

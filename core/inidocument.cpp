@@ -1,6 +1,7 @@
 #include "inidocument.h"
 
 #include <cstring>
+#include <limits>
 
 namespace karven {
 
@@ -251,8 +252,15 @@ Status checkValue(const QString& value)
 
 struct IniDocument::Index
 {
+    // Header lines are found as far as a lookup needs them: the first section of a large
+    // file is read without a walk over the whole file.
     bool headersBuilt = false;
-    std::vector<quint32> headers; // offsets of header lines
+    qsizetype headersScanned = -1; // where the search for the next header goes on
+    std::vector<quint32> headers;  // offsets of header lines
+    // From the third lookup of a section on, the first section of each name, case-folded.
+    bool namesBuilt = false;
+    int lookups = 0;
+    FoldedKeySet names;
     struct Keys
     {
         bool built = false;
@@ -307,23 +315,26 @@ bool IniDocument::isCurrent() const
     return true;
 }
 
-const std::vector<quint32>& IniDocument::headers() const
+bool IniDocument::findMoreHeaders(qsizetype until) const
 {
     Index& index = *m_index;
     if (index.headersBuilt)
-        return index.headers;
-    index.headersBuilt = true;
+        return false;
     const QByteArrayView text = m_buffer.text();
     const char* p = text.data();
     const qsizetype n = text.size();
     const qsizetype base = m_buffer.firstLineStart();
+    if (index.headersScanned < 0)
+        index.headersScanned = base;
     // A header's first non-blank character is "[": find each "[" and look back to the line's
     // start, which is cheap because most "[" are preceded by a non-blank character.
-    qsizetype i = base;
-    while (i < n) {
+    qsizetype i = index.headersScanned;
+    while (i < n && qsizetype(index.headers.size()) < until) {
         const void* hit = std::memchr(p + i, '[', size_t(n - i));
-        if (!hit)
+        if (!hit) {
+            i = n;
             break;
+        }
         const qsizetype at = static_cast<const char*>(hit) - p;
         qsizetype start = at;
         while (start > base && isBlankChar(p[start - 1]))
@@ -335,7 +346,16 @@ const std::vector<quint32>& IniDocument::headers() const
             i = at + 1;
         }
     }
-    return index.headers;
+    index.headersScanned = i;
+    if (i >= n)
+        index.headersBuilt = true;
+    return true;
+}
+
+const std::vector<quint32>& IniDocument::headers() const
+{
+    findMoreHeaders(std::numeric_limits<qsizetype>::max());
+    return m_index->headers;
 }
 
 qsizetype IniDocument::sectionCount() const
@@ -343,26 +363,58 @@ qsizetype IniDocument::sectionCount() const
     return qsizetype(headers().size());
 }
 
+QByteArrayView IniDocument::headerName(qsizetype number) const
+{
+    const TextBuffer::Line line = m_buffer.lineAt(m_index->headers[size_t(number)]);
+    QByteArrayView rest = m_buffer.lineText(line);
+    rest = rest.sliced(firstNonBlank(rest) + 1);
+    const qsizetype close = rest.indexOf(']');
+    return close >= 0 ? rest.first(close) : rest;
+}
+
 std::optional<qsizetype> IniDocument::sectionNumberOf(const QString& section) const
 {
+    Index& index = *m_index;
     const Wanted wanted(section);
-    const std::vector<quint32>& starts = headers();
-    for (size_t s = 0; s < starts.size(); ++s) {
-        const TextBuffer::Line line = m_buffer.lineAt(starts[s]);
-        QByteArrayView rest = m_buffer.lineText(line);
-        rest = rest.sliced(firstNonBlank(rest) + 1);
-        const qsizetype close = rest.indexOf(']');
-        if (close >= 0)
-            rest = rest.first(close);
-        if (nameMatches(rest, wanted, m_buffer))
-            return qsizetype(s);
+    if (index.lookups++ < 2) {
+        // The first lookups walk the headers only as far as the section: the first section at
+        // a load, the one key a change reads and writes.
+        for (qsizetype s = 0;; ++s) {
+            if (s >= qsizetype(index.headers.size()) && !findMoreHeaders(s + 1))
+                return std::nullopt;
+            if (s >= qsizetype(index.headers.size()))
+                return std::nullopt;
+            if (nameMatches(headerName(s), wanted, m_buffer))
+                return s;
+        }
     }
-    return std::nullopt;
+    if (!index.namesBuilt) {
+        // Later lookups go through an index of the names: a section switch in a file of
+        // 100,000 sections costs what it costs in one of ten.
+        index.namesBuilt = true;
+        const std::vector<quint32>& starts = headers();
+        for (size_t s = 0; s < starts.size(); ++s) {
+            const QByteArrayView raw = headerName(qsizetype(s));
+            const quint32 hash = hashOfRaw(raw, m_buffer);
+            const Wanted self(m_buffer.decode(raw));
+            if (index.names.find(hash, [&](qsizetype other) {
+                    return nameMatches(headerName(other), self, m_buffer);
+                }) < 0)
+                index.names.insert(hash, qsizetype(s));
+        }
+    }
+    const qsizetype found = index.names.find(wanted.hash, [&](qsizetype number) {
+        return nameMatches(headerName(number), wanted, m_buffer);
+    });
+    if (found < 0)
+        return std::nullopt;
+    return found;
 }
 
 IniDocument::SectionRange IniDocument::rangeOf(qsizetype number) const
 {
-    const std::vector<quint32>& starts = headers();
+    findMoreHeaders(number + 2); // the next header ends the section
+    const std::vector<quint32>& starts = m_index->headers;
     const qsizetype end = size_t(number + 1) < starts.size() ? qsizetype(starts[size_t(number + 1)])
                                                              : m_buffer.text().size();
     return SectionRange{qsizetype(starts[size_t(number)]), end};

@@ -121,6 +121,11 @@ private:
     };
 
     const std::vector<quint32>& headers() const;
+    // Finds header lines until there are `until` of them or none is left; false when all
+    // were found before.
+    bool findMoreHeaders(qsizetype until) const;
+    // The raw name of a header found already.
+    QByteArrayView headerName(qsizetype number) const;
     std::optional<SectionRange> findSection(const QString& section) const;
     std::optional<KeyLine> findKey(qsizetype sectionNumber, const SectionRange& range,
                                    const QString& key) const;

@@ -126,6 +126,46 @@ TEST(DocumentLines, SectionLinesFollowAWriteOfAKey)
     EXPECT_GT(rebased, 50); // most writes are found again without a scan
 }
 
+// After a write of a key's value the parameter list takes the new value (or loses the key) in
+// place: the same list, sorted or not, as the section read again.
+TEST(DocumentLines, SectionKeysFollowAWriteOfAValue)
+{
+    int rebased = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        const auto before = documentOf(randomFile(random));
+        static const char* const keys[] = {"a", "b", "z", "Y", "new"};
+        static const char* const values[] = {"", "x", "a much longer value", "\"q\""};
+        const QString key = QString::fromUtf8(keys[random.bounded(5)]);
+        IniDocument::Splice splice;
+        if (!before->writeSplice(u"S"_s, key, QString::fromUtf8(values[random.bounded(4)]), splice))
+            continue;
+        QByteArray bytes = before->buffer().data();
+        bytes.replace(splice.from, splice.to - splice.from, splice.insert);
+        const auto after = documentOf(bytes);
+        for (const bool sorted : {false, true}) {
+            ListState list;
+            list.setSorted(sorted);
+            const auto keysBefore = std::make_shared<SectionKeys>(before, u"S"_s);
+            list.setSource(keysBefore);
+            int changed = -1;
+            bool removed = false;
+            auto keysAfter = keysBefore->rebasedOnto(after, &changed, &removed);
+            if (!keysAfter)
+                continue;
+            ++rebased;
+            list.replaceSource(std::move(keysAfter), removed ? -1 : changed,
+                               removed ? changed : -1);
+            ListState fresh;
+            fresh.setSorted(sorted);
+            fresh.setSource(std::make_shared<SectionKeys>(after, u"S"_s));
+            ASSERT_EQ(list.lines(), fresh.lines()) << sorted;
+        }
+    }
+    EXPECT_GT(rebased, 50);
+}
+
 // A list over a source acts as the same list of strings: selection, sorting on and off,
 // a line added.
 TEST(DocumentLines, AListOverASourceActsAsOneOfStrings)
