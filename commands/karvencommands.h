@@ -14,6 +14,7 @@
 #include "progress.h"
 #include "prompts.h"
 #include "purgecommands.h"
+#include "search/searchcommands.h"
 #include "startup.h"
 #include "viewcommands.h"
 
@@ -43,6 +44,7 @@ public:
     EditCommands edit;
     LogViewerCommands logViewer;
     PurgeCommands purge;
+    SearchCommands searches;
 };
 
 } // namespace karven
