@@ -16,8 +16,7 @@ namespace karven {
 class ResultList
 {
 public:
-    ResultList(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-               FileCommands& files);
+    ResultList(MainState& state, MessagePrompts& messages, BusyCursor& busy, FileCommands& files);
 
     static QString defaultCaption() { return QStringLiteral("Files Containing Search String"); }
 

@@ -22,8 +22,8 @@ namespace karven {
 class SearchCommands
 {
 public:
-    SearchCommands(MainState& state, Prompts& prompts, AppException& errors,
-                   BrowseCommands& browse, FileCommands& files, const AppPaths& paths);
+    SearchCommands(MainState& state, Prompts& prompts, AppException& errors, BrowseCommands& browse,
+                   FileCommands& files, const AppPaths& paths);
 
     StepSearch step;
     ScanTotals scanTotals;

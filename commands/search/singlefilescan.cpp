@@ -7,8 +7,7 @@
 namespace karven {
 
 SingleFileScan::SingleFileScan(MainState& state, MessagePrompts& messages, FilePrompts& files,
-                               BusyCursor& busy, FileCommands& fileCommands,
-                               const AppPaths& paths)
+                               BusyCursor& busy, FileCommands& fileCommands, const AppPaths& paths)
     : m_state(state), m_messages(messages), m_files(files), m_busy(busy),
       m_fileCommands(fileCommands), m_paths(paths), m_chosen(state.document.activeFilePath)
 {
@@ -67,8 +66,8 @@ void SingleFileScan::open()
 {
     m_state.document.activeFilePath = m_chosen;
     if (!hasIniExtension(m_chosen)) {
-        const Answer confirmed = m_messages.show(Message{
-            m_chosen + QStringLiteral(" not INI file"), Icon::Information, Buttons::Ok});
+        const Answer confirmed = m_messages.show(
+            Message{m_chosen + QStringLiteral(" not INI file"), Icon::Information, Buttons::Ok});
         if (confirmed == Answer::Ok) {
             m_closeRequested = true;
             if (launch())

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commands/busycursor.h"
-#include "commands/fileprompts.h"
 #include "commands/filecommands.h"
+#include "commands/fileprompts.h"
 #include "commands/mainstate.h"
 #include "commands/messageprompts.h"
 #include "core/apppaths.h"
@@ -18,8 +18,8 @@ namespace karven {
 class SingleFileScan
 {
 public:
-    SingleFileScan(MainState& state, MessagePrompts& messages, FilePrompts& files,
-                   BusyCursor& busy, FileCommands& fileCommands, const AppPaths& paths);
+    SingleFileScan(MainState& state, MessagePrompts& messages, FilePrompts& files, BusyCursor& busy,
+                   FileCommands& fileCommands, const AppPaths& paths);
 
     // The file the window searches and opens: the active file until one is picked.
     const QString& chosenFile() const { return m_chosen; }

@@ -96,15 +96,13 @@ void WholeFileScan::run(const QString& typed, bool caseSensitive, bool checkInva
     m_messages.beep();
     m_busy.setBusy(false);
     const QString& path = m_state.document.activeFilePath;
-    m_messages.show(Message{path + QStringLiteral(" String Match Statistics are:\n\n") +
-                                number(m_totals.sectionMatches) +
-                                QStringLiteral(" Sections containing <") + pattern +
-                                QStringLiteral("> of a Total ") + number(counts.sections) + u'\n' +
-                                number(m_totals.parameterMatches) +
-                                QStringLiteral(" Parameters containing <") + pattern +
-                                QStringLiteral("> of a Total ") + number(counts.parameters) +
-                                u'\n',
-                            Icon::Information, Buttons::Ok});
+    m_messages.show(
+        Message{path + QStringLiteral(" String Match Statistics are:\n\n") +
+                    number(m_totals.sectionMatches) + QStringLiteral(" Sections containing <") +
+                    pattern + QStringLiteral("> of a Total ") + number(counts.sections) + u'\n' +
+                    number(m_totals.parameterMatches) + QStringLiteral(" Parameters containing <") +
+                    pattern + QStringLiteral("> of a Total ") + number(counts.parameters) + u'\n',
+                Icon::Information, Buttons::Ok});
 }
 
 WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensitive,
@@ -201,14 +199,14 @@ bool WholeFileScan::checkLines(const RunCounts& counts)
     const qint64 unaccounted = lines.nonBlank - (counts.sections + counts.parameters);
     if (unaccounted > 0) {
         m_messages.beep();
-        m_messages.show(Message{
-            path + QStringLiteral("\n\nContains ") + number(lines.comments) +
-                QStringLiteral(" lines \nthat are commented out by ';'\n\nAn additional ") +
-                number(unaccounted - lines.comments) +
-                QStringLiteral(" lines\nare blank or not processed by KARVEN!\n\n"
-                               "Please check and repair this file with\n"
-                               "KARVEN or a text editor as necessary!"),
-            Icon::Warning, Buttons::Ok});
+        m_messages.show(
+            Message{path + QStringLiteral("\n\nContains ") + number(lines.comments) +
+                        QStringLiteral(" lines \nthat are commented out by ';'\n\nAn additional ") +
+                        number(unaccounted - lines.comments) +
+                        QStringLiteral(" lines\nare blank or not processed by KARVEN!\n\n"
+                                       "Please check and repair this file with\n"
+                                       "KARVEN or a text editor as necessary!"),
+                    Icon::Warning, Buttons::Ok});
     } else if (unaccounted < 0) {
         m_messages.beep();
         m_messages.show(Message{path + QStringLiteral("\n\nmay contain formatting errors, please "

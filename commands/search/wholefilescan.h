@@ -31,10 +31,10 @@ enum class Lamp
 struct ScanWindowState
 {
     QStringList memo;
-    QString sectionTotal;   // Label2: "N sections"
-    QString parameterTotal; // Label3: "N parameters"
-    int sectionGauge = 0;   // Gauge2, percent
-    int parameterGauge = 0; // Gauge1, percent
+    QString sectionTotal;           // Label2: "N sections"
+    QString parameterTotal;         // Label3: "N parameters"
+    int sectionGauge = 0;           // Gauge2, percent
+    int parameterGauge = 0;         // Gauge1, percent
     Lamp light = Lamp::ButtonFace;  // the upper lamp
     Lamp lightb = Lamp::ButtonFace; // the lower lamp
 };

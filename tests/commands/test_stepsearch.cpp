@@ -56,10 +56,10 @@ TEST_F(StepSearchTest, SectionsMatchTheTypedStringAsTheCaseSwitchSays)
         bool caseSensitive;
         QString hit; // empty: not found
     } cases[] = {
-        {u"boot"_s, false, u"[Boot]"_s},   {u"boot"_s, true, QString()},
-        {u"Boot"_s, true, u"[Boot]"_s},    {u"ONT"_s, false, u"[Fonts]"_s},
-        {u"ont"_s, true, u"[Fonts]"_s},    {u"wallpaper"_s, false, QString()}, // a key, not a section
-        {QString(), false, QString()},     {u"]"_s, true, u"[Boot]"_s},
+        {u"boot"_s, false, u"[Boot]"_s}, {u"boot"_s, true, QString()},
+        {u"Boot"_s, true, u"[Boot]"_s},  {u"ONT"_s, false, u"[Fonts]"_s},
+        {u"ont"_s, true, u"[Fonts]"_s},  {u"wallpaper"_s, false, QString()}, // a key, not a section
+        {QString(), false, QString()},   {u"]"_s, true, u"[Boot]"_s},
     };
     for (const auto& t : cases) {
         prompts.clear();
@@ -67,7 +67,8 @@ TEST_F(StepSearchTest, SectionsMatchTheTypedStringAsTheCaseSwitchSays)
         state().view.sections.setCurrent(3);
         step().search(t.typed, t.caseSensitive);
         if (t.hit.isEmpty()) {
-            EXPECT_EQ(prompts.texts(), QStringList{u" Section string "_s + t.typed + u" not found!"_s})
+            EXPECT_EQ(prompts.texts(),
+                      QStringList{u" Section string "_s + t.typed + u" not found!"_s})
                 << t.typed.toStdString();
             EXPECT_EQ(currentSection(), u"[Windows]"_s) << "nothing selected";
         } else {
@@ -104,8 +105,7 @@ TEST_F(StepSearchTest, AHitMakesTheSectionCurrentAsAClickDoes)
     EXPECT_EQ(state().view.parameters.lines(), QStringList{u"Arial=ARIAL.FOT"_s});
     EXPECT_EQ(currentParameter(), u"Arial=ARIAL.FOT"_s);
     EXPECT_EQ(state().view.valueText, u"ARIAL.FOT"_s);
-    EXPECT_EQ(state().view.header,
-              (QStringList{u"SECTION :  Fonts   "_s, u"PARAM :  Arial"_s}));
+    EXPECT_EQ(state().view.header, (QStringList{u"SECTION :  Fonts   "_s, u"PARAM :  Arial"_s}));
     EXPECT_EQ(nextIndex(), 3);
 }
 
