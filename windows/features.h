@@ -31,11 +31,11 @@ constexpr bool isBuilt(Feature feature)
 {
     switch (feature) {
     case Feature::Core:
+    case Feature::InFileSearch:
+    case Feature::WholeFileScan:
         return true;
     case Feature::SingleFileScan:
     case Feature::MultiFileSearch:
-    case Feature::InFileSearch:
-    case Feature::WholeFileScan:
     case Feature::Mail:
     case Feature::Check:
     case Feature::Repair:

@@ -66,9 +66,6 @@ QStringList headerTexts(const QHeaderView* header)
 const QStringList Unbuilt = {
     // single-file scan, multi-file search
     u"Findfile1"_s, u"SpeedButton10"_s, u"FileStringSearch1"_s, u"SpeedButton15"_s,
-    // in-file search, whole-file scan
-    u"forSection1"_s, u"forParameter1"_s, u"SpeedButton8"_s, u"Sectionsearch2"_s,
-    u"Sectionsearch1"_s, u"EntireFile1"_s,
     // mail, check, repair, delete
     u"SendCurrentFile1"_s, u"SpeedButton11"_s, u"CheckFile"_s, u"FixFile"_s,
     u"Deletecurrentfile1"_s,
