@@ -8,6 +8,7 @@
 #include "core/sectionscan.h"
 #include "core/settings.h"
 #include "core/textbuffer.h"
+#include "search/scanscript.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -27,6 +28,7 @@ const char* const Usage = "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
                           "       karven-ini section FILE SECTION\n"
                           "       karven-ini sections FILE\n"
                           "       karven-ini find [-i] [--] PATTERN FILE...\n"
+                          "       karven-ini scan [-c] [--check-invalid] [--] PATTERN FILE\n"
                           "options, before the subcommand:\n"
                           "  --no-log        change the file without logging the change\n"
                           "  --log PATH      the change log to write (or, for log, to read)\n"
@@ -278,6 +280,15 @@ int find(Invocation& c)
     return matched ? 0 : 1;
 }
 
+// The whole-file scan of the scan window, through the same commands.
+int scan(Invocation& c)
+{
+    const std::optional<ScanArguments> parsed = parseScanArguments(c.args);
+    if (!parsed)
+        return c.badArguments(QStringLiteral("scan: [-c] [--check-invalid] PATTERN FILE"));
+    return runScan(*parsed, c.out, c.err, c.paths);
+}
+
 const std::map<QString, Subcommand>& subcommands()
 {
     static const std::map<QString, Subcommand> table = {
@@ -289,6 +300,7 @@ const std::map<QString, Subcommand>& subcommands()
         {QStringLiteral("section"), {2, 2, section}},
         {QStringLiteral("sections"), {1, 1, sections}},
         {QStringLiteral("find"), {2, std::numeric_limits<int>::max(), find}},
+        {QStringLiteral("scan"), {2, 5, scan}},
     };
     return table;
 }
