@@ -33,8 +33,8 @@ constexpr bool isBuilt(Feature feature)
     case Feature::Core:
     case Feature::InFileSearch:
     case Feature::WholeFileScan:
-        return true;
     case Feature::SingleFileScan:
+        return true;
     case Feature::MultiFileSearch:
     case Feature::Mail:
     case Feature::Check:

@@ -1,3 +1,4 @@
+#include "frmscan.h"
 #include "pattern.h"
 #include "sdimain.h"
 #include "search.h"
@@ -31,6 +32,8 @@ void TKarven::wireSearches()
         run([&] { searches.step.entireFile(); });
         (new TfrmSearchal(*this, u"Search "_s + m_state.document.activeFilePath))->show();
     });
+    connect(a.openAndSearch, &QAction::triggered, this,
+            [this] { (new TfrmFileScan(*this))->start(); });
     auto choosePattern = [this] { (new TfrmPattern(*this))->show(); };
     connect(m_buttons.stringSearch, &QToolButton::clicked, this, choosePattern);
     connect(a.sectionsStringSearch, &QAction::triggered, this, choosePattern);

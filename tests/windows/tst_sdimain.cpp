@@ -64,8 +64,8 @@ QStringList headerTexts(const QHeaderView* header)
 
 // The menu items, popup entries and tool buttons of features not built yet.
 const QStringList Unbuilt = {
-    // single-file scan, multi-file search
-    u"Findfile1"_s, u"SpeedButton10"_s, u"FileStringSearch1"_s, u"SpeedButton15"_s,
+    // multi-file search
+    u"FileStringSearch1"_s, u"SpeedButton15"_s,
     // mail, check, repair, delete
     u"SendCurrentFile1"_s, u"SpeedButton11"_s, u"CheckFile"_s, u"FixFile"_s,
     u"Deletecurrentfile1"_s,
