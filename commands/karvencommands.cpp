@@ -2,8 +2,8 @@
 
 namespace karven {
 
-KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths& paths,
-                               const Clock& clock)
+KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& printer,
+                               const AppPaths& paths, const Clock& clock)
     : progress(loops), errors(prompts, clock), browse(state, prompts, prompts, errors),
       launch(state, prompts, execFile),
       files(state, prompts, prompts, prompts, loops, paths, browse, launch),
@@ -11,7 +11,8 @@ KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths
       changeLog(state, prompts, prompts, errors, clock),
       edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
       logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
-      purge(state, prompts, errors), searches(state, prompts, errors, browse, files, paths)
+      purge(state, prompts, errors), print(state, prompts, prompts, prompts, errors, printer, paths),
+      searches(state, prompts, errors, browse, files, paths)
 {
 }
 

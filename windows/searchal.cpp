@@ -1,6 +1,5 @@
 #include "searchal.h"
 
-#include "features.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -165,7 +164,6 @@ TfrmSearchal::TfrmSearchal(TKarven& main, const QString& caption, QtProgress::Cl
     c.print = c.popup->addAction(u"Print Information"_s);
     c.print->setObjectName(u"PrintInformation1"_s);
     c.print->setStatusTip(u"Print the contents of this memo"_s);
-    c.print->setEnabled(isBuilt(Feature::Printing));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(c.upperPanel);
@@ -308,7 +306,9 @@ void TfrmSearchal::popupMemoMenu(QPoint pos)
 
 void TfrmSearchal::printMemo()
 {
-    // Printing arrives with its own feature; the entry stays disabled until then.
+    const QString text = m_controls.memo->toPlainText();
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
+    m_main.run([&] { m_commands.print.printStrings(lines); });
 }
 
 } // namespace karven

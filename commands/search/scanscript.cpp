@@ -56,6 +56,17 @@ public:
     void cancel() override {}
 };
 
+// A scan prints nothing.
+class NoPrinter : public TextPrinter
+{
+public:
+    QStringList printerNames() const override { return {}; }
+    Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
+    {
+        return Status::failure(QStringLiteral("No printer"));
+    }
+};
+
 // The memo's lines as they come; nothing else of the window is shown.
 class PrintedScan : public ScanView
 {
@@ -108,8 +119,9 @@ int runScan(const ScanArguments& args, QTextStream& out, QTextStream& err, const
     }
     ScriptPrompts prompts(out, err);
     NoProgress progress;
+    NoPrinter printer;
     SystemClock clock;
-    KarvenCommands commands(prompts, progress, paths, clock);
+    KarvenCommands commands(prompts, progress, printer, paths, clock);
     // The lists are sorted as the editor's settings say.
     if (QFileInfo::exists(paths.settingsFile())) {
         const StoredSettings stored = readSettings(ProfileFile(paths.settingsFile()));
