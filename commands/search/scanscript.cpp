@@ -41,6 +41,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
     InputReply input(const InputRequest&) override { return {}; }
     CommentReply comment() override { return {}; }
+    std::optional<PrinterChoice> printerSetup(const PrinterChoice&) override { return {}; }
 
 private:
     QTextStream& m_out;

@@ -36,9 +36,8 @@ struct ScanHarness : WindowHarness
     TfrmSearchal* openScan()
     {
         commands.searches.step.entireFile();
-        auto* w = new TfrmSearchal(window, u"Search "_s + path, [this] {
-            return scanMs += msPerWalkStep;
-        });
+        auto* w = new TfrmSearchal(window, u"Search "_s + path,
+                                   [this] { return scanMs += msPerWalkStep; });
         w->show();
         return w;
     }
@@ -68,7 +67,7 @@ private Q_SLOTS:
     }
     void openedFromTheMenuAsDesigned();
     void enterRunsTheScanThroughTheMainWindow();
-    void copyNeedsASelection();
+    void copyNeedsASelectionPrintTakesEveryLine();
     void closingDuringAWalkStopsItThenCloses_data();
     void closingDuringAWalkStopsItThenCloses();
     void searchWaitsWhileAWalkRuns();
@@ -98,8 +97,7 @@ void TestScanWindow::openedFromTheMenuAsDesigned()
     QCOMPARE(c.parameterTotal->text(), QString());
     QVERIFY(c.memo->isReadOnly());
     QCOMPARE(c.sectionGauge->statusTip(), u"Percentage of Sections processed"_s);
-    QCOMPARE(c.parameterGauge->statusTip(),
-             u"Percentage of parameters per section processed"_s);
+    QCOMPARE(c.parameterGauge->statusTip(), u"Percentage of parameters per section processed"_s);
     QVERIFY(c.sectionGauge->y() < c.parameterGauge->y());
     QVERIFY(c.memo->y() < c.sectionGauge->y());
     QCOMPARE(c.sectionGauge->value(), 0);
@@ -158,7 +156,7 @@ void TestScanWindow::enterRunsTheScanThroughTheMainWindow()
     w->close();
 }
 
-void TestScanWindow::copyNeedsASelection()
+void TestScanWindow::copyNeedsASelectionPrintTakesEveryLine()
 {
     ScanHarness h;
     QVERIFY(h.start());
@@ -176,6 +174,14 @@ void TestScanWindow::copyNeedsASelection()
     c.popup->hide();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"[Colors] Background=red\n[Desktop] Pattern=Red Dots"_s);
+
+    // "Print Information" prints the memo's lines as one job, a selection or not.
+    c.memo->moveCursor(QTextCursor::End);
+    QVERIFY(c.print->isEnabled());
+    c.print->trigger();
+    QCOMPARE(h.printer.printed(),
+             (QStringList{u"[Colors] Background=red"_s, u"[Desktop] Pattern=Red Dots"_s}));
+    QCOMPARE(h.prompts.problems(), QStringList());
     w->close();
 }
 
