@@ -352,14 +352,14 @@ int readFully(int fd, Byte* into, qsizetype want, qsizetype& got)
     return 0;
 }
 
-// The end of the last whole block before a read error at file offset failedAt, or -1 when
-// the first block failed. Block k covers [k (B - m), k (B - m) + B).
-qint64 endOfWholeBlocks(qint64 failedAt, qsizetype blockSize, qsizetype m)
+// The end of the first block that holds the whole window of m bytes at offset: the file
+// must read without error up to there (or its end) for the window to count. Block k covers
+// [k (B - m), k (B - m) + B).
+qint64 endOfBlockHolding(qint64 offset, qsizetype m, qsizetype blockSize)
 {
-    if (failedAt < blockSize)
-        return -1;
     const qint64 step = blockSize - m;
-    return blockSize + (failedAt - blockSize) / step * step;
+    const qint64 k = offset + m <= blockSize ? 0 : (offset + m - blockSize + step - 1) / step;
+    return k * step + blockSize;
 }
 
 // Room before the read position for the bytes kept from the previous read; a multiple of 64
@@ -461,17 +461,28 @@ FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
     qsizetype kept = 0;
     for (;;) {
         qsizetype got = 0;
-        const int error = readFully(fd, readAt, m_readSize, got);
+        int error = readFully(fd, readAt, m_readSize, got);
         const Byte* const data = readAt - kept;
         const qsizetype size = kept + got;
-        // After a read error only the blocks read whole count, as if each block were read
-        // on its own and the failing one gave nothing.
-        const qint64 end =
-            error ? endOfWholeBlocks(base + size, m_options.blockSize, m) - base : size;
-        const qsizetype at = findInBuffer(scan, data, 0, qsizetype(end) - m, nd);
+        const qsizetype at = findInBuffer(scan, data, 0, size - m, nd);
         if (at >= 0) {
+            // Reading block by block, a read error in the block that holds the occurrence
+            // would have come first.
+            const qint64 offset = base + at;
+            const qint64 needed = endOfBlockHolding(offset, m, m_options.blockSize);
+            qint64 readUpTo = base + size;
+            bool atEnd = !error && got < m_readSize;
+            while (!error && !atEnd && readUpTo < needed) {
+                const qsizetype want = qsizetype(std::min<qint64>(m_readSize, needed - readUpTo));
+                qsizetype more = 0;
+                error = readFully(fd, readAt, want, more);
+                readUpTo += more;
+                atEnd = !error && more < want;
+            }
+            if (error && readUpTo < needed)
+                return ioFailure(readErrorCode(error), error);
             FindResult found;
-            found.offset = base + at;
+            found.offset = offset;
             return found;
         }
         if (error)
