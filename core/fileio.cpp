@@ -1,7 +1,6 @@
 #include "fileio.h"
 
 #include <QSaveFile>
-
 #include <cstring>
 
 namespace karven {

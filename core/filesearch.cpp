@@ -27,14 +27,12 @@ struct FileSearcher::Needle
     Byte bytes[MaxSearchPatternLength]; // a to z turned into A to Z when ignoring case
     qsizetype m = 0;
     bool ignoreCase = false;
-    // The two positions tested first, the bytes wanted there after or-ing in set1 and set2
-    // (0x20 at a letter when ignoring case, else 0), and whether they are the whole pattern.
-    qsizetype probe1 = 0;
-    qsizetype probe2 = 0;
-    Byte want1 = 0;
-    Byte want2 = 0;
-    Byte set1 = 0;
-    Byte set2 = 0;
+    // The three positions tested first (fewer distinct ones in a shorter pattern), the
+    // bytes wanted there after or-ing in set (0x20 at a letter when ignoring case, else 0),
+    // and whether they are the whole pattern.
+    qsizetype probe[3] = {};
+    Byte want[3] = {};
+    Byte set[3] = {};
     bool probesCoverAll = false;
 };
 
@@ -95,9 +93,9 @@ constexpr std::array<Byte, 256> ByteCommonness = [] {
     return t;
 }();
 
-// The two positions of the pattern whose bytes are rarest; the second one with another byte
-// than the first where the pattern has one. With ignoreCase, a letter counts with both of
-// its cases.
+// The three positions of the pattern whose bytes are rarest, preferring bytes other than
+// those already chosen where the pattern has some; with ignoreCase, a letter counts with
+// both of its cases. A pattern shorter than three bytes repeats a position.
 void chooseProbes(Needle& nd)
 {
     const auto commonness = [&](qsizetype k) {
@@ -105,35 +103,33 @@ void chooseProbes(Needle& nd)
         return nd.ignoreCase && isUpperLetter(c) ? ByteCommonness[c] + ByteCommonness[c | 0x20]
                                                  : int(ByteCommonness[c]);
     };
-    qsizetype first = 0;
-    for (qsizetype k = 1; k < nd.m; ++k) {
-        if (commonness(k) < commonness(first))
-            first = k;
-    }
-    qsizetype second = -1;
-    bool secondDiffers = false;
-    for (qsizetype k = 0; k < nd.m; ++k) {
-        if (k == first)
+    const qsizetype distinct = std::min<qsizetype>(nd.m, 3);
+    for (qsizetype n = 0; n < 3; ++n) {
+        if (n >= distinct) {
+            nd.probe[n] = nd.probe[0];
             continue;
-        const bool differs = nd.bytes[k] != nd.bytes[first];
-        if (second < 0 || (differs && !secondDiffers) ||
-            (differs == secondDiffers && commonness(k) < commonness(second))) {
-            second = k;
-            secondDiffers = differs;
         }
+        qsizetype best = -1;
+        bool bestIsNew = false;
+        for (qsizetype k = 0; k < nd.m; ++k) {
+            if (std::find(nd.probe, nd.probe + n, k) != nd.probe + n)
+                continue;
+            const bool isNew = std::none_of(
+                nd.probe, nd.probe + n, [&](qsizetype p) { return nd.bytes[p] == nd.bytes[k]; });
+            if (best < 0 || (isNew && !bestIsNew) ||
+                (isNew == bestIsNew && commonness(k) < commonness(best))) {
+                best = k;
+                bestIsNew = isNew;
+            }
+        }
+        nd.probe[n] = best;
     }
-    if (second < 0)
-        second = first; // a one-byte pattern
-    nd.probe1 = first;
-    nd.probe2 = second;
-    const auto setFor = [&](qsizetype k) {
-        return Byte(nd.ignoreCase && isUpperLetter(nd.bytes[k]) ? 0x20 : 0);
-    };
-    nd.set1 = setFor(first);
-    nd.set2 = setFor(second);
-    nd.want1 = nd.bytes[first] | nd.set1;
-    nd.want2 = nd.bytes[second] | nd.set2;
-    nd.probesCoverAll = nd.m <= 2;
+    for (int n = 0; n < 3; ++n) {
+        const Byte c = nd.bytes[nd.probe[n]];
+        nd.set[n] = nd.ignoreCase && isUpperLetter(c) ? 0x20 : 0;
+        nd.want[n] = c | nd.set[n];
+    }
+    nd.probesCoverAll = nd.m <= 3;
 }
 
 template <bool Fold> inline bool matchesAt(const Byte* window, const Needle& nd)
@@ -155,6 +151,7 @@ namespace portable {
 struct Ops
 {
     typedef Byte Vector __attribute__((vector_size(16)));
+    using Mask = Vector;
     static constexpr qsizetype Width = 16;
     static Vector load(const Byte* p)
     {
@@ -164,17 +161,20 @@ struct Ops
     }
     static Vector splat(Byte b) { return Vector{} + b; }
     static Vector bitOr(Vector a, Vector b) { return a | b; }
-    static Vector bitAnd(Vector a, Vector b) { return a & b; }
-    static Vector equal(Vector a, Vector b) { return Vector(a == b); }
-    static std::uint32_t bits(Vector v)
+    static Mask equal(Vector a, Vector b) { return Mask(a == b); }
+    static Mask both(Mask a, Mask b) { return a & b; }
+    static Mask either(Mask a, Mask b) { return a | b; }
+    static bool any(Mask m)
     {
         std::uint64_t halves[2];
-        std::memcpy(halves, &v, sizeof halves);
-        if ((halves[0] | halves[1]) == 0)
-            return 0;
-        std::uint32_t r = 0;
+        std::memcpy(halves, &m, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    }
+    static std::uint64_t bits(Mask m)
+    {
+        std::uint64_t r = 0;
         for (int i = 0; i < 16; ++i)
-            r |= std::uint32_t(v[i] & 1) << i;
+            r |= std::uint64_t(m[i] & 1) << i;
         return r;
     }
 };
@@ -186,6 +186,7 @@ namespace sse2 {
 struct Ops
 {
     using Vector = __m128i;
+    using Mask = __m128i;
     static constexpr qsizetype Width = 16;
     static Vector load(const Byte* p)
     {
@@ -193,9 +194,11 @@ struct Ops
     }
     static Vector splat(Byte b) { return _mm_set1_epi8(char(b)); }
     static Vector bitOr(Vector a, Vector b) { return _mm_or_si128(a, b); }
-    static Vector bitAnd(Vector a, Vector b) { return _mm_and_si128(a, b); }
-    static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
-    static std::uint32_t bits(Vector v) { return std::uint32_t(_mm_movemask_epi8(v)); }
+    static Mask equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
+    static Mask both(Mask a, Mask b) { return _mm_and_si128(a, b); }
+    static Mask either(Mask a, Mask b) { return _mm_or_si128(a, b); }
+    static bool any(Mask m) { return _mm_movemask_epi8(m) != 0; }
+    static std::uint64_t bits(Mask m) { return std::uint32_t(_mm_movemask_epi8(m)); }
 };
 #include "filesearchkernel.inc"
 } // namespace sse2
@@ -206,6 +209,7 @@ namespace avx2 {
 struct Ops
 {
     using Vector = __m256i;
+    using Mask = __m256i;
     static constexpr qsizetype Width = 32;
     static Vector load(const Byte* p)
     {
@@ -213,9 +217,11 @@ struct Ops
     }
     static Vector splat(Byte b) { return _mm256_set1_epi8(char(b)); }
     static Vector bitOr(Vector a, Vector b) { return _mm256_or_si256(a, b); }
-    static Vector bitAnd(Vector a, Vector b) { return _mm256_and_si256(a, b); }
-    static Vector equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
-    static std::uint32_t bits(Vector v) { return std::uint32_t(_mm256_movemask_epi8(v)); }
+    static Mask equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
+    static Mask both(Mask a, Mask b) { return _mm256_and_si256(a, b); }
+    static Mask either(Mask a, Mask b) { return _mm256_or_si256(a, b); }
+    static bool any(Mask m) { return !_mm256_testz_si256(m, m); }
+    static std::uint64_t bits(Mask m) { return std::uint32_t(_mm256_movemask_epi8(m)); }
 };
 #include "filesearchkernel.inc"
 } // namespace avx2
@@ -254,7 +260,7 @@ qsizetype findInBuffer(ScanFunction scan, const Byte* data, qsizetype from, qsiz
         return -1;
     if (nd.m == 0)
         return from;
-    if (nd.m == 1 && nd.set1 == 0) {
+    if (nd.m == 1 && nd.set[0] == 0) {
         const void* at = std::memchr(data + from, nd.bytes[0], size_t(last - from + 1));
         return at ? static_cast<const Byte*>(at) - data : -1;
     }
@@ -438,6 +444,14 @@ FindResult FileSearcher::search(const QString& fileName, const std::atomic<bool>
         result = ioFailure(closeErrorCode(error), error);
     }
     return result;
+}
+
+qsizetype FileSearcher::searchBytes(QByteArrayView bytes) const
+{
+    const ScanFunction scan = scanFor(m_options.kernel);
+    Q_ASSERT(scan);
+    return findInBuffer(scan, reinterpret_cast<const Byte*>(bytes.data()), 0,
+                        bytes.size() - m_needle->m, *m_needle);
 }
 
 FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
