@@ -97,7 +97,8 @@ const Files& files()
 
 // Absent from the text, of 2, 3, 4, 8, 16 and 32 bytes, made of its common letters.
 const char* const Patterns[] = {
-    "oe", "tie", "note", "autosave", "printertimeoutms", "recentfilelistmaxentriesdefault1"};
+    "oe", "tie", "note", "autosave", "printertimeoutms", "recentfilelistmaxentriesdefault1",
+    "zq", "zqxj"};
 
 using Kernel = karven::FileSearchOptions::Kernel;
 

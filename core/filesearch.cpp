@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,14 @@
 namespace karven {
 
 using Byte = std::uint8_t;
+
+// What the scan learns about a file as it goes.
+struct ScanState
+{
+    int alone = 0;      // the probe tested alone while it seldom fits; past the last, all three
+    int rounds = 0;     // rounds of four vectors in the current stretch of 256
+    int busyRounds = 0; // those among them that had candidates
+};
 
 // The pattern as the scan needs it.
 struct FileSearcher::Needle
@@ -33,7 +42,11 @@ struct FileSearcher::Needle
     qsizetype probe[3] = {};
     Byte want[3] = {};
     Byte set[3] = {};
+    int distinctProbes = 0;
     bool probesCoverAll = false;
+    // The scan for the instructions chosen, set by the constructor.
+    qsizetype (*scan)(const Byte*, qsizetype, qsizetype, const FileSearcher::Needle&,
+                      ScanState&) = nullptr;
 };
 
 namespace {
@@ -73,22 +86,23 @@ constexpr std::array<Byte, 256> UpperTable = [] {
 // A guess from English letter frequencies and the shape of INI lines; any order is correct,
 // a good one is fast.
 constexpr std::array<Byte, 256> ByteCommonness = [] {
+    using namespace std::string_view_literals;
     std::array<Byte, 256> t{};
     for (int c = 0; c < 256; ++c)
         t[size_t(c)] = c < 0x20 ? 8 : c < 0x80 ? 60 : 40; // controls, ASCII punctuation, high
-    const char* const byFrequency = "etaoinsrhldcumfpgwybvkxjqz";
-    for (int i = 0; byFrequency[i]; ++i) {
+    const std::string_view byFrequency = "etaoinsrhldcumfpgwybvkxjqz"sv;
+    for (size_t i = 0; i < byFrequency.size(); ++i) {
         const Byte small = Byte(byFrequency[i]);
         t[small] = Byte(240 - 5 * i);
         t[small - 0x20] = Byte(150 - 4 * i);
     }
-    for (const char c : "0123456789")
+    for (const char c : "0123456789"sv)
         t[Byte(c)] = 130;
-    for (const char c : " \n=")
+    for (const char c : " \n="sv)
         t[Byte(c)] = 250;
     t['\r'] = 200;
     t['\t'] = 120;
-    for (const char c : ".,;_-/\\:[]")
+    for (const char c : ".,;_-/\\:[]"sv)
         t[Byte(c)] = 100;
     return t;
 }();
@@ -129,6 +143,7 @@ void chooseProbes(Needle& nd)
         nd.set[n] = nd.ignoreCase && isUpperLetter(c) ? 0x20 : 0;
         nd.want[n] = c | nd.set[n];
     }
+    nd.distinctProbes = int(distinct);
     nd.probesCoverAll = nd.m <= 3;
 }
 
@@ -228,7 +243,7 @@ struct Ops
 #pragma GCC pop_options
 #endif
 
-using ScanFunction = qsizetype (*)(const Byte*, qsizetype, qsizetype, const Needle&);
+using ScanFunction = qsizetype (*)(const Byte*, qsizetype, qsizetype, const Needle&, ScanState&);
 
 ScanFunction scanFor(FileSearchOptions::Kernel kernel)
 {
@@ -253,8 +268,8 @@ ScanFunction scanFor(FileSearchOptions::Kernel kernel)
 
 // The first occurrence among the window starts [from, last] of data, or -1. One-byte
 // patterns without a second case go to memchr, the C library's fastest loop.
-qsizetype findInBuffer(ScanFunction scan, const Byte* data, qsizetype from, qsizetype last,
-                       const Needle& nd)
+qsizetype findInBuffer(const Byte* data, qsizetype from, qsizetype last, const Needle& nd,
+                       ScanState& state)
 {
     if (from > last)
         return -1;
@@ -264,7 +279,7 @@ qsizetype findInBuffer(ScanFunction scan, const Byte* data, qsizetype from, qsiz
         const void* at = std::memchr(data + from, nd.bytes[0], size_t(last - from + 1));
         return at ? static_cast<const Byte*>(at) - data : -1;
     }
-    return scan(data, from, last, nd);
+    return nd.scan(data, from, last, nd, state);
 }
 
 // The folder part of an encoded path ("." for a bare name), to tell a missing file from a
@@ -394,6 +409,9 @@ FileSearcher::FileSearcher(QByteArrayView pattern, bool ignoreCase,
     }
     if (nd.m > 0)
         chooseProbes(nd);
+    nd.scan = scanFor(options.kernel);
+    if (!nd.scan)
+        nd.scan = scanFor(FileSearchOptions::Kernel::Best);
 }
 
 FileSearcher::~FileSearcher() = default;
@@ -448,18 +466,15 @@ FindResult FileSearcher::search(const QString& fileName, const std::atomic<bool>
 
 qsizetype FileSearcher::searchBytes(QByteArrayView bytes) const
 {
-    const ScanFunction scan = scanFor(m_options.kernel);
-    Q_ASSERT(scan);
-    return findInBuffer(scan, reinterpret_cast<const Byte*>(bytes.data()), 0,
-                        bytes.size() - m_needle->m, *m_needle);
+    ScanState state;
+    return findInBuffer(reinterpret_cast<const Byte*>(bytes.data()), 0, bytes.size() - m_needle->m,
+                        *m_needle, state);
 }
 
 FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
 {
     const Needle& nd = *m_needle;
     const qsizetype m = nd.m;
-    const ScanFunction scan = scanFor(m_options.kernel);
-    Q_ASSERT(scan);
     if (!obtainBuffer()) {
         FindResult none;
         none.failure = FindResult::Failure::NoMemory;
@@ -471,6 +486,7 @@ FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
     // base on. An occurrence found there is the file's first: every earlier window has been
     // tested.
     Byte* const readAt = m_storage.get() + KeptRoom;
+    ScanState state;
     qint64 base = 0;
     qsizetype kept = 0;
     for (;;) {
@@ -478,7 +494,7 @@ FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
         int error = readFully(fd, readAt, m_readSize, got);
         const Byte* const data = readAt - kept;
         const qsizetype size = kept + got;
-        const qsizetype at = findInBuffer(scan, data, 0, size - m, nd);
+        const qsizetype at = findInBuffer(data, 0, size - m, nd, state);
         if (at >= 0) {
             // Reading block by block, a read error in the block that holds the occurrence
             // would have come first.

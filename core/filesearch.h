@@ -66,7 +66,8 @@ struct FileSearchOptions
     Kernel kernel = Kernel::Best;
 };
 
-// Whether the processor runs FileSearchOptions::Kernel k.
+// Whether the processor runs FileSearchOptions::Kernel k; a FileSearcher given one it does
+// not run uses Best.
 bool searchKernelAvailable(FileSearchOptions::Kernel k);
 
 // Searches files for one pattern, one file at a time, reusing its buffer from file to file.

@@ -258,24 +258,7 @@ TEST(FindTextRandom, AgreesWithAPlainSearch)
         for (int round = 0; round < 1500; ++round) {
             const qsizetype readSize = readSizes[pick(std::size(readSizes))];
             const qsizetype size = pick(3 * readSize);
-            const int shape = int(pick(4));
-            QByteArray data(size, '\0');
-            for (char& c : data) {
-                switch (shape) {
-                case 0: // mostly one byte with some others: long stretches without candidates
-                    c = pick(8) == 0 ? anyOf(alphabet) : ' ';
-                    break;
-                case 1: // uniform bytes from the small alphabet
-                    c = anyOf(alphabet);
-                    break;
-                case 2: // runs of one letter, now and then in the other case
-                    c = pick(16) == 0 ? 'A' : 'a';
-                    break;
-                default: // text-like letters, the rare bytes planted below only
-                    c = "etaoin ETAOIN="[pick(14)];
-                    break;
-                }
-            }
+            const int shape = int(pick(5));
             QByteArray pattern;
             const qsizetype m = pick(10) == 0 ? 1 + pick(300) : 1 + pick(8);
             for (qsizetype i = 0; i < m; ++i) {
@@ -288,6 +271,28 @@ TEST(FindTextRandom, AgreesWithAPlainSearch)
                     break;
                 default:
                     pattern += anyOf(alphabet);
+                    break;
+                }
+            }
+            QByteArray data(size, '\0');
+            for (char& c : data) {
+                switch (shape) {
+                case 0: // mostly one byte with some others: long stretches without candidates
+                    c = pick(8) == 0 ? anyOf(alphabet) : ' ';
+                    break;
+                case 1: // uniform bytes from the small alphabet
+                    c = anyOf(alphabet);
+                    break;
+                case 2: // runs of one letter, now and then in the other case
+                    c = pick(16) == 0 ? 'A' : 'a';
+                    break;
+                case 3: // text-like letters, the rare bytes planted below only
+                    c = "etaoin ETAOIN="[pick(14)];
+                    break;
+                default: // the pattern's own bytes: every byte the scan tests has candidates
+                    c = pattern[pick(std::min(m, MaxSearchPatternLength))];
+                    if (pick(2) == 0 && c >= 'a' && c <= 'z')
+                        c = char(c - 0x20);
                     break;
                 }
             }
