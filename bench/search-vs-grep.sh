@@ -6,7 +6,8 @@
 #   default threads and "grep -F -i -l".
 # The data is made once in a cache folder and reused. Every case first checks that the tools
 # give the same answer, then runs hyperfine ROUNDS times over the three commands (WARMUP runs
-# each, then RUNS counted runs each, so the page cache is warm). It prints a Markdown table:
+# each, then RUNS counted runs each, so the page cache is warm): many short rounds, so that
+# the tools take turns while the shared machine's speed drifts. It prints a Markdown table:
 # each tool's median wall time (the median over the rounds of each round's median) and the
 # ratios karven/grep and karven/rg (the median of the rounds' ratios, which holds while the
 # machine's speed drifts).
@@ -17,9 +18,10 @@
 # usage: bench/search-vs-grep.sh [KARVEN_INI]
 #   KARVEN_INI  the program to time (default: build/bin/karven-ini under the current folder)
 # environment:
-#   RUNS=10 WARMUP=2 ROUNDS=3   counted runs and warm-up runs per round, rounds per case
+#   RUNS=5 WARMUP=1 ROUNDS=7    counted runs and warm-up runs per round, rounds per case
 #   PATTERNS="..."              the big file's patterns (default: absent texts of 2, 3, 4, 8,
-#                               16 and 32 bytes made of the text's common letters)
+#                               16 and 32 bytes made of the text's common letters, then of 2
+#                               and 4 bytes of letters it never holds, grep's best case)
 #   SMALL_PATTERNS="..."        the small files' patterns (default: the key that every 100th
 #                               file holds, then an absent text of 8 bytes)
 #   CPUS=0,1                    run every command on these processors only (taskset -c)
@@ -32,10 +34,10 @@ set -eu
 export LC_ALL=C
 
 KARVEN_INI=$(realpath "${1:-build/bin/karven-ini}")
-RUNS=${RUNS:-10}
-WARMUP=${WARMUP:-2}
-ROUNDS=${ROUNDS:-3}
-PATTERNS=${PATTERNS:-oe tie note autosave printertimeoutms recentfilelistmaxentriesdefault1}
+RUNS=${RUNS:-5}
+WARMUP=${WARMUP:-1}
+ROUNDS=${ROUNDS:-7}
+PATTERNS=${PATTERNS:-oe tie note autosave printertimeoutms recentfilelistmaxentriesdefault1 zq zqxj}
 SMALL_PATTERNS=${SMALL_PATTERNS:-searchpatternhistory autosave}
 NEEDLE_LINE='SearchPatternHistory=karven'
 BIG_MIB=${BIG_MIB:-1024}

@@ -25,7 +25,9 @@ using Byte = std::uint8_t;
 // What the scan learns about a file as it goes.
 struct ScanState
 {
-    int alone = 0;      // the probe tested alone while it seldom fits; past the last, all three
+    // Which probes the scan tests: 0 to 2 the one of that number alone; after the last one,
+    // the first two together; after those, all three.
+    int stage = 0;
     int rounds = 0;     // rounds of four vectors in the current stretch of 256
     int busyRounds = 0; // those among them that had candidates
 };
@@ -38,12 +40,11 @@ struct FileSearcher::Needle
     bool ignoreCase = false;
     // The three positions tested first (fewer distinct ones in a shorter pattern), the
     // bytes wanted there after or-ing in set (0x20 at a letter when ignoring case, else 0),
-    // and whether they are the whole pattern.
+    // and how many positions they are.
     qsizetype probe[3] = {};
     Byte want[3] = {};
     Byte set[3] = {};
     int distinctProbes = 0;
-    bool probesCoverAll = false;
     // The scan for the instructions chosen, set by the constructor.
     qsizetype (*scan)(const Byte*, qsizetype, qsizetype, const FileSearcher::Needle&,
                       ScanState&) = nullptr;
@@ -144,7 +145,6 @@ void chooseProbes(Needle& nd)
         nd.want[n] = c | nd.set[n];
     }
     nd.distinctProbes = int(distinct);
-    nd.probesCoverAll = nd.m <= 3;
 }
 
 template <bool Fold> inline bool matchesAt(const Byte* window, const Needle& nd)

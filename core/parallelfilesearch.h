@@ -19,7 +19,8 @@ namespace karven {
 //
 // The workers start in the constructor. next() and cancel() may be called from any thread;
 // next() from one thread at a time. The destructor cancels and waits for the workers, which
-// stop at their next read.
+// stop at their next read; like the search of one file, a worker waits as long as opening or
+// reading waits (a FIFO without a writer, a terminal).
 class ParallelFileSearch
 {
 public:
