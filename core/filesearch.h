@@ -103,14 +103,14 @@ public:
     [[nodiscard]] FindResult search(const QString& fileName,
                                     const std::atomic<bool>* stop = nullptr);
 
-    // The first occurrence in bytes already in memory, or -1.
-    [[nodiscard]] qsizetype searchBytes(QByteArrayView bytes) const;
-
     // The same over a descriptor the caller opened, read from its current position to its
     // end; the caller closes it.
     [[nodiscard]] FindResult searchDescriptor(int fd, const std::atomic<bool>* stop = nullptr);
 
-    struct Needle;
+    // The first occurrence in bytes already in memory, or -1.
+    [[nodiscard]] qsizetype searchBytes(QByteArrayView bytes) const;
+
+    struct Needle; // the pattern prepared for the scan, in filesearch.cpp
 
 private:
     struct FreeBuffer
