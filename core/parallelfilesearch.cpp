@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace karven {
@@ -73,8 +74,14 @@ ParallelFileSearch::ParallelFileSearch(QByteArrayView pattern, const QStringList
         threads = std::min(QThread::idealThreadCount(), MaxSearchThreads);
     const qsizetype workers = std::min<qsizetype>(std::max(threads, 1), files.size());
     s.workers.reserve(size_t(workers));
-    for (qsizetype i = 0; i < workers; ++i)
-        s.workers.emplace_back(&Shared::work, &s);
+    // Fewer threads than asked for still search every file; none at all is an error.
+    try {
+        for (qsizetype i = 0; i < workers; ++i)
+            s.workers.emplace_back(&Shared::work, &s);
+    } catch (const std::system_error&) {
+        if (s.workers.empty())
+            throw;
+    }
 }
 
 ParallelFileSearch::~ParallelFileSearch()

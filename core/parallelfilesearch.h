@@ -31,7 +31,8 @@ public:
     };
 
     // threads 0 chooses one per processor this process may run on, at most
-    // MaxSearchThreads and at most one per file. onReady, when given, is called on a worker
+    // MaxSearchThreads and at most one per file. Throws std::system_error when not even one
+    // thread can be started. onReady, when given, is called on a worker
     // thread each time the next result in list order becomes available; keep it short (post
     // an event, wake a thread) and let it not call back into this object.
     ParallelFileSearch(QByteArrayView pattern, const QStringList& files, bool ignoreCase,
