@@ -1,6 +1,7 @@
 #include "fileio.h"
 
 #include <QSaveFile>
+
 #include <cstring>
 
 namespace karven {
