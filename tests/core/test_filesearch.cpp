@@ -1,6 +1,6 @@
 #include "core/filesearch.h"
-#include "support/restrictions.h"
 #include "core/parallelfilesearch.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>
