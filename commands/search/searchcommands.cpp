@@ -21,4 +21,11 @@ std::unique_ptr<SingleFileScan> SearchCommands::makeSingleFileScan()
                                             m_paths);
 }
 
+std::unique_ptr<MultiFileSearch> SearchCommands::makeMultiFileSearch(Progress& progress,
+                                                                     QList<StartPlace> places)
+{
+    return std::make_unique<MultiFileSearch>(m_prompts, m_prompts, progress, results,
+                                             m_paths.settingsFolder, std::move(places));
+}
+
 } // namespace karven

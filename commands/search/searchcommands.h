@@ -7,6 +7,7 @@
 #include "commands/progress.h"
 #include "commands/prompts.h"
 #include "core/apppaths.h"
+#include "multifilesearch.h"
 #include "resultlist.h"
 #include "singlefilescan.h"
 #include "stepsearch.h"
@@ -32,6 +33,9 @@ public:
     // A scan window's commands; progress and view are the window's own.
     std::unique_ptr<WholeFileScan> makeWholeFileScan(Progress& progress, ScanView& view);
     std::unique_ptr<SingleFileScan> makeSingleFileScan();
+    // A search window's commands, starting among the given places; progress is the window's.
+    std::unique_ptr<MultiFileSearch> makeMultiFileSearch(Progress& progress,
+                                                         QList<StartPlace> places);
 
 private:
     MainState& m_state;
