@@ -34,8 +34,9 @@ constexpr bool isBuilt(Feature feature)
     case Feature::InFileSearch:
     case Feature::WholeFileScan:
     case Feature::SingleFileScan:
-        return true;
     case Feature::MultiFileSearch:
+    case Feature::ResultList:
+        return true;
     case Feature::Mail:
     case Feature::Check:
     case Feature::Repair:
@@ -43,7 +44,6 @@ constexpr bool isBuilt(Feature feature)
     case Feature::Printing:
     case Feature::PrinterSetup:
     case Feature::Preferences:
-    case Feature::ResultList:
     case Feature::FileInfo:
     case Feature::SystemInfo:
     case Feature::Calendar:

@@ -1,3 +1,5 @@
+#include "filelist.h"
+#include "filestr.h"
 #include "frmscan.h"
 #include "pattern.h"
 #include "sdimain.h"
@@ -34,12 +36,23 @@ void TKarven::wireSearches()
     });
     connect(a.openAndSearch, &QAction::triggered, this,
             [this] { (new TfrmFileScan(*this))->start(); });
+    connect(a.fileStringSearch, &QAction::triggered, this,
+            [this] { (new TfrmFileString(*this))->show(); });
+    for (QAction* showList : {a.resultList, a.sectionsResultList, a.parametersResultList})
+        connect(showList, &QAction::triggered, this, &TKarven::showResultList);
+    // "&Files..." shows only while the result list holds files.
+    connect(a.windowsMenu->menu(), &QMenu::aboutToShow, this,
+            [this] { m_actions.resultList->setVisible(m_commands.searches.results.hasFiles()); });
     auto choosePattern = [this] { (new TfrmPattern(*this))->show(); };
     connect(m_buttons.stringSearch, &QToolButton::clicked, this, choosePattern);
     connect(a.sectionsStringSearch, &QAction::triggered, this, choosePattern);
     connect(a.parametersStringSearch, &QAction::triggered, this, choosePattern);
 }
 
-void TKarven::showResultList() {}
+void TKarven::showResultList()
+{
+    if (m_resultList)
+        m_resultList->showList();
+}
 
 } // namespace karven
