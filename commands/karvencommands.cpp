@@ -11,7 +11,8 @@ KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths
       changeLog(state, prompts, prompts, errors, clock),
       edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
       logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
-      purge(state, prompts, errors)
+      purge(state, prompts, errors), appPaths(paths), appClock(clock),
+      preferences(state, prompts, errors, paths), mail(state, prompts)
 {
 }
 

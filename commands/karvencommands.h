@@ -15,6 +15,8 @@
 #include "prompts.h"
 #include "purgecommands.h"
 #include "startup.h"
+#include "tools/mail.h"
+#include "tools/preferences.h"
 #include "viewcommands.h"
 
 namespace karven {
@@ -43,6 +45,11 @@ public:
     EditCommands edit;
     LogViewerCommands logViewer;
     PurgeCommands purge;
+    // For the windows that need them: the accessories' folders and dates.
+    const AppPaths& appPaths;
+    const Clock& appClock;
+    PreferencesCommands preferences;
+    MailCommands mail;
 };
 
 } // namespace karven
