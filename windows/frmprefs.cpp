@@ -92,7 +92,8 @@ void TfrmOptions::buildLayout()
     // The list changes only when the focus leaves the field, and then through the settings.
     c.program->setInsertPolicy(QComboBox::NoInsert);
     c.program->setProperty("helpContext", 1019);
-    c.program->lineEdit()->installEventFilter(this);
+    // The box has the focus and hands it on to its field, so the box's own leaving counts.
+    c.program->installEventFilter(this);
     c.startMode = named(new QComboBox(this), u"ComboBox1"_s);
     c.startMode->setEditable(true);
     c.startMode->setInsertPolicy(QComboBox::NoInsert);
@@ -260,7 +261,7 @@ void TfrmOptions::showEvent(QShowEvent* event)
 bool TfrmOptions::eventFilter(QObject* watched, QEvent* event)
 {
     // Opening the field's own list moves the focus for a moment; that is no leaving.
-    if (watched == m_controls.program->lineEdit() && event->type() == QEvent::FocusOut &&
+    if (watched == m_controls.program && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && m_programTyped)
         programNameLeft();
     return QDialog::eventFilter(watched, event);
