@@ -1,4 +1,5 @@
 #include "commands/karvencommands.h"
+#include "print/qtprinter.h"
 #include "windows/about.h"
 #include "windows/dialog.h"
 #include "windows/helpviewer.h"
@@ -58,10 +59,14 @@ int main(int argc, char** argv)
         karven::SystemClock clock;
         karven::QtPrompts prompts;
         karven::QtProgress progress;
-        karven::KarvenCommands commands(prompts, progress, paths, clock);
+        karven::QtTextPrinter printer;
+        karven::KarvenCommands commands(prompts, progress, printer, paths, clock);
         app.errors = &commands.errors;
 
         karven::TKarven window(commands);
+        // Text prints in the main window's font, at its size on the screen.
+        printer.setFontSource(
+            [&window] { return karven::pointSizedFont(window.font(), window.logicalDpiY()); });
         prompts.setMainWindow(&window);
         prompts.setBeforePrompt([&window] { window.refresh(); });
         window.formCreate(app.arguments().mid(1));

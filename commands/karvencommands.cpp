@@ -2,8 +2,8 @@
 
 namespace karven {
 
-KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths& paths,
-                               const Clock& clock)
+KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& printer,
+                               const AppPaths& paths, const Clock& clock)
     : progress(loops), errors(prompts, clock), browse(state, prompts, prompts, errors),
       launch(state, prompts, execFile),
       files(state, prompts, prompts, prompts, loops, paths, browse, launch),
@@ -11,8 +11,9 @@ KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths
       changeLog(state, prompts, prompts, errors, clock),
       edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
       logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
-      purge(state, prompts, errors), appPaths(paths), appClock(clock),
-      preferences(state, prompts, errors, paths), mail(state, prompts)
+      purge(state, prompts, errors), print(state, prompts, prompts, prompts, errors, printer, paths),
+      appPaths(paths), appClock(clock), preferences(state, prompts, errors, paths),
+      mail(state, prompts)
 {
 }
 

@@ -11,6 +11,7 @@
 #include "launchcommands.h"
 #include "logviewercommands.h"
 #include "mainstate.h"
+#include "printcommands.h"
 #include "progress.h"
 #include "prompts.h"
 #include "purgecommands.h"
@@ -27,8 +28,10 @@ namespace karven {
 class KarvenCommands
 {
 public:
-    // loops: the progress seam of the main window's long loops (the load of a file).
-    KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths& paths, const Clock& clock);
+    // loops: the progress seam of the main window's long loops (the load of a file);
+    // printer: the printer text device.
+    KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& printer, const AppPaths& paths,
+                   const Clock& clock);
     KarvenCommands(const KarvenCommands&) = delete;
     KarvenCommands& operator=(const KarvenCommands&) = delete;
 
@@ -45,6 +48,7 @@ public:
     EditCommands edit;
     LogViewerCommands logViewer;
     PurgeCommands purge;
+    PrintCommands print;
     // For the windows that need them: the accessories' folders and dates.
     const AppPaths& appPaths;
     const Clock& appClock;

@@ -2,6 +2,7 @@
 
 #include "dialog.h"
 #include "logcomnt.h"
+#include "print/qtprinter.h"
 #include "qtfont.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace karven {
@@ -232,6 +235,20 @@ InputReply QtPrompts::input(const InputRequest& request)
         reply = InputReply{m_input->name(), m_input->value()};
     }
     return reply;
+}
+
+std::optional<PrinterChoice> QtPrompts::printerSetup(const PrinterChoice& current)
+{
+    const PromptScope scope(*this);
+    QPrinter printer(QPrinter::HighResolution);
+    // A printer that is no longer installed: the dialog opens on the default one.
+    (void)configurePrinter(current, printer);
+    QPrintDialog dialog(&printer, m_main);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return choiceOf(printer);
 }
 
 CommentReply QtPrompts::comment()

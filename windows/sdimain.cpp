@@ -304,7 +304,10 @@ void TKarven::showAbout()
 
 void TKarven::formCreate(const QStringList& arguments)
 {
-    run([&] { m_commands.startup.formCreate(arguments); });
+    run([&] {
+        m_commands.startup.formCreate(arguments);
+        m_commands.print.readSettings();
+    });
     applyWindowSettings();
     refresh();
 }

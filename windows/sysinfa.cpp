@@ -188,7 +188,11 @@ void TfrmSysInfo::buildLayout()
     c.print = c.listingPopup->addAction(u"Print"_s);
     c.print->setObjectName(u"Print1"_s);
     c.print->setStatusTip(u"Print the listing"_s);
-    c.print->setEnabled(false); // printing is not built yet
+    connect(c.print, &QAction::triggered, this, [this] {
+        const QString text = m_controls.listing->toPlainText();
+        const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
+        m_main.run([this, &lines] { m_commands.print.printStrings(lines); });
+    });
     connect(c.listing, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         m_controls.listingPopup->popup(m_controls.listing->mapToGlobal(at));
     });

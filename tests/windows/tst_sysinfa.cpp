@@ -58,6 +58,7 @@ private Q_SLOTS:
     void figuresAppearAtTheFirstTick();
     void listButtonsAreOneGroupThatCanBeRaised();
     void listings();
+    void printPrintsTheListing();
 };
 
 void TestSystemInfo::opensFromTheMenuAndTheButton()
@@ -170,6 +171,20 @@ void TestSystemInfo::listings()
     qunsetenv("KARVEN_BEFORE");
     qunsetenv("KARVEN_AFTER");
     qunsetenv("ORGANIZATION");
+}
+
+void TestSystemInfo::printPrintsTheListing()
+{
+    WindowHarness h;
+    h.window.actions().systemInfo->trigger();
+    TfrmSysInfo* info = newest(h.window);
+    QVERIFY(info);
+    info->controls().listButtons[3]->click();
+    const QStringList facts = listed(info);
+    QVERIFY(info->controls().print->isEnabled());
+    info->controls().print->trigger();
+    QCOMPARE(h.printer.printed(), facts);
+    QCOMPARE(h.prompts.problems(), QStringList());
 }
 
 QTEST_MAIN(TestSystemInfo)
