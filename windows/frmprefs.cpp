@@ -43,7 +43,7 @@ TfrmOptions::TfrmOptions(KarvenCommands& commands, TKarven& mainWindow)
     buildLayout();
     m_main.run([this] { fill(m_commands.preferences.formCreate()); });
     refreshHints();
-    resize(QSize(717, 359).expandedTo(minimumSizeHint()));
+    setFixedSize(QSize(717, 359).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
 }
 
