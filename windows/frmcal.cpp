@@ -105,7 +105,7 @@ void TfrmCal::buildLayout()
     c.year->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c.year->setMinimumWidth(62);
     auto spinHalf = [this](const QString& name, Qt::ArrowType arrow) {
-        auto* half = named(new QToolButton(this), name);
+        auto* half = named(new QToolButton, name);
         half->setArrowType(arrow);
         half->setAutoRepeat(true);
         half->setFixedSize(24, 17);
@@ -117,7 +117,9 @@ void TfrmCal::buildLayout()
             [this] { change([this] { m_calendar.yearUp(); }); });
     connect(c.yearDown, &QToolButton::clicked, this,
             [this] { change([this] { m_calendar.yearDown(); }); });
-    auto* spin = new QVBoxLayout;
+    auto* spinButton = named(new QWidget(this), u"SpinButton2"_s);
+    auto* spin = new QVBoxLayout(spinButton);
+    spin->setContentsMargins(0, 0, 0, 0);
     spin->setSpacing(0);
     spin->addWidget(c.yearUp);
     spin->addWidget(c.yearDown);
@@ -132,7 +134,7 @@ void TfrmCal::buildLayout()
     side->addWidget(c.dateField, 0, 0, 1, 2);
     side->addWidget(c.month, 1, 0, 1, 2);
     side->addWidget(c.year, 2, 0);
-    side->addLayout(spin, 2, 1);
+    side->addWidget(spinButton, 2, 1);
     side->setRowStretch(3, 1);
     side->addWidget(c.close, 4, 0, 1, 2);
     side->setColumnStretch(0, 1);

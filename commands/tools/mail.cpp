@@ -13,6 +13,8 @@ MailCommands::MailCommands(MainState& state, MessagePrompts& messages)
 void MailCommands::sendCurrentFile()
 {
     const QString path = m_state.document.activeFilePath;
+    if (path.isEmpty())
+        return;
     // Not parented: the mail program may outlive this window, and a QProcess kills its child
     // when destroyed. It deletes itself once the program has ended.
     auto* process = new QProcess;

@@ -4,6 +4,7 @@
 #include "core/picklist.h"
 #include "core/profilefile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace karven {
@@ -118,13 +119,17 @@ void PreferencesCommands::switchLog(const QString& edited)
         edited.isEmpty() ? m_paths.defaultLogFile() : QFileInfo(edited).absoluteFilePath();
     if (wanted == inUse)
         return;
-    // Opened for appending as every change will open it: created when missing, refused when
-    // it is a folder or cannot be written.
+    // Opened for appending as every change will open it: refused when it is a folder or
+    // cannot be written. A log made only for the trial goes again, so that the log viewer
+    // still starts it with its header.
+    const bool existed = QFileInfo::exists(wanted);
     if (Status opened = appendLogLines(wanted, {}); !opened) {
         m_messages.showError(QStringLiteral("Unable to write to ") + wanted + QStringLiteral(": ") +
                              opened.message());
         return;
     }
+    if (!existed)
+        QFile::remove(wanted);
     inUse = wanted;
 }
 

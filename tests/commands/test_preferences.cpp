@@ -214,6 +214,8 @@ TEST_F(Preferences, AnEditedLogPathIsTheLogInUseAtOnceAndSavedAtClose)
     prefs().ok(form);
     EXPECT_EQ(state.settings.logFilePath, other);
     EXPECT_TRUE(boxes().isEmpty());
+    // Tried, not made: the first change or the log viewer makes it.
+    EXPECT_FALSE(QFileInfo::exists(other));
 
     typeValue(u"14"_s);
     prompts.answer(Answer::Yes);

@@ -275,8 +275,10 @@ void TestPreferences::anEditedLogIsInUseAfterOk()
     dialog->controls().logFile->setText(other);
     dialog->controls().ok->click();
     QCOMPARE(h.commands.state.settings.logFilePath, other);
-    QVERIFY(QFileInfo::exists(other));
     QCOMPARE(h.prompts.events().size(), 0);
+    TfrmOptions* again = h.open();
+    QVERIFY(again);
+    QCOMPARE(again->controls().logFile->text(), other);
 }
 
 void TestPreferences::aLogThatCannotBeWrittenIsRefused()
