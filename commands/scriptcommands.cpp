@@ -3,6 +3,7 @@
 #include "core/changelog.h"
 #include "core/clock.h"
 #include "core/filesearch.h"
+#include "core/parallelfilesearch.h"
 #include "core/profileedit.h"
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
@@ -263,8 +264,7 @@ int find(Invocation& c)
             QStringLiteral("find: PATTERN is longer than %1 bytes").arg(MaxSearchPatternLength));
 
     bool matched = false;
-    for (const QString& file : std::as_const(args)) {
-        const FindResult r = findTextInFile(pattern, file, ignoreCase);
+    const auto report = [&](const QString& file, const FindResult& r) {
         if (r.found()) {
             c.out << file << ':' << r.offset << '\n';
             matched = true;
@@ -274,7 +274,14 @@ int find(Invocation& c)
             c.err << findFailureMessage(file, r) << '\n';
             c.err.flush();
         }
-    }
+        return true;
+    };
+    // Many files are searched side by side; the results still come in argument order.
+    if (args.size() == 1)
+        report(args.front(), findTextInFile(pattern, args.front(), ignoreCase));
+    else
+        findTextInFiles(pattern, args, ignoreCase,
+                        [&](qsizetype i, const FindResult& r) { return report(args.at(i), r); });
     return matched ? 0 : 1;
 }
 
