@@ -16,6 +16,8 @@
 #include "prompts.h"
 #include "purgecommands.h"
 #include "startup.h"
+#include "tools/mail.h"
+#include "tools/preferences.h"
 #include "viewcommands.h"
 
 namespace karven {
@@ -47,6 +49,11 @@ public:
     LogViewerCommands logViewer;
     PurgeCommands purge;
     PrintCommands print;
+    // For the windows that need them: the accessories' folders and dates.
+    const AppPaths& appPaths;
+    const Clock& appClock;
+    PreferencesCommands preferences;
+    MailCommands mail;
 };
 
 } // namespace karven

@@ -219,6 +219,10 @@ void TKarven::buildActions()
         connect(showLog, &QAction::triggered, this, &TKarven::showLogRequested);
     on(a.parametersToggleValue, [&c] { c.edit.toggleValue(); });
     on(a.reportClear, [&c] { c.view.clearMemo(); });
+    on(a.sendFile, [&c] { c.mail.sendCurrentFile(); });
+    on(a.preferences, [this] { openPreferences(); });
+    on(a.systemInfo, [this] { openSystemInfo(); });
+    on(a.calendar, [this] { openCalendar(); });
     // The popup entries act like the menu items and hidden buttons they stand for.
     connect(a.sectionsSort, &QAction::triggered, a.sortSections, &QAction::trigger);
     connect(a.parametersSort, &QAction::triggered, a.sortParameters, &QAction::trigger);
