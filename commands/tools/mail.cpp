@@ -13,8 +13,11 @@ MailCommands::MailCommands(MainState& state, MessagePrompts& messages)
 void MailCommands::sendCurrentFile()
 {
     const QString path = m_state.document.activeFilePath;
-    if (path.isEmpty())
+    // The tool button is on without a file: there is nothing to attach.
+    if (path.isEmpty()) {
+        failed(path);
         return;
+    }
     // Not parented: the mail program may outlive this window, and a QProcess kills its child
     // when destroyed. It deletes itself once the program has ended.
     auto* process = new QProcess;

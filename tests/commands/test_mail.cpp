@@ -113,4 +113,14 @@ TEST_F(Mail, AFileGoneFromDiskSaysNotSent)
     EXPECT_EQ(prompts.texts(), QStringList{path + u" NOT sent!"_s});
 }
 
+TEST_F(Mail, WithoutAnOpenFileNothingIsSent)
+{
+    const QString program = mailer(0);
+    ScopedEnv env("MAILER", QFile::encodeName(program));
+    state().document.activeFilePath.clear();
+    c().mail.sendCurrentFile();
+    EXPECT_TRUE(recorded(program).isEmpty());
+    EXPECT_EQ(prompts.texts(), QStringList{u" NOT sent!"_s});
+}
+
 } // namespace

@@ -54,6 +54,10 @@ void TestMainWindowTools::mailFromTheMenuAndTheButton()
     WindowHarness h;
     const QString program = mailer(h, 0);
     QVERIFY(!h.window.actions().sendFile->isEnabled());
+    // The button is on before a file is open: it says that nothing was sent.
+    h.window.buttons().sendFile->click();
+    QCOMPARE(h.prompts.texts(), QStringList{u" NOT sent!"_s});
+    h.prompts.clear();
     const QString file = h.copyFixture(u"crlf.ini"_s);
     h.load(file);
     QVERIFY(h.window.actions().sendFile->isEnabled());
