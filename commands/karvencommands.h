@@ -17,6 +17,8 @@
 #include "purgecommands.h"
 #include "search/searchcommands.h"
 #include "startup.h"
+#include "tools/mail.h"
+#include "tools/preferences.h"
 #include "viewcommands.h"
 
 namespace karven {
@@ -48,6 +50,11 @@ public:
     LogViewerCommands logViewer;
     PurgeCommands purge;
     PrintCommands print;
+    // For the windows that need them: the accessories' folders and dates.
+    const AppPaths& appPaths;
+    const Clock& appClock;
+    PreferencesCommands preferences;
+    MailCommands mail;
     SearchCommands searches;
 };
 

@@ -31,22 +31,22 @@ constexpr bool isBuilt(Feature feature)
 {
     switch (feature) {
     case Feature::Core:
+    case Feature::Mail:
+    case Feature::Preferences:
+    case Feature::SystemInfo:
+    case Feature::Calendar:
     case Feature::InFileSearch:
     case Feature::WholeFileScan:
     case Feature::SingleFileScan:
     case Feature::MultiFileSearch:
     case Feature::ResultList:
         return true;
-    case Feature::Mail:
     case Feature::Check:
     case Feature::Repair:
     case Feature::DeleteFile:
     case Feature::Printing:
     case Feature::PrinterSetup:
-    case Feature::Preferences:
     case Feature::FileInfo:
-    case Feature::SystemInfo:
-    case Feature::Calendar:
         return false;
     }
     return false;

@@ -246,6 +246,10 @@ private:
     void showHelp(int context);
     void helpForFocus();
     void showAbout();
+    // The accessories: each use opens a window of its own (sdimaintools.cpp).
+    void openPreferences();
+    void openSystemInfo();
+    void openCalendar();
 
     void dividerPressed(int x);
     void dividerMoved(int x);

@@ -219,6 +219,10 @@ void TKarven::buildActions()
         connect(showLog, &QAction::triggered, this, &TKarven::showLogRequested);
     on(a.parametersToggleValue, [&c] { c.edit.toggleValue(); });
     on(a.reportClear, [&c] { c.view.clearMemo(); });
+    on(a.sendFile, [&c] { c.mail.sendCurrentFile(); });
+    on(a.preferences, [this] { openPreferences(); });
+    on(a.systemInfo, [this] { openSystemInfo(); });
+    on(a.calendar, [this] { openCalendar(); });
     // The popup entries act like the menu items and hidden buttons they stand for.
     connect(a.sectionsSort, &QAction::triggered, a.sortSections, &QAction::trigger);
     connect(a.parametersSort, &QAction::triggered, a.sortParameters, &QAction::trigger);
@@ -398,7 +402,7 @@ void TKarven::buildToolBar()
          u"SpeedButton11"_s,
          450,
          u"Send file|Mail current file to someone"_s,
-         a.sendFile,
+         nullptr, // runs the command itself: the menu item is off without a file
          F::Mail,
          E::Always,
          {},
@@ -450,6 +454,8 @@ void TKarven::buildToolBar()
             [this] { run([this] { m_commands.edit.post(); }); });
     connect(m_buttons.customProgram, &QToolButton::clicked, this,
             [this] { run([this] { m_commands.launch.customProgram(); }); });
+    connect(m_buttons.sendFile, &QToolButton::clicked, this,
+            [this] { run([this] { m_commands.mail.sendCurrentFile(); }); });
 
     // The section and parameter panels' hidden buttons carry the add and remove commands;
     // the popup entries click them.

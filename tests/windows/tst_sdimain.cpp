@@ -64,15 +64,13 @@ QStringList headerTexts(const QHeaderView* header)
 
 // The menu items, popup entries and tool buttons of features not built yet.
 const QStringList Unbuilt = {
-    // mail, check, repair, delete
-    u"SendCurrentFile1"_s, u"SpeedButton11"_s, u"CheckFile"_s, u"FixFile"_s,
-    u"Deletecurrentfile1"_s,
+    // check, repair, delete
+    u"CheckFile"_s, u"FixFile"_s, u"Deletecurrentfile1"_s,
     // printing, the report's "Print" included, and printer setup
     u"PrintSectionContents1"_s, u"PrintAllSections1"_s, u"Print1"_s, u"PrintLogfile1"_s,
     u"PrintScreen1"_s, u"Print3"_s, u"PrinterSetup1"_s,
-    // preferences, file info, system info, calendar
-    u"Preferences1"_s, u"Info1"_s, u"SystemInfo1"_s, u"SpeedButton13"_s, u"Calendar1"_s,
-    u"SpeedButton16"_s};
+    // file info
+    u"Info1"_s};
 
 const QByteArray ThreeKeys = "[Drag]\nfirst=1\nsecond=2\nthird=3\n";
 const QByteArray Unsorted = "[P]\nzeta=1\nalpha=2\nmid=3\n";
