@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,21 +29,52 @@ namespace {
 
 const int HelpSearchal = 1030;
 
-QProgressBar* gauge(QWidget* parent, const QString& name, const QColor& bar)
+GaugeBar* gauge(QWidget* parent, const QString& name, const QColor& bar)
 {
-    auto* g = new QProgressBar(parent);
+    auto* g = new GaugeBar(bar, parent);
     g->setObjectName(name);
-    g->setRange(0, 100);
-    g->setValue(0);
-    g->setAlignment(Qt::AlignCenter);
-    g->setFormat(u"%p%"_s);
-    QPalette p = g->palette();
-    p.setColor(QPalette::Highlight, bar);
-    g->setPalette(p);
     return g;
 }
 
 } // namespace
+
+GaugeBar::GaugeBar(const QColor& bar, QWidget* parent) : QWidget(parent), m_bar(bar)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize GaugeBar::sizeHint() const
+{
+    return QSize(100, fontMetrics().height() + 8);
+}
+
+void GaugeBar::setValue(int percent)
+{
+    percent = qBound(0, percent, 100);
+    if (percent == m_value)
+        return;
+    m_value = percent;
+    update();
+}
+
+void GaugeBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect filled(1, 1, (width() - 2) * m_value / 100, height() - 2);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.fillRect(filled, m_bar);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The figure reads white over the bar and black beside it.
+    const QString text = QString::number(m_value) + u'%';
+    const QRegion bar(filled);
+    for (const auto& [clip, colour] :
+         {std::pair{bar, QColor(Qt::white)}, std::pair{QRegion(rect()) - bar, QColor(Qt::black)}}) {
+        painter.setClipRegion(clip);
+        painter.setPen(colour);
+        painter.drawText(rect(), Qt::AlignCenter, text);
+    }
+}
 
 LampShape::LampShape(QWidget* parent) : QWidget(parent)
 {
@@ -69,7 +99,7 @@ void LampShape::setLamp(Lamp lamp)
     if (lamp == m_lamp)
         return;
     m_lamp = lamp;
-    repaint();
+    update();
 }
 
 void LampShape::paintEvent(QPaintEvent*)
@@ -267,13 +297,8 @@ void TfrmSearchal::showLamps()
 void TfrmSearchal::showGauges()
 {
     const ScanWindowState& w = m_scan->window();
-    for (auto [bar, value] : {std::pair{m_controls.sectionGauge, w.sectionGauge},
-                              std::pair{m_controls.parameterGauge, w.parameterGauge}}) {
-        if (bar->value() != value) {
-            bar->setValue(value);
-            bar->repaint();
-        }
-    }
+    m_controls.sectionGauge->setValue(w.sectionGauge);
+    m_controls.parameterGauge->setValue(w.parameterGauge);
 }
 
 void TfrmSearchal::showTotals()

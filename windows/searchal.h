@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace karven {
@@ -31,7 +30,7 @@ public:
     explicit LampShape(QWidget* parent = nullptr);
 
     Lamp lamp() const { return m_lamp; }
-    // Paints at once when the colour changes.
+    // Paints when the windows next repaint, if the colour changed.
     void setLamp(Lamp lamp);
     QColor colour() const;
 
@@ -44,28 +43,50 @@ private:
     Lamp m_lamp = Lamp::ButtonFace;
 };
 
+// A gauge: a bar of one colour over a percentage from 0 to 100, with the figure in its middle.
+class GaugeBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    GaugeBar(const QColor& bar, QWidget* parent = nullptr);
+
+    int value() const { return m_value; }
+    // Paints when the windows next repaint: the walk sets it for every entry.
+    void setValue(int percent);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_bar;
+    int m_value = 0;
+};
+
 // The scan window's controls; the design names are the objectNames.
 struct SearchalControls
 {
-    QWidget* upperPanel = nullptr;          // Panel4
-    QLineEdit* scanString = nullptr;        // Scanstr
-    QPushButton* search = nullptr;          // BitBtn1
-    QPushButton* cancel = nullptr;          // CancelBtn: Escape
-    LampShape* light = nullptr;             // Light: the upper lamp
-    LampShape* lightb = nullptr;            // Lightb: the lower lamp
-    QGroupBox* totals = nullptr;            // GroupBox1
-    QLabel* sectionTotal = nullptr;         // Label2
-    QLabel* parameterTotal = nullptr;       // Label3
-    QGroupBox* options = nullptr;           // GroupBox2
-    QCheckBox* caseSensitive = nullptr;     // CheckBox1
-    QCheckBox* checkInvalid = nullptr;      // CheckBox2
-    QWidget* memoPanel = nullptr;           // pnmlMemo
-    QPlainTextEdit* memo = nullptr;         // Memo1
-    QProgressBar* sectionGauge = nullptr;   // Gauge2
-    QProgressBar* parameterGauge = nullptr; // Gauge1
-    QMenu* popup = nullptr;                 // PopupMenu1
-    QAction* copy = nullptr;                // CopytoCLipBoard1
-    QAction* print = nullptr;               // PrintInformation1
+    QWidget* upperPanel = nullptr;      // Panel4
+    QLineEdit* scanString = nullptr;    // Scanstr
+    QPushButton* search = nullptr;      // BitBtn1
+    QPushButton* cancel = nullptr;      // CancelBtn: Escape
+    LampShape* light = nullptr;         // Light: the upper lamp
+    LampShape* lightb = nullptr;        // Lightb: the lower lamp
+    QGroupBox* totals = nullptr;        // GroupBox1
+    QLabel* sectionTotal = nullptr;     // Label2
+    QLabel* parameterTotal = nullptr;   // Label3
+    QGroupBox* options = nullptr;       // GroupBox2
+    QCheckBox* caseSensitive = nullptr; // CheckBox1
+    QCheckBox* checkInvalid = nullptr;  // CheckBox2
+    QWidget* memoPanel = nullptr;       // pnmlMemo
+    QPlainTextEdit* memo = nullptr;     // Memo1
+    GaugeBar* sectionGauge = nullptr;   // Gauge2
+    GaugeBar* parameterGauge = nullptr; // Gauge1
+    QMenu* popup = nullptr;             // PopupMenu1
+    QAction* copy = nullptr;            // CopytoCLipBoard1
+    QAction* print = nullptr;           // PrintInformation1
 };
 
 // The whole-file scan window: a visible walk through every section and parameter of the
