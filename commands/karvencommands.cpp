@@ -11,7 +11,9 @@ KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& p
       changeLog(state, prompts, prompts, errors, clock),
       edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
       logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
-      purge(state, prompts, errors), print(state, prompts, prompts, prompts, errors, printer, paths)
+      purge(state, prompts, errors),
+      print(state, prompts, prompts, prompts, errors, printer, paths),
+      maintenance(state, prompts, prompts, loops, errors, paths, clock, files, browse)
 {
 }
 

@@ -11,6 +11,7 @@
 #include "launchcommands.h"
 #include "logviewercommands.h"
 #include "mainstate.h"
+#include "maintenancecommands.h"
 #include "printcommands.h"
 #include "progress.h"
 #include "prompts.h"
@@ -47,6 +48,7 @@ public:
     LogViewerCommands logViewer;
     PurgeCommands purge;
     PrintCommands print;
+    MaintenanceCommands maintenance;
 };
 
 } // namespace karven
