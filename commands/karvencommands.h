@@ -9,6 +9,7 @@
 #include "editcommands.h"
 #include "filecommands.h"
 #include "launchcommands.h"
+#include "listingcommands.h"
 #include "logviewercommands.h"
 #include "mainstate.h"
 #include "maintenancecommands.h"
@@ -49,6 +50,7 @@ public:
     PurgeCommands purge;
     PrintCommands print;
     MaintenanceCommands maintenance;
+    ListingCommands listings;
 };
 
 } // namespace karven
