@@ -31,20 +31,20 @@ constexpr bool isBuilt(Feature feature)
 {
     switch (feature) {
     case Feature::Core:
+    case Feature::Check:
+    case Feature::Repair:
+    case Feature::DeleteFile:
+    case Feature::Printing:
+    case Feature::PrinterSetup:
+    case Feature::FileInfo:
         return true;
     case Feature::SingleFileScan:
     case Feature::MultiFileSearch:
     case Feature::InFileSearch:
     case Feature::WholeFileScan:
     case Feature::Mail:
-    case Feature::Check:
-    case Feature::Repair:
-    case Feature::DeleteFile:
-    case Feature::Printing:
-    case Feature::PrinterSetup:
     case Feature::Preferences:
     case Feature::ResultList:
-    case Feature::FileInfo:
     case Feature::SystemInfo:
     case Feature::Calendar:
         return false;
