@@ -58,9 +58,14 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
         return result;
     }
     QStringList logLines;
-    if (!request.logPath.isEmpty())
-        logLines.append(commentLine(logStamp(request.now), QFileInfo(path).absoluteFilePath(),
-                                    repairComment(result.counts, result.backupPath)));
+    if (!request.logPath.isEmpty()) {
+        const QString logTime = logStamp(request.now);
+        const QString file = QFileInfo(path).absoluteFilePath();
+        if (!request.comment.isEmpty())
+            logLines.append(commentLine(logTime, file, request.comment));
+        logLines.append(
+            commentLine(logTime, file, repairComment(result.counts, result.backupPath)));
+    }
     result.failure = replaceRepairedFile(path, stamp, pass.repaired(), request.logPath, logLines);
     return result;
 }

@@ -18,9 +18,10 @@ struct CheckRequest
 {
     QString path;
     bool repair = false;
-    QString logPath;       // where a repair is logged; empty: not logged
-    QDateTime now;         // the time of the check, and of the log entry
-    qint64 sectionEntries; // the sections the load before listed, for the summary
+    QString logPath;           // where a repair is logged; empty: not logged
+    QDateTime now;             // the time of the check, and of the log entry
+    qint64 sectionEntries = 0; // the sections the load before listed, for the summary
+    QString comment;           // logged before the repair's own comment line, if not empty
     // Told once the backup is made or has failed, before the pass begins.
     std::function<void(const QString& backupPath)> backupMade;
     std::function<void(const QString& backupPath, const QString& reason)> backupFailed;

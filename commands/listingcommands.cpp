@@ -63,19 +63,14 @@ Status ListingCommands::write(const Output& output, const PrinterChoice& printer
 
 QStringList ListingCommands::sectionContentsLines(const QString& section) const
 {
-    return QStringList{QStringLiteral(";File = ") + m_state.document.activeFilePath +
-                           QStringLiteral(" Section = ") + section + QStringLiteral(" - ") +
-                           dateTimeText(m_clock.now()),
-                       QString(), section} +
-           m_state.view.parameters.lines();
+    return sectionListingLines(m_state.document.activeFilePath, section,
+                               m_state.view.parameters.lines(), dateTimeText(m_clock.now()));
 }
 
 QStringList ListingCommands::allSectionsLines() const
 {
     const DocumentState& document = m_state.document;
-    QStringList lines{QStringLiteral(";File = ") + document.activeFilePath +
-                          QStringLiteral(" Section Headers ") + dateTimeText(m_clock.now()),
-                      QString()};
+    QStringList lines;
     const qint64 count = document.sectionCount;
     for (qint64 slot = 1; slot <= qMin<qint64>(count, SectionTable::Slots); ++slot)
         lines.append(document.sectionTable.slot(slot));
@@ -85,8 +80,8 @@ QStringList ListingCommands::allSectionsLines() const
         if (scanSections(document.activeFilePath, scan))
             lines += scan.sectionLines.mid(SectionTable::Slots, count - SectionTable::Slots);
     }
-    lines << QStringLiteral(";Total Sections = ") + QString::number(count) << QString();
-    return lines;
+    return allSectionsListingLines(document.activeFilePath, lines, count,
+                                   dateTimeText(m_clock.now()));
 }
 
 void ListingCommands::printSectionContents()

@@ -37,6 +37,47 @@ Status writePrinterChoice(const QString& settingsFile, const PrinterChoice& prin
                               {PrinterSection, FileKey, printer.pdfFile}});
 }
 
+Status printJob(TextPrinter& textPrinter, const PrinterChoice& printer,
+                const std::function<Status(PrintJob&)>& write)
+{
+    std::unique_ptr<PrintJob> job;
+    if (Status s = textPrinter.open(printer, JobTitle, job); !s)
+        return s;
+    if (Status s = write(*job); !s)
+        return s;
+    return job->close();
+}
+
+QStringList printFileHeader(const QString& path)
+{
+    return {QStringLiteral("   FileName = ") + path, QString(), QString()};
+}
+
+Status printTextFile(TextPrinter& textPrinter, const PrinterChoice& printer, const QString& path,
+                     const QStringList& header, Progress& progress)
+{
+    TextBuffer text;
+    if (Status s = TextBuffer::load(path, text); !s)
+        return s;
+    if (!text.exists())
+        return Status::failure(systemErrorText(ENOENT));
+    return printJob(textPrinter, printer, [&](PrintJob& job) {
+        if (Status s = writeLines(job, header); !s)
+            return s;
+        const qsizetype size = text.text().size();
+        ProgressRun run(progress, size);
+        for (qsizetype start = text.firstLineStart(); start < size;) {
+            const TextBuffer::Line line = text.lineAt(start);
+            if (Status s = job.writeLine(text.decodedLine(line)); !s)
+                return s;
+            start = line.end();
+            if (!run.step(start))
+                return Status::failure(QStringLiteral("Printing was stopped"));
+        }
+        return Status::success();
+    });
+}
+
 Status writeLines(PrintJob& job, const QStringList& lines)
 {
     for (const QString& line : lines) {
@@ -87,12 +128,7 @@ std::optional<PrinterChoice> PrintCommands::printerForJob()
 Status PrintCommands::printJob(const PrinterChoice& printer,
                                const std::function<Status(PrintJob&)>& write)
 {
-    std::unique_ptr<PrintJob> job;
-    if (Status s = m_textPrinter.open(printer, JobTitle, job); !s)
-        return s;
-    if (Status s = write(*job); !s)
-        return s;
-    return job->close();
+    return karven::printJob(m_textPrinter, printer, write);
 }
 
 void PrintCommands::printStrings(const QStringList& lines)
@@ -124,26 +160,7 @@ void PrintCommands::endPrinting()
 Status PrintCommands::printTextFile(const PrinterChoice& printer, const QString& path,
                                     const QStringList& header)
 {
-    TextBuffer text;
-    if (Status s = TextBuffer::load(path, text); !s)
-        return s;
-    if (!text.exists())
-        return Status::failure(systemErrorText(ENOENT));
-    return printJob(printer, [&](PrintJob& job) {
-        if (Status s = writeLines(job, header); !s)
-            return s;
-        const qsizetype size = text.text().size();
-        ProgressRun run(m_progress, size);
-        for (qsizetype start = text.firstLineStart(); start < size;) {
-            const TextBuffer::Line line = text.lineAt(start);
-            if (Status s = job.writeLine(text.decodedLine(line)); !s)
-                return s;
-            start = line.end();
-            if (!run.step(start))
-                return Status::failure(QStringLiteral("Printing was stopped"));
-        }
-        return Status::success();
-    });
+    return karven::printTextFile(m_textPrinter, printer, path, header, m_progress);
 }
 
 void PrintCommands::printFile()
@@ -164,8 +181,7 @@ void PrintCommands::printFile()
     }
     m_busy.setBusy(true);
     m_state.view.statusText = QStringLiteral("Printing ") + path;
-    const Status printed = printTextFile(
-        *printer, path, {QStringLiteral("   FileName = ") + path, QString(), QString()});
+    const Status printed = printTextFile(*printer, path, printFileHeader(path));
     endPrinting();
     if (!printed)
         m_errors.handleFailure(QStringLiteral("Unable to print ") + path + QStringLiteral(": ") +

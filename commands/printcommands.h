@@ -88,5 +88,14 @@ Status writePrinterChoice(const QString& settingsFile, const PrinterChoice& prin
 
 // Writes the lines to the job, in order.
 Status writeLines(PrintJob& job, const QStringList& lines);
+// One job on the printer: opened, filled by write(), closed; the first failure ends it.
+Status printJob(TextPrinter& textPrinter, const PrinterChoice& printer,
+                const std::function<Status(PrintJob&)>& write);
+// The lines before a printed INI file.
+QStringList printFileHeader(const QString& path);
+// Prints the header, then the file's lines whole, as one job; a step of the progress seam per
+// line (asked to stop, the job is thrown away).
+Status printTextFile(TextPrinter& textPrinter, const PrinterChoice& printer, const QString& path,
+                     const QStringList& header, Progress& progress);
 
 } // namespace karven

@@ -37,4 +37,23 @@ Status appendLinesToFile(const QString& path, const QStringList& lines)
     return write.commit();
 }
 
+QStringList sectionListingLines(const QString& path, const QString& sectionLine,
+                                const QStringList& parameterLines, const QString& dateTime)
+{
+    return QStringList{QStringLiteral(";File = ") + path + QStringLiteral(" Section = ") +
+                           sectionLine + QStringLiteral(" - ") + dateTime,
+                       QString(), sectionLine} +
+           parameterLines;
+}
+
+QStringList allSectionsListingLines(const QString& path, const QStringList& sectionLines,
+                                    qint64 count, const QString& dateTime)
+{
+    return QStringList{QStringLiteral(";File = ") + path + QStringLiteral(" Section Headers ") +
+                           dateTime,
+                       QString()} +
+           sectionLines +
+           QStringList{QStringLiteral(";Total Sections = ") + QString::number(count), QString()};
+}
+
 } // namespace karven

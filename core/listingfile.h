@@ -15,4 +15,13 @@ namespace karven {
 // Writers of the folder are serialised (FileLock). Failures give the reason only.
 Status appendLinesToFile(const QString& path, const QStringList& lines);
 
+// The section contents listing: a comment line naming the file, the section and the time, an
+// empty line, the section's header line as it stands in the file, its parameter lines.
+QStringList sectionListingLines(const QString& path, const QString& sectionLine,
+                                const QStringList& parameterLines, const QString& dateTime);
+// The all-sections listing: a comment line naming the file and the time, an empty line, the
+// section header lines, a comment line with their number and an empty line.
+QStringList allSectionsListingLines(const QString& path, const QStringList& sectionLines,
+                                    qint64 count, const QString& dateTime);
+
 } // namespace karven

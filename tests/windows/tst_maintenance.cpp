@@ -1,4 +1,4 @@
-#include "pdfcheck.h"
+#include "support/pdfcheck.h"
 #include "windowharness.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "pdfcheck.h"
 #include "print/qtprinter.h"
+#include "support/pdfcheck.h"
 #include "support/testing.h"
 #include "windowharness.h"
 
