@@ -29,6 +29,7 @@ void MaintenanceCommands::checkFile()
     const bool repair = m_repair;
     m_repair = false;
     m_state.view.memoVisible = false;
+    m_state.view.statusText.clear();
     m_busy.setBusy(true);
     const QString path = m_state.document.activeFilePath;
     reload(path);

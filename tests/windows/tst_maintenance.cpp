@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace karven;
@@ -89,6 +90,12 @@ void TestMaintenance::fileInfoAndShowFileInfoFollowTheReport()
     w.actions().fileInfo->trigger();
     QVERIFY(reportShown(w));
     QVERIFY(w.controls().report->toPlainText().contains(u"\nFile Name   : crlf.ini\n"_s));
+    // A second block goes below the first, and the report shows its end.
+    w.actions().fileInfo->trigger();
+    test::settleLayouts();
+    const QScrollBar* bar = w.controls().report->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
     w.actions().showReport->trigger();
     QVERIFY(!w.controls().report->isVisible());
     QVERIFY(!w.actions().showReport->isChecked());
