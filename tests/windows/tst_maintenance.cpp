@@ -27,6 +27,7 @@ private Q_SLOTS:
     void fileInfoAndShowFileInfoFollowTheReport();
     void deletionLeavesTheWindowEmpty();
     void printScreenPrintsTheWindowAsOnePage();
+    void theSettingsPrinterIsReadAtStartUp();
 };
 
 namespace {
@@ -146,6 +147,21 @@ void TestMaintenance::printScreenPrintsTheWindowAsOnePage()
     QCOMPARE(images[0].height, h.window.height());
     QCOMPARE(images[0].xPpi, h.window.logicalDpiX());
     QCOMPARE(h.window.controls().statusText->text(), QString());
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestMaintenance::theSettingsPrinterIsReadAtStartUp()
+{
+    WindowHarness h;
+    const QString pdf = h.dir.file(u"chosen.pdf"_s);
+    test::writeBytes(h.paths.settingsFile(), "[Printer]\nName=\nFile=" + pdf.toUtf8() + "\n");
+    h.window.formCreate({});
+    QCOMPARE(h.commands.print.printer(), (PrinterChoice{QString(), pdf}));
+    h.commands.state.view.memo = {u"a line"_s};
+    h.window.refresh();
+    h.window.actions().reportPrint->trigger();
+    QCOMPARE(h.printer.jobs().size(), 1);
+    QCOMPARE(h.printer.jobs()[0].printer, (PrinterChoice{QString(), pdf}));
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
