@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
@@ -282,14 +283,17 @@ TEST(RepairBackup, FailuresLeaveAnEarlierBackupAlone)
     EXPECT_EQ(readOnly.message(), u"Permission denied"_s);
     EXPECT_EQ(readBytes(backup), "kept");
 
-    // One that only its owner may write, in a folder this user may write: the rename would
-    // replace it, the backup must not.
-    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0644), 0);
+    // One that this user may not write though others may, in a folder this user may write: the
+    // rename would replace it, the backup must not. Root runs this part as a plain user, for
+    // whom root's 0644 file is not writable; anyone else owns the file, and 0066 bars its owner.
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), root ? 0644 : 0066), 0);
     {
         const PlainUser plain(dir.path());
         const Status notOurs = copyToBackup(file, backup);
         EXPECT_EQ(notOurs.message(), u"Permission denied"_s);
     }
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0644), 0);
     EXPECT_EQ(readBytes(backup), "kept");
 }
 
