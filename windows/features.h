@@ -35,18 +35,18 @@ constexpr bool isBuilt(Feature feature)
     case Feature::Preferences:
     case Feature::SystemInfo:
     case Feature::Calendar:
-        return true;
-    case Feature::SingleFileScan:
-    case Feature::MultiFileSearch:
-    case Feature::InFileSearch:
-    case Feature::WholeFileScan:
     case Feature::Check:
     case Feature::Repair:
     case Feature::DeleteFile:
     case Feature::Printing:
     case Feature::PrinterSetup:
-    case Feature::ResultList:
     case Feature::FileInfo:
+        return true;
+    case Feature::SingleFileScan:
+    case Feature::MultiFileSearch:
+    case Feature::InFileSearch:
+    case Feature::WholeFileScan:
+    case Feature::ResultList:
         return false;
     }
     return false;
