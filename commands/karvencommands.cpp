@@ -12,8 +12,10 @@ KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& p
       edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
       logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
       purge(state, prompts, errors),
-      print(state, prompts, prompts, prompts, errors, printer, paths), appPaths(paths),
-      appClock(clock), preferences(state, prompts, errors, paths), mail(state, prompts),
+      print(state, prompts, prompts, prompts, loops, errors, printer, paths),
+      maintenance(state, prompts, prompts, loops, errors, paths, clock, files, browse),
+      listings(state, prompts, prompts, prompts, clock, print), appPaths(paths), appClock(clock),
+      preferences(state, prompts, errors, paths), mail(state, prompts),
       searches(state, prompts, errors, browse, files, paths)
 {
 }

@@ -9,8 +9,10 @@
 #include "editcommands.h"
 #include "filecommands.h"
 #include "launchcommands.h"
+#include "listingcommands.h"
 #include "logviewercommands.h"
 #include "mainstate.h"
+#include "maintenancecommands.h"
 #include "printcommands.h"
 #include "progress.h"
 #include "prompts.h"
@@ -50,6 +52,8 @@ public:
     LogViewerCommands logViewer;
     PurgeCommands purge;
     PrintCommands print;
+    MaintenanceCommands maintenance;
+    ListingCommands listings;
     // For the windows that need them: the accessories' folders and dates.
     const AppPaths& appPaths;
     const Clock& appClock;

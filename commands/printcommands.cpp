@@ -1,6 +1,8 @@
 #include "printcommands.h"
 
+#include "core/fileio.h"
 #include "core/profilefile.h"
+#include "core/textbuffer.h"
 
 #include <QFileInfo>
 
@@ -35,6 +37,47 @@ Status writePrinterChoice(const QString& settingsFile, const PrinterChoice& prin
                               {PrinterSection, FileKey, printer.pdfFile}});
 }
 
+Status printJob(TextPrinter& textPrinter, const PrinterChoice& printer,
+                const std::function<Status(PrintJob&)>& write)
+{
+    std::unique_ptr<PrintJob> job;
+    if (Status s = textPrinter.open(printer, JobTitle, job); !s)
+        return s;
+    if (Status s = write(*job); !s)
+        return s;
+    return job->close();
+}
+
+QStringList printFileHeader(const QString& path)
+{
+    return {QStringLiteral("   FileName = ") + path, QString(), QString()};
+}
+
+Status printTextFile(TextPrinter& textPrinter, const PrinterChoice& printer, const QString& path,
+                     const QStringList& header, Progress& progress)
+{
+    TextBuffer text;
+    if (Status s = TextBuffer::load(path, text); !s)
+        return s;
+    if (!text.exists())
+        return Status::failure(systemErrorText(ENOENT));
+    return printJob(textPrinter, printer, [&](PrintJob& job) {
+        if (Status s = writeLines(job, header); !s)
+            return s;
+        const qsizetype size = text.text().size();
+        ProgressRun run(progress, size);
+        for (qsizetype start = text.firstLineStart(); start < size;) {
+            const TextBuffer::Line line = text.lineAt(start);
+            if (Status s = job.writeLine(text.decodedLine(line)); !s)
+                return s;
+            start = line.end();
+            if (!run.step(start))
+                return Status::failure(QStringLiteral("Printing was stopped"));
+        }
+        return Status::success();
+    });
+}
+
 Status writeLines(PrintJob& job, const QStringList& lines)
 {
     for (const QString& line : lines) {
@@ -45,10 +88,10 @@ Status writeLines(PrintJob& job, const QStringList& lines)
 }
 
 PrintCommands::PrintCommands(MainState& state, MessagePrompts& messages, PrintPrompts& printPrompts,
-                             BusyCursor& busy, AppException& errors, TextPrinter& printer,
-                             const AppPaths& paths)
+                             BusyCursor& busy, Progress& progress, AppException& errors,
+                             TextPrinter& printer, const AppPaths& paths)
     : m_state(state), m_messages(messages), m_printPrompts(printPrompts), m_busy(busy),
-      m_errors(errors), m_textPrinter(printer), m_paths(paths)
+      m_progress(progress), m_errors(errors), m_textPrinter(printer), m_paths(paths)
 {
 }
 
@@ -85,12 +128,7 @@ std::optional<PrinterChoice> PrintCommands::printerForJob()
 Status PrintCommands::printJob(const PrinterChoice& printer,
                                const std::function<Status(PrintJob&)>& write)
 {
-    std::unique_ptr<PrintJob> job;
-    if (Status s = m_textPrinter.open(printer, JobTitle, job); !s)
-        return s;
-    if (Status s = write(*job); !s)
-        return s;
-    return job->close();
+    return karven::printJob(m_textPrinter, printer, write);
 }
 
 void PrintCommands::printStrings(const QStringList& lines)
@@ -105,6 +143,87 @@ void PrintCommands::printStrings(const QStringList& lines)
     if (!printed)
         m_messages.show(Message{QStringLiteral("Error Printing text.\n\n") + printed.message(),
                                 Icon::Error, Buttons::Ok});
+}
+
+bool PrintCommands::confirmed(const QString& question)
+{
+    return m_messages.show(Message{question, Icon::Information, Buttons::OkCancel,
+                                   Placement::DialogAnchor}) == Answer::Ok;
+}
+
+void PrintCommands::endPrinting()
+{
+    m_busy.setBusy(false);
+    m_state.view.statusText.clear();
+}
+
+Status PrintCommands::printTextFile(const PrinterChoice& printer, const QString& path,
+                                    const QStringList& header)
+{
+    return karven::printTextFile(m_textPrinter, printer, path, header, m_progress);
+}
+
+void PrintCommands::printFile()
+{
+    const QString path = m_state.document.activeFilePath;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        m_messages.showMessage(QStringLiteral("No file to print!"));
+        return;
+    }
+    if (!confirmed(QStringLiteral("Print ") + path + u'?')) {
+        endPrinting();
+        return;
+    }
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer) {
+        endPrinting();
+        return;
+    }
+    m_busy.setBusy(true);
+    m_state.view.statusText = QStringLiteral("Printing ") + path;
+    const Status printed = printTextFile(*printer, path, printFileHeader(path));
+    endPrinting();
+    if (!printed)
+        m_errors.handleFailure(QStringLiteral("Unable to print ") + path + QStringLiteral(": ") +
+                               printed.message());
+}
+
+void PrintCommands::printLog()
+{
+    if (!confirmed(QStringLiteral("Print KARVEN Logfile?")))
+        return;
+    const QString log = m_state.settings.logFilePath;
+    if (log.isEmpty() || !QFileInfo(log).isFile()) {
+        m_messages.showMessage(QStringLiteral("Logfile ") + log +
+                               QStringLiteral(" does not exist!"));
+        return;
+    }
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer)
+        return;
+    m_busy.setBusy(true);
+    m_state.view.statusText = QStringLiteral("Printing KARVEN Logfile");
+    const Status printed =
+        printTextFile(*printer, log, {QStringLiteral("Logfile = ") + log, QString()});
+    endPrinting();
+    if (!printed)
+        m_errors.handleFailure(QStringLiteral("Unable to print ") + log + QStringLiteral(": ") +
+                               printed.message());
+}
+
+void PrintCommands::printScreen(const WindowImagePrinter& printActiveWindow)
+{
+    if (!confirmed(QStringLiteral("Print  Active KARVEN Screen?")))
+        return;
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer)
+        return;
+    m_busy.setBusy(true);
+    m_state.view.statusText = QStringLiteral("Generating active screen print...");
+    const Status printed = printActiveWindow(*printer);
+    endPrinting();
+    if (!printed)
+        m_errors.handleFailure(QStringLiteral("Unable to print the screen: ") + printed.message());
 }
 
 } // namespace karven

@@ -6,6 +6,7 @@
 #include "mainstate.h"
 #include "messageprompts.h"
 #include "printprompts.h"
+#include "progress.h"
 #include "textprinter.h"
 
 #include <QStringList>
@@ -21,7 +22,7 @@ class PrintCommands
 {
 public:
     PrintCommands(MainState& state, MessagePrompts& messages, PrintPrompts& printPrompts,
-                  BusyCursor& busy, AppException& errors, TextPrinter& printer,
+                  BusyCursor& busy, Progress& progress, AppException& errors, TextPrinter& printer,
                   const AppPaths& paths);
 
     // Prints the lines in order, one printed line each, as one job on the session's printer;
@@ -33,6 +34,16 @@ public:
     // When no printer is installed and none is configured, Printer Setup opens first;
     // cancelling it prints nothing.
     void printStrings(const QStringList& lines);
+
+    // "Print INI file": the active file under a header line, after a question.
+    void printFile();
+    // "Print Logfile": the change log as stored, under a header line.
+    void printLog();
+    // "Print Main Screen": the active window's image as one page, through the window layer.
+    using WindowImagePrinter = std::function<Status(const PrinterChoice& printer)>;
+    void printScreen(const WindowImagePrinter& printActiveWindow);
+    // The report text's "Print".
+    void printReport() { printStrings(m_state.view.memo); }
 
     // "Printer Setup": the dialog opens on the session's printer; OK makes the choice the
     // session's printer and saves it in the settings file.
@@ -52,11 +63,18 @@ public:
 
 private:
     Status saveSettings() const;
+    // Prints the file's lines after the header lines, a step of the progress seam per line.
+    Status printTextFile(const PrinterChoice& printer, const QString& path,
+                         const QStringList& header);
+    void endPrinting();
+    // An OK/Cancel question at the dialog anchor; true on OK.
+    bool confirmed(const QString& question);
 
     MainState& m_state;
     MessagePrompts& m_messages;
     PrintPrompts& m_printPrompts;
     BusyCursor& m_busy;
+    Progress& m_progress;
     AppException& m_errors;
     TextPrinter& m_textPrinter;
     const AppPaths& m_paths;
@@ -70,5 +88,14 @@ Status writePrinterChoice(const QString& settingsFile, const PrinterChoice& prin
 
 // Writes the lines to the job, in order.
 Status writeLines(PrintJob& job, const QStringList& lines);
+// One job on the printer: opened, filled by write(), closed; the first failure ends it.
+Status printJob(TextPrinter& textPrinter, const PrinterChoice& printer,
+                const std::function<Status(PrintJob&)>& write);
+// The lines before a printed INI file.
+QStringList printFileHeader(const QString& path);
+// Prints the header, then the file's lines whole, as one job; a step of the progress seam per
+// line (asked to stop, the job is thrown away).
+Status printTextFile(TextPrinter& textPrinter, const PrinterChoice& printer, const QString& path,
+                     const QStringList& header, Progress& progress);
 
 } // namespace karven

@@ -21,20 +21,24 @@ QString targetName(const PrinterChoice& choice, const QPrinter& printer)
     return choice.pdfFile.isEmpty() ? printer.printerName() : choice.pdfFile;
 }
 
-// Why the painter could not start on the printer. QPrinter gives no reason; for a PDF file
-// the file system does.
+// A PDF file that cannot be written, with the file system's reason: QPrinter gives none.
+Status checkPdfFile(const PrinterChoice& choice)
+{
+    if (choice.pdfFile.isEmpty())
+        return Status::success();
+    QFile probe(choice.pdfFile);
+    const bool existed = probe.exists();
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        return Status::failure(u"Cannot print to "_s + choice.pdfFile + u": "_s +
+                               probe.errorString());
+    probe.close();
+    if (!existed)
+        probe.remove();
+    return Status::success();
+}
+
 Status startFailure(const PrinterChoice& choice, const QPrinter& printer)
 {
-    if (!choice.pdfFile.isEmpty()) {
-        QFile probe(choice.pdfFile);
-        const bool existed = probe.exists();
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-            return Status::failure(u"Cannot print to "_s + choice.pdfFile + u": "_s +
-                                   probe.errorString());
-        probe.close();
-        if (!existed)
-            probe.remove();
-    }
     return Status::failure(u"Cannot start a print job on "_s + targetName(choice, printer));
 }
 
@@ -56,6 +60,8 @@ public:
             return s;
         m_printer.setDocName(title);
         m_printer.setCreator(u"Karven"_s);
+        if (Status s = checkPdfFile(choice); !s)
+            return s;
         if (!m_painter.begin(&m_printer))
             return startFailure(choice, m_printer);
         m_font = QFont(font, &m_printer);
@@ -223,6 +229,8 @@ Status printImage(const PrinterChoice& choice, const QString& title, const QImag
         return s;
     printer.setDocName(title);
     printer.setCreator(u"Karven"_s);
+    if (Status s = checkPdfFile(choice); !s)
+        return s;
     QPainter painter;
     if (!painter.begin(&printer))
         return startFailure(choice, printer);

@@ -35,19 +35,18 @@ constexpr bool isBuilt(Feature feature)
     case Feature::Preferences:
     case Feature::SystemInfo:
     case Feature::Calendar:
-    case Feature::InFileSearch:
-    case Feature::WholeFileScan:
-    case Feature::SingleFileScan:
-    case Feature::MultiFileSearch:
-    case Feature::ResultList:
-        return true;
     case Feature::Check:
     case Feature::Repair:
     case Feature::DeleteFile:
     case Feature::Printing:
     case Feature::PrinterSetup:
     case Feature::FileInfo:
-        return false;
+    case Feature::InFileSearch:
+    case Feature::WholeFileScan:
+    case Feature::SingleFileScan:
+    case Feature::MultiFileSearch:
+    case Feature::ResultList:
+        return true;
     }
     return false;
 }

@@ -380,8 +380,12 @@ void TKarven::refresh()
     m_actions.logErrors->setChecked(m_commands.view.logErrors());
     m_actions.showReport->setChecked(view.memoVisible);
     const QString memoText = view.memo.join(u'\n');
-    if (m_controls.report->toPlainText() != memoText)
+    if (const QString shown = m_controls.report->toPlainText(); shown != memoText) {
         m_controls.report->setPlainText(memoText);
+        // A report that grew shows its new last lines, as a report being written does.
+        if (memoText.startsWith(shown))
+            m_controls.report->moveCursor(QTextCursor::End);
+    }
     m_controls.report->setVisible(view.memoVisible);
     m_controls.parameterList->setVisible(!view.memoVisible);
 

@@ -1,5 +1,6 @@
 #include "hints.h"
 #include "listbox.h"
+#include "printscreen.h"
 #include "sdimain.h"
 
 #include <QApplication>
@@ -223,6 +224,20 @@ void TKarven::buildActions()
     on(a.preferences, [this] { openPreferences(); });
     on(a.systemInfo, [this] { openSystemInfo(); });
     on(a.calendar, [this] { openCalendar(); });
+    // Check, repair, file information, deletion and printing.
+    on(a.checkFile, [&c] { c.maintenance.checkFile(); });
+    on(a.repairFile, [&c] { c.maintenance.fixFile(); });
+    on(a.deleteFile, [&c] { c.maintenance.deleteFile(); });
+    on(a.fileInfo, [&c] { c.maintenance.fileInfo(); });
+    on(a.printSectionContents, [&c] { c.listings.printSectionContents(); });
+    on(a.printAllSections, [&c] { c.listings.printAllSections(); });
+    on(a.printFile, [&c] { c.print.printFile(); });
+    on(a.printLog, [&c] { c.print.printLog(); });
+    on(a.printScreen, [this, &c] {
+        c.print.printScreen([this](const PrinterChoice& p) { return printActiveWindow(p, this); });
+    });
+    on(a.printerSetup, [&c] { c.print.printerSetup(); });
+    on(a.reportPrint, [&c] { c.print.printReport(); });
     // The popup entries act like the menu items and hidden buttons they stand for.
     connect(a.sectionsSort, &QAction::triggered, a.sortSections, &QAction::trigger);
     connect(a.parametersSort, &QAction::triggered, a.sortParameters, &QAction::trigger);

@@ -153,6 +153,8 @@ TEST(FileIo, ASaveKeepsTheWholeModeAndTheOwner)
         const Status written = writeFileAtomically(path, "[S]\nk=2\n");
         if (!root && !(mode & 0200)) {
             EXPECT_FALSE(written.isOk()); // the owner made it read-only
+            ::chmod(encoded(path).constData(), 0644);
+            QFile::remove(path);
             continue;
         }
         ASSERT_TRUE(written.isOk()) << written.message().toStdString();

@@ -41,6 +41,8 @@ Status RecordingPrinter::open(const PrinterChoice& printer, const QString& title
                               std::unique_ptr<PrintJob>& job)
 {
     job.reset();
+    if (onOpen)
+        onOpen();
     if (failOpen)
         return Status::failure(*failOpen);
     m_jobs.append(Job{printer, title, {}, false});

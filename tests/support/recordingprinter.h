@@ -3,6 +3,7 @@
 #include "commands/textprinter.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 
 namespace karven::test {
@@ -24,6 +25,7 @@ public:
     std::optional<QString> failOpen;                 // open() fails with this reason
     int failAtLine = -1;                             // the n-th line (from 0) of a job fails
     bool failClose = false;
+    std::function<void()> onOpen; // runs as a job opens: what the window shows while printing
 
     QStringList printerNames() const override { return installed; }
     Status open(const PrinterChoice& printer, const QString& title,

@@ -1,5 +1,5 @@
-#include "pdfcheck.h"
 #include "print/qtprinter.h"
+#include "support/pdfcheck.h"
 #include "support/testing.h"
 #include "windowharness.h"
 
@@ -107,6 +107,7 @@ private Q_SLOTS:
     void tabsAdvanceToMultiplesOfEightAverageWidths();
     void anEmptyJobIsOneEmptyPage();
     void failuresNameThePrinterAndTheReason();
+    void aPdfChoiceRoundTripsThroughThePrinter();
     void anImagePrintsAsOnePageAtItsSize_data();
     void anImagePrintsAsOnePageAtItsSize();
 
@@ -234,6 +235,16 @@ void TestQtPrinter::failuresNameThePrinterAndTheReason()
     const Status image =
         printImage(PrinterChoice{QString(), pdf}, u"t"_s, QImage(10, 10, QImage::Format_RGB32), 96);
     QCOMPARE(image.message(), toFile.message());
+}
+
+void TestQtPrinter::aPdfChoiceRoundTripsThroughThePrinter()
+{
+    // What Printer Setup hands the dialog and reads back from it.
+    const PrinterChoice pdf{QString(), m_dir.file(u"chosen.pdf"_s)};
+    QPrinter printer(QPrinter::HighResolution);
+    QVERIFY(configurePrinter(pdf, printer));
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(choiceOf(printer), pdf);
 }
 
 void TestQtPrinter::anImagePrintsAsOnePageAtItsSize_data()

@@ -63,14 +63,7 @@ QStringList headerTexts(const QHeaderView* header)
 }
 
 // The menu items, popup entries and tool buttons of features not built yet.
-const QStringList Unbuilt = {
-    // check, repair, delete
-    u"CheckFile"_s, u"FixFile"_s, u"Deletecurrentfile1"_s,
-    // printing, the report's "Print" included, and printer setup
-    u"PrintSectionContents1"_s, u"PrintAllSections1"_s, u"Print1"_s, u"PrintLogfile1"_s,
-    u"PrintScreen1"_s, u"Print3"_s, u"PrinterSetup1"_s,
-    // file info
-    u"Info1"_s};
+const QStringList Unbuilt = {};
 
 const QByteArray ThreeKeys = "[Drag]\nfirst=1\nsecond=2\nthird=3\n";
 const QByteArray Unsorted = "[P]\nzeta=1\nalpha=2\nmid=3\n";
@@ -918,9 +911,11 @@ void TestMainWindow::memoPopupEnablesByLines()
     h.commands.state.view.memo = {QStringLiteral("a line")};
     w.refresh();
     Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
-    QVERIFY(!print->isEnabled()); // printing is not built yet
+    QVERIFY(print->isEnabled());
     QVERIFY(clear->isEnabled());
     popup->hide();
+    print->trigger();
+    QCOMPARE(h.printer.printed(), QStringList{QStringLiteral("a line")});
     clear->trigger();
     QCOMPARE(w.controls().report->toPlainText(), QString());
     QCOMPARE(h.commands.state.view.memo, QStringList());
