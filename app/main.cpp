@@ -2,6 +2,7 @@
 #include "print/qtprinter.h"
 #include "windows/about.h"
 #include "windows/dialog.h"
+#include "windows/filelist.h"
 #include "windows/helpviewer.h"
 #include "windows/logcomnt.h"
 #include "windows/logfrm.h"
@@ -78,10 +79,12 @@ int main(int argc, char** argv)
         karven::TdlgInput input(&window);
         karven::TfrmLogComment comment(&window);
         karven::HelpViewer help(paths.helpFile());
+        karven::TfrmFileList fileList(window); // the multi-file search's results
         prompts.setInputDialog(&input);
         prompts.setCommentPrompt(&comment);
         window.setAboutBox(&about);
         window.setHelpViewer(&help);
+        window.setResultList(&fileList);
 
         if (commands.startup.quitRequested()) {
             QTimer::singleShot(0, &app, &QCoreApplication::quit);

@@ -15,7 +15,8 @@ KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& p
       print(state, prompts, prompts, prompts, loops, errors, printer, paths),
       maintenance(state, prompts, prompts, loops, errors, paths, clock, files, browse),
       listings(state, prompts, prompts, prompts, clock, print), appPaths(paths), appClock(clock),
-      preferences(state, prompts, errors, paths), mail(state, prompts)
+      preferences(state, prompts, errors, paths), mail(state, prompts),
+      searches(state, prompts, errors, browse, files, paths)
 {
 }
 

@@ -17,6 +17,7 @@
 #include "progress.h"
 #include "prompts.h"
 #include "purgecommands.h"
+#include "search/searchcommands.h"
 #include "startup.h"
 #include "tools/mail.h"
 #include "tools/preferences.h"
@@ -58,6 +59,7 @@ public:
     const Clock& appClock;
     PreferencesCommands preferences;
     MailCommands mail;
+    SearchCommands searches;
 };
 
 } // namespace karven

@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "core/textbuffer.h"
 #include "printcommands.h"
+#include "search/scanscript.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -37,6 +38,7 @@ const char* const Usage = "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
                           "       karven-ini info FILE\n"
                           "       karven-ini listing FILE [SECTION] [--to OUTFILE]\n"
                           "       karven-ini print FILE [--pdf OUT.pdf]\n"
+                          "       karven-ini scan [-c] [--check-invalid] [--] PATTERN FILE\n"
                           "options, before the subcommand:\n"
                           "  --no-log        change the file without logging the change\n"
                           "  --log PATH      the change log to write (or, for log, to read)\n"
@@ -452,6 +454,15 @@ int print(Invocation& c)
     return 0;
 }
 
+// The whole-file scan of the scan window, through the same commands.
+int scan(Invocation& c)
+{
+    const std::optional<ScanArguments> parsed = parseScanArguments(c.args);
+    if (!parsed)
+        return c.badArguments(QStringLiteral("scan: [-c] [--check-invalid] PATTERN FILE"));
+    return runScan(*parsed, c.out, c.err, c.paths);
+}
+
 const std::map<QString, Subcommand>& subcommands()
 {
     static const std::map<QString, Subcommand> table = {
@@ -468,6 +479,7 @@ const std::map<QString, Subcommand>& subcommands()
         {QStringLiteral("info"), {1, 1, info}},
         {QStringLiteral("listing"), {1, 4, listing}},
         {QStringLiteral("print"), {1, 3, print}},
+        {QStringLiteral("scan"), {2, 5, scan}},
     };
     return table;
 }

@@ -41,13 +41,12 @@ constexpr bool isBuilt(Feature feature)
     case Feature::Printing:
     case Feature::PrinterSetup:
     case Feature::FileInfo:
-        return true;
-    case Feature::SingleFileScan:
-    case Feature::MultiFileSearch:
     case Feature::InFileSearch:
     case Feature::WholeFileScan:
+    case Feature::SingleFileScan:
+    case Feature::MultiFileSearch:
     case Feature::ResultList:
-        return false;
+        return true;
     }
     return false;
 }

@@ -186,7 +186,7 @@ std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
     while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
         const QString name = dialog->selectedFiles().front();
         const QFileInfo info(name);
-        if (info.exists() && !info.isWritable()) {
+        if (info.exists() && !info.isWritable() && !request.allowReadOnly) {
             QMessageBox::warning(dialog.get(), request.title,
                                  name + QStringLiteral("\nThis file is read-only.\n"
                                                        "Use a different file name."));

@@ -72,6 +72,7 @@ TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     buildToolBar();
     buildPopups();
     wireLists();
+    wireSearches();
     refresh();
 }
 
@@ -226,7 +227,8 @@ void TKarven::wireLists()
 
 void TKarven::sectionPopup(QPoint globalPos)
 {
-    const SectionPopupRules rules = sectionPopupRules(m_state, false);
+    const SectionPopupRules rules =
+        sectionPopupRules(m_state, m_commands.searches.results.hasFiles());
     m_actions.sectionsErase->setVisible(rules.eraseSection);
     m_actions.sectionsSort->setVisible(rules.sortSections);
     m_actions.sectionsStringSearch->setVisible(rules.stringSearch);
@@ -237,7 +239,8 @@ void TKarven::sectionPopup(QPoint globalPos)
 
 void TKarven::parameterPopup(QPoint globalPos)
 {
-    const ParameterPopupRules rules = parameterPopupRules(m_state, false);
+    const ParameterPopupRules rules =
+        parameterPopupRules(m_state, m_commands.searches.results.hasFiles());
     m_actions.parametersToggleValue->setVisible(rules.toggleValue);
     m_actions.parametersDelete->setVisible(rules.deleteParameter);
     m_actions.parametersSort->setVisible(rules.sortParameters);

@@ -22,6 +22,7 @@ namespace karven {
 
 class KarvenListBox;
 class TAboutBox;
+class TfrmFileList;
 class HelpViewer;
 
 // The main window's controls. Each carries its design name as objectName (in the comments),
@@ -173,6 +174,9 @@ public:
 
     void setAboutBox(TAboutBox* about) { m_about = about; }
     void setHelpViewer(HelpViewer* help) { m_help = help; }
+    // The result window of the multi-file search, which lives for the whole session.
+    void setResultList(TfrmFileList* list) { m_resultList = list; }
+    void showResultList();
 
     // Runs the start-up steps and applies the settings they read.
     void formCreate(const QStringList& arguments);
@@ -223,6 +227,7 @@ private:
     void buildToolBar();
     void buildPopups();
     void wireLists();
+    void wireSearches(); // sdimainsearch.cpp
 
     void applyWindowSettings();
     bool enabledBy(Feature feature, EnabledWhen when) const;
@@ -254,6 +259,7 @@ private:
     MainState& m_state;
     TAboutBox* m_about = nullptr;
     HelpViewer* m_help = nullptr;
+    TfrmFileList* m_resultList = nullptr;
     MainControls m_controls;
     MainActions m_actions;
     MainButtons m_buttons;

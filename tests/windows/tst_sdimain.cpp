@@ -63,14 +63,7 @@ QStringList headerTexts(const QHeaderView* header)
 }
 
 // The menu items, popup entries and tool buttons of features not built yet.
-const QStringList Unbuilt = {
-    // single-file scan, multi-file search
-    u"Findfile1"_s, u"SpeedButton10"_s, u"FileStringSearch1"_s, u"SpeedButton15"_s,
-    // in-file search, whole-file scan
-    u"forSection1"_s, u"forParameter1"_s, u"SpeedButton8"_s, u"Sectionsearch2"_s,
-    u"Sectionsearch1"_s, u"EntireFile1"_s,
-    // result list
-    u"Files1"_s, u"SpeedButton14"_s, u"ShowListofFiles1"_s, u"ShowFileList1"_s};
+const QStringList Unbuilt = {};
 
 const QByteArray ThreeKeys = "[Drag]\nfirst=1\nsecond=2\nthird=3\n";
 const QByteArray Unsorted = "[P]\nzeta=1\nalpha=2\nmid=3\n";

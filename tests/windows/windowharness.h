@@ -123,6 +123,15 @@ inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseB
     QApplication::sendEvent(widget, &event);
 }
 
+// Saves a picture of the window as NAME.png into $KARVEN_GRAB_DIR when it is set, for looking
+// at a window under a real X server.
+inline void grabIfAsked(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KARVEN_GRAB_DIR");
+    if (!folder.isEmpty())
+        window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
 // A press and a release of one button on a list row.
 inline void clickRow(KarvenListBox* list, int row, Qt::MouseButton button = Qt::LeftButton)
 {
