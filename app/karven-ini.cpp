@@ -1,15 +1,29 @@
 #include "commands/scriptcommands.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status =
-        karven::runKarvenIni(app.arguments().mid(1), out, err,
-                             karven::AppPaths::forProgram(QCoreApplication::applicationFilePath()));
+    const QStringList arguments = app.arguments().mid(1);
+    if (karven::subcommandOf(arguments) == QLatin1String("print")) {
+        // Printing needs Qt Gui, whose loading would slow every other subcommand down: it
+        // runs in a helper next to this program, with the same arguments.
+        const QString helper =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/karven-ini-print");
+        const QByteArray path = QFile::encodeName(helper);
+        ::execv(path.constData(), argv);
+        err << "karven-ini: cannot start " << helper << ": " << std::strerror(errno) << '\n';
+        return 1;
+    }
+    const int status = karven::runKarvenIni(
+        arguments, out, err, karven::AppPaths::forProgram(QCoreApplication::applicationFilePath()));
     out.flush();
     err.flush();
     return status;

@@ -1,6 +1,8 @@
 #include "commands/karvencommands.h"
+#include "print/qtprinter.h"
 #include "windows/about.h"
 #include "windows/dialog.h"
+#include "windows/filelist.h"
 #include "windows/helpviewer.h"
 #include "windows/logcomnt.h"
 #include "windows/logfrm.h"
@@ -80,10 +82,14 @@ int main(int argc, char** argv)
         karven::SystemClock clock;
         karven::QtPrompts prompts;
         karven::QtProgress progress;
-        karven::KarvenCommands commands(prompts, progress, paths, clock);
+        karven::QtTextPrinter printer;
+        karven::KarvenCommands commands(prompts, progress, printer, paths, clock);
         app.errors = &commands.errors;
 
         karven::TKarven window(commands);
+        // Text prints in the main window's font, at its size on the screen.
+        printer.setFontSource(
+            [&window] { return karven::pointSizedFont(window.font(), window.logicalDpiY()); });
         prompts.setMainWindow(&window);
         prompts.setBeforePrompt([&window] { window.refresh(); });
         window.formCreate(app.arguments().mid(1));
@@ -95,10 +101,12 @@ int main(int argc, char** argv)
         karven::TdlgInput input(&window);
         karven::TfrmLogComment comment(&window);
         karven::HelpViewer help(paths.helpFile());
+        karven::TfrmFileList fileList(window); // the multi-file search's results
         prompts.setInputDialog(&input);
         prompts.setCommentPrompt(&comment);
         window.setAboutBox(&about);
         window.setHelpViewer(&help);
+        window.setResultList(&fileList);
 
         if (commands.startup.quitRequested()) {
             QTimer::singleShot(0, &app, &QCoreApplication::quit);

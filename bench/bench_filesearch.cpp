@@ -1,17 +1,24 @@
-// The search engine's throughput inside one process, without a process start per run: a
-// 64 MiB INI-like text file (warm in the page cache after the first run) searched for
-// patterns that do not occur, so that every run reads and scans the whole file; and the cost
-// of one call on a small file. bench/search-vs-grep.sh compares whole programs.
+// The search engine inside one process, without a process start per run:
+// - a 64 MiB INI-like text file (warm in the page cache after the first run) searched for
+//   patterns of 2 to 32 bytes that do not occur, so that every run reads and scans the whole
+//   file, with each scan the processor runs;
+// - one call on a small file;
+// - 10,000 small files searched side by side with 1 to 16 threads.
+// bench/search-vs-grep.sh compares whole programs with grep and ripgrep.
 
 #include "core/filesearch.h"
+#include "core/parallelfilesearch.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -52,27 +59,33 @@ QByteArray iniText(qsizetype size, std::uint64_t seed)
     return text;
 }
 
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the benchmark's data");
+}
+
 struct Files
 {
     QTemporaryDir dir;
     QString big;
     QString small;
+    QStringList many;
     qint64 bigSize = 0;
 
     Files()
     {
-        big = dir.filePath(QStringLiteral("big.txt"));
-        small = dir.filePath(QStringLiteral("small.ini"));
+        big = dir.filePath(u"big.txt"_s);
+        small = dir.filePath(u"small.ini"_s);
         write(big, iniText(qsizetype(64) << 20, 1));
         write(small, iniText(4096, 2));
         bigSize = QFile(big).size();
-    }
-
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            throw std::runtime_error("cannot write the benchmark's data");
+        // 200 bytes to 8 KiB each, as in the shell benchmark.
+        for (int i = 0; i < 10000; ++i) {
+            many << dir.filePath(u"many%1.ini"_s.arg(i));
+            write(many.back(), iniText(200 + (i * 7919) % 8000, std::uint64_t(i) + 3));
+        }
     }
 };
 
@@ -82,15 +95,19 @@ const Files& files()
     return f;
 }
 
-// Patterns absent from the text, from short to long.
-const char* const Patterns[] = {"zqxj", "autosave", "screensavertimeout",
-                                "windowpositionhistorytoolbarstatus"};
+// Absent from the text, of 2, 3, 4, 8, 16 and 32 bytes, made of its common letters.
+const char* const Patterns[] = {
+    "oe", "tie", "note", "autosave", "printertimeoutms", "recentfilelistmaxentriesdefault1",
+    "zq", "zqxj"};
 
-void bigFile(benchmark::State& state, bool ignoreCase)
+using Kernel = karven::FileSearchOptions::Kernel;
+
+void BM_BigFile(benchmark::State& state)
 {
     const Files& f = files();
     const QByteArray pattern = Patterns[state.range(0)];
-    state.SetLabel(pattern.toStdString());
+    const bool ignoreCase = state.range(1) != 0;
+    state.SetLabel(pattern.toStdString() + (ignoreCase ? " -i" : ""));
     for (auto _ : state) {
         const karven::FindResult r = karven::findTextInFile(pattern, f.big, ignoreCase);
         if (r.offset != -1 || r.failed())
@@ -100,13 +117,36 @@ void bigFile(benchmark::State& state, bool ignoreCase)
     state.SetBytesProcessed(state.iterations() * f.bigSize);
 }
 
-void BM_BigFileIgnoringCase(benchmark::State& state)
+// The scan alone, over text in the processor's cache: what each scan costs besides reading.
+void BM_Scan(benchmark::State& state)
 {
-    bigFile(state, true);
+    const Kernel kernel = Kernel(state.range(2));
+    if (!karven::searchKernelAvailable(kernel)) {
+        state.SkipWithError("not on this processor");
+        return;
+    }
+    static const QByteArray text = iniText(256 << 10, 5);
+    const QByteArray pattern = Patterns[state.range(0)];
+    const bool ignoreCase = state.range(1) != 0;
+    state.SetLabel(pattern.toStdString() + (ignoreCase ? " -i" : ""));
+    karven::FileSearchOptions options;
+    options.kernel = kernel;
+    const karven::FileSearcher searcher(pattern, ignoreCase, options);
+    for (auto _ : state) {
+        if (searcher.searchBytes(text) != -1)
+            state.SkipWithError("unexpected result");
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
 }
-void BM_BigFileExact(benchmark::State& state)
+
+void scanArgs(benchmark::internal::Benchmark* b)
 {
-    bigFile(state, false);
+    for (Kernel k : {Kernel::Avx2, Kernel::Sse2, Kernel::Portable}) {
+        for (int ignoreCase : {0, 1}) {
+            for (int i = 0; i < int(std::size(Patterns)); ++i)
+                b->Args({i, ignoreCase, int(k)});
+        }
+    }
 }
 
 void BM_SmallFileCall(benchmark::State& state)
@@ -116,10 +156,37 @@ void BM_SmallFileCall(benchmark::State& state)
         benchmark::DoNotOptimize(karven::findTextInFile("screensavertimeout", f.small, true));
 }
 
+void BM_ManySmallFiles(benchmark::State& state)
+{
+    const Files& f = files();
+    for (auto _ : state) {
+        const std::vector<karven::FindResult> r =
+            karven::findTextInFiles("screensavertimeout", f.many, true, int(state.range(0)));
+        benchmark::DoNotOptimize(r.data());
+    }
+    state.SetItemsProcessed(state.iterations() * f.many.size());
+}
+
+void patternArgs(benchmark::internal::Benchmark* b)
+{
+    for (int ignoreCase : {0, 1}) {
+        for (int i = 0; i < int(std::size(Patterns)); ++i)
+            b->Args({i, ignoreCase});
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_BigFileIgnoringCase)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BigFileExact)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BigFile)->Apply(patternArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan)->Apply(scanArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SmallFileCall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ManySmallFiles)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,33 +1,56 @@
 #!/bin/sh
-# Times "karven-ini find -i" against "grep -F -i -l" (and "rg -F -i -l -j1" when installed)
-# on the same data: one 1 GiB text file and a folder of 10,000 small INI files. The data is
-# made once in a cache folder and reused. Each command runs RUNS times after one warm-up run
-# (so the page cache is warm); the median wall time is printed, then the ratios.
+# Times "karven-ini find" against GNU grep and ripgrep on the same data, side by side:
+# - one 1 GiB INI-like text file, for each pattern in PATTERNS, exact and ignoring case,
+#   against "grep -F -l" and "rg -F -l -j1" (ripgrep on one thread);
+# - a folder of 10,000 small INI files, ignoring case, against "rg -F -i -l" with its
+#   default threads and "grep -F -i -l".
+# The data is made once in a cache folder and reused. Every case first checks that the tools
+# give the same answer, then runs hyperfine ROUNDS times over the three commands (WARMUP runs
+# each, then RUNS counted runs each, so the page cache is warm): many short rounds, so that
+# the tools take turns while the shared machine's speed drifts. It prints a Markdown table:
+# each tool's median wall time (the median over the rounds of each round's median) and the
+# ratios karven/grep and karven/rg (the median of the rounds' ratios, which holds while the
+# machine's speed drifts).
+#
+# Needs hyperfine and ripgrep (Debian packages hyperfine and ripgrep; "scripts/deps.sh bench"
+# installs them) besides sh, awk, coreutils and grep; taskset (util-linux) when CPUS is set.
 #
 # usage: bench/search-vs-grep.sh [KARVEN_INI]
 #   KARVEN_INI  the program to time (default: build/bin/karven-ini under the current folder)
 # environment:
-#   RUNS=5                counted runs of each command
-#   PATTERNS="..."        the texts searched for, one run each (default: the INI key that
-#                         occurs once in the big file, at its end, and in every 100th small
-#                         file; then absent texts of 18, 8 and 4 bytes)
-#   KARVEN_BENCH_DIR=...  where the data lives (default: $XDG_CACHE_HOME/karven-bench)
-#   BIG_MIB=1024          size of the big file in MiB
+#   RUNS=5 WARMUP=1 ROUNDS=7    counted runs and warm-up runs per round, rounds per case
+#   PATTERNS="..."              the big file's patterns (default: absent texts of 2, 3, 4, 8,
+#                               16 and 32 bytes made of the text's common letters, then of 2
+#                               and 4 bytes of letters it never holds, grep's best case)
+#   SMALL_PATTERNS="..."        the small files' patterns (default: the key that every 100th
+#                               file holds, then an absent text of 8 bytes)
+#   CPUS=0,1                    run every command on these processors only (taskset -c)
+#   BIG=0 / SMALL=0             leave out the big file / the small files
+#   KARVEN_BENCH_DIR=...        where the data lives (default: $XDG_CACHE_HOME/karven-bench)
+#   BIG_MIB=1024                size of the big file in MiB
 set -eu
 # Bytes and a to z folding, as karven-ini does: grep in a UTF-8 locale folds by character and
 # is several times slower (bench/README.md).
 export LC_ALL=C
 
-KARVEN_INI=${1:-build/bin/karven-ini}
+KARVEN_INI=$(realpath "${1:-build/bin/karven-ini}")
 RUNS=${RUNS:-5}
-PATTERNS=${PATTERNS:-searchpatternhistory screensavertimeout autosave zqxj}
+WARMUP=${WARMUP:-1}
+ROUNDS=${ROUNDS:-7}
+PATTERNS=${PATTERNS:-oe tie note autosave printertimeoutms recentfilelistmaxentriesdefault1 zq zqxj}
+SMALL_PATTERNS=${SMALL_PATTERNS:-searchpatternhistory autosave}
 NEEDLE_LINE='SearchPatternHistory=karven'
 BIG_MIB=${BIG_MIB:-1024}
 DATA=${KARVEN_BENCH_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/karven-bench}
-BIG=$DATA/big-$BIG_MIB.txt
-SMALL=$DATA/small
+BIGFILE=$DATA/big-$BIG_MIB.txt
+SMALLDIR=$DATA/small
 
 [ -x "$KARVEN_INI" ] || { echo "no program at $KARVEN_INI (build first, or pass its path)" >&2; exit 2; }
+for tool in hyperfine rg; do
+    command -v $tool >/dev/null 2>&1 || { echo "$tool is missing: scripts/deps.sh bench" >&2; exit 2; }
+done
+PIN=
+[ -n "${CPUS:-}" ] && PIN="taskset -c $CPUS"
 mkdir -p "$DATA"
 
 # INI-like text from a fixed word list and a Park-Miller generator, so every awk makes the
@@ -66,25 +89,25 @@ function ini(bytes, out, needleAt,   done, t) {
 }
 '
 
-if [ ! -s "$BIG" ]; then
-    echo "making $BIG ..." >&2
+if [ ! -s "$BIGFILE" ]; then
+    echo "making $BIGFILE ..." >&2
     # 16 MiB of text repeated to the size wanted, the needle line at the very end.
     awk -v seed=1 "$GEN"'BEGIN { ini(16777216, "/dev/stdout", -1) }' \
         | head -c 16777216 >"$DATA/chunk.tmp"
     i=0
-    : >"$BIG.tmp"
-    while [ $i -lt $((BIG_MIB / 16)) ]; do cat "$DATA/chunk.tmp" >>"$BIG.tmp"; i=$((i + 1)); done
-    printf '\n%s\n' "$NEEDLE_LINE" >>"$BIG.tmp"
+    : >"$BIGFILE.tmp"
+    while [ $i -lt $((BIG_MIB / 16)) ]; do cat "$DATA/chunk.tmp" >>"$BIGFILE.tmp"; i=$((i + 1)); done
+    printf '\n%s\n' "$NEEDLE_LINE" >>"$BIGFILE.tmp"
     rm -f "$DATA/chunk.tmp"
-    mv "$BIG.tmp" "$BIG"
+    mv "$BIGFILE.tmp" "$BIGFILE"
 fi
 
-if [ ! -f "$SMALL/.complete" ]; then
-    echo "making $SMALL ..." >&2
-    rm -rf "$SMALL"
-    mkdir -p "$SMALL"
+if [ ! -f "$SMALLDIR/.complete" ]; then
+    echo "making $SMALLDIR ..." >&2
+    rm -rf "$SMALLDIR"
+    mkdir -p "$SMALLDIR"
     # 10,000 files of 200 bytes to 8 KiB; every 100th holds the needle line in its middle.
-    awk -v seed=2 -v dir="$SMALL" -v needle="$NEEDLE_LINE" "$GEN"'BEGIN {
+    awk -v seed=2 -v dir="$SMALLDIR" -v needle="$NEEDLE_LINE" "$GEN"'BEGIN {
         for (i = 0; i < 10000; i++) {
             f = sprintf("%s/file%05d.ini", dir, i)
             size = 200 + rnd(8000)
@@ -92,62 +115,71 @@ if [ ! -f "$SMALL/.complete" ]; then
             close(f)
         }
     }'
-    touch "$SMALL/.complete"
+    touch "$SMALLDIR/.complete"
 fi
 
-# The median wall time in seconds of RUNS runs after one warm-up, output thrown away.
-median() {
-    "$@" >/dev/null 2>&1 || true
-    i=0
-    : >"$DATA/times.tmp"
-    while [ $i -lt "$RUNS" ]; do
-        start=$(date +%s.%N)
-        "$@" >/dev/null 2>&1 || true
-        end=$(date +%s.%N)
-        awk -v a="$start" -v b="$end" 'BEGIN { print b - a }' >>"$DATA/times.tmp"
-        i=$((i + 1))
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+# The same answer first: every tool names the same files.
+same() {
+    what=$1 k=$2 g=$3 r=$4
+    a=$(sh -c "$k" | sed 's/:[0-9]*$//' | sort | md5sum)
+    b=$(sh -c "$g" | sort | md5sum)
+    c=$(sh -c "$r" | sort | md5sum)
+    [ "$a" = "$b" ] && [ "$b" = "$c" ] || { echo "$what: the tools disagree" >&2; exit 1; }
+}
+
+# One row: hyperfine ROUNDS times over the three commands. shell is "none" (the commands run
+# without a shell) or "sh" (for a glob, whose cost all three pay alike).
+row() {
+    what=$1 shell=$2 k=$3 g=$4 r=$5
+    same "$what" "$k" "$g" "$r"
+    : >"$TMP/rounds"
+    n=0
+    while [ $n -lt "$ROUNDS" ]; do
+        hyperfine --shell="$shell" --ignore-failure --style=none --warmup "$WARMUP" \
+            --runs "$RUNS" --export-csv "$TMP/round.csv" \
+            -n karven "$PIN $k" -n grep "$PIN $g" -n rg "$PIN $r" >/dev/null 2>"$TMP/log" ||
+            { cat "$TMP/log" >&2; exit 1; }
+        # command,mean,stddev,median,user,system,min,max
+        awk -F, 'NR > 1 { t[$1] = $4 } END { print t["karven"], t["grep"], t["rg"] }' \
+            "$TMP/round.csv" >>"$TMP/rounds"
+        n=$((n + 1))
     done
-    sort -n "$DATA/times.tmp" | awk '{ t[NR] = $1 } END {
-        m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.3f", m }'
+    awk -v what="$what" '
+        function median(a, n,   i, j, t) {
+            for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        { k[NR] = $1; g[NR] = $2; r[NR] = $3; kg[NR] = $1 / $2; kr[NR] = $1 / $3 }
+        END {
+            printf "| %s | %.1f ms | %.1f ms | %.1f ms | %.2f | %.2f |\n", what,
+                1000 * median(k, NR), 1000 * median(g, NR), 1000 * median(r, NR),
+                median(kg, NR), median(kr, NR)
+        }' "$TMP/rounds"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-
-HAVE_RG=
-command -v rg >/dev/null 2>&1 && HAVE_RG=1
-
-# The same answers first: every tool must name the same files.
-check() {
-    what=$1
-    shift
-    k=$("$KARVEN_INI" find -i -- "$PATTERN" "$@" | sed 's/:[0-9]*$//' | sort | md5sum)
-    g=$(grep -F -i -l -- "$PATTERN" "$@" | sort | md5sum)
-    [ "$k" = "$g" ] || { echo "$what: karven-ini and grep disagree" >&2; exit 1; }
-    if [ -n "$HAVE_RG" ]; then
-        r=$(rg -F -i -l -j1 --no-config -- "$PATTERN" "$@" | sort | md5sum)
-        [ "$r" = "$g" ] || { echo "$what: rg and grep disagree" >&2; exit 1; }
-    fi
-}
-
-# Shell globbing gives every tool the same file list, in the same order.
-run() {
-    what=$1
-    shift
-    check "$what" "$@"
-    k=$(median "$KARVEN_INI" find -i -- "$PATTERN" "$@")
-    g=$(median grep -F -i -l -- "$PATTERN" "$@")
-    line="$what: karven-ini ${k}s  grep ${g}s  karven/grep $(ratio "$k" "$g")"
-    if [ -n "$HAVE_RG" ]; then
-        r=$(median rg -F -i -l -j1 --no-config -- "$PATTERN" "$@")
-        line="$line  rg ${r}s  karven/rg $(ratio "$k" "$r")"
-    fi
-    echo "$line"
-}
-
-echo "median wall time of $RUNS runs after a warm-up run"
-for PATTERN in $PATTERNS; do
-    echo "pattern \"$PATTERN\" (${#PATTERN} bytes)"
-    run "  big file ($BIG_MIB MiB)" "$BIG"
-    run "  10000 small files" "$SMALL"/*.ini
-done
-rm -f "$DATA/times.tmp"
+echo "Medians of $ROUNDS rounds of $RUNS runs after $WARMUP warm-up runs${CPUS:+, on processors $CPUS}."
+echo
+echo "| case | karven-ini | grep | rg | karven/grep | karven/rg |"
+echo "|---|---|---|---|---|---|"
+if [ "${BIG:-1}" != 0 ]; then
+    for P in $PATTERNS; do
+        for I in "" "-i"; do
+            row "$BIG_MIB MiB, \`$P\` (${#P} bytes)${I:+ -i}" none \
+                "$KARVEN_INI find $I -- $P $BIGFILE" \
+                "grep -F -l $I -- $P $BIGFILE" \
+                "rg -F -l $I -j1 --no-config -- $P $BIGFILE"
+        done
+    done
+fi
+if [ "${SMALL:-1}" != 0 ]; then
+    cd "$SMALLDIR"
+    for P in $SMALL_PATTERNS; do
+        row "10,000 files, \`$P\` (${#P} bytes) -i" sh \
+            "$KARVEN_INI find -i -- $P *.ini" \
+            "grep -F -i -l -- $P *.ini" \
+            "rg -F -i -l --no-config -- $P *.ini"
+    done
+fi

@@ -13,6 +13,7 @@ struct FileDialogRequest
     QString folder;
     QString fileName;
     bool confirmCreate = false; // ask before a file that does not exist is created
+    bool allowReadOnly = false; // an open dialog for reading only takes read-only files too
 };
 
 // The file choosers. Each returns the chosen path, or nothing when the user cancelled.

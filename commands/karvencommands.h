@@ -9,12 +9,18 @@
 #include "editcommands.h"
 #include "filecommands.h"
 #include "launchcommands.h"
+#include "listingcommands.h"
 #include "logviewercommands.h"
 #include "mainstate.h"
+#include "maintenancecommands.h"
+#include "printcommands.h"
 #include "progress.h"
 #include "prompts.h"
 #include "purgecommands.h"
+#include "search/searchcommands.h"
 #include "startup.h"
+#include "tools/mail.h"
+#include "tools/preferences.h"
 #include "undocommands.h"
 #include "viewcommands.h"
 
@@ -26,8 +32,10 @@ namespace karven {
 class KarvenCommands
 {
 public:
-    // loops: the progress seam of the main window's long loops (the load of a file).
-    KarvenCommands(Prompts& prompts, Progress& loops, const AppPaths& paths, const Clock& clock);
+    // loops: the progress seam of the main window's long loops (the load of a file);
+    // printer: the printer text device.
+    KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& printer, const AppPaths& paths,
+                   const Clock& clock);
     KarvenCommands(const KarvenCommands&) = delete;
     KarvenCommands& operator=(const KarvenCommands&) = delete;
 
@@ -45,6 +53,15 @@ public:
     LogViewerCommands logViewer;
     PurgeCommands purge;
     UndoCommands undo;
+    PrintCommands print;
+    MaintenanceCommands maintenance;
+    ListingCommands listings;
+    // For the windows that need them: the accessories' folders and dates.
+    const AppPaths& appPaths;
+    const Clock& appClock;
+    PreferencesCommands preferences;
+    MailCommands mail;
+    SearchCommands searches;
 };
 
 } // namespace karven

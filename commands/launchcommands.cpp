@@ -2,19 +2,6 @@
 
 namespace karven {
 
-namespace {
-
-// The path as one shell word, so that the parameters split around it and a blank or a
-// quote in a file name can never split or change the argument list.
-QString shellQuoted(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + quoted + u'\'';
-}
-
-} // namespace
-
 LaunchCommands::LaunchCommands(MainState& state, MessagePrompts& messages, ExecFile& execFile)
     : m_state(state), m_messages(messages), m_execFile(execFile)
 {
@@ -31,7 +18,9 @@ void LaunchCommands::prepare(const QString& filePath, Order order)
     if (filePath.isEmpty()) {
         m_execFile.setParameters(params);
     } else {
-        const QString file = shellQuoted(filePath);
+        // One shell word, so that a blank or a quote in a file name can never split or change
+        // the argument list.
+        const QString file = shellWord(filePath);
         m_execFile.setParameters(fileFirst ? file + u' ' + params : params + u' ' + file);
     }
     m_execFile.setWait(editor.waitForProgram);

@@ -5,6 +5,7 @@
 #include "fontprompts.h"
 #include "inputprompts.h"
 #include "messageprompts.h"
+#include "printprompts.h"
 
 namespace karven {
 
@@ -16,7 +17,8 @@ class Prompts : public MessagePrompts,
                 public FilePrompts,
                 public FontPrompts,
                 public InputPrompts,
-                public BusyCursor
+                public BusyCursor,
+                public PrintPrompts
 {
 };
 

@@ -1,8 +1,12 @@
 #include "scriptcommands.h"
 
+#include "checkrepair.h"
 #include "core/changelog.h"
 #include "core/clock.h"
+#include "core/filecheck.h"
 #include "core/filesearch.h"
+#include "core/listingfile.h"
+#include "core/parallelfilesearch.h"
 #include "core/profileedit.h"
 #include "core/profilefile.h"
 #include "core/sectionscan.h"
@@ -10,6 +14,8 @@
 #include "core/textbuffer.h"
 #include "reapply.h"
 #include "undohistory.h"
+#include "printcommands.h"
+#include "search/scanscript.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -31,6 +37,12 @@ const char* const Usage = "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
                           "       karven-ini section FILE SECTION\n"
                           "       karven-ini sections FILE\n"
                           "       karven-ini find [-i] [--] PATTERN FILE...\n"
+                          "       karven-ini check FILE\n"
+                          "       karven-ini repair FILE\n"
+                          "       karven-ini info FILE\n"
+                          "       karven-ini listing FILE [SECTION] [--to OUTFILE]\n"
+                          "       karven-ini print FILE [--pdf OUT.pdf]\n"
+                          "       karven-ini scan [-c] [--check-invalid] [--] PATTERN FILE\n"
                           "options, before the subcommand:\n"
                           "  --no-log        change the file without logging the change\n"
                           "  --log PATH      the change log to write (or, for log, to read)\n"
@@ -54,6 +66,7 @@ struct Invocation
     QTextStream& err;
     const AppPaths& paths;
     const LogOptions& log;
+    TextPrinter* printer;
 
     int fail(const QString& message)
     {
@@ -314,8 +327,7 @@ int find(Invocation& c)
             QStringLiteral("find: PATTERN is longer than %1 bytes").arg(MaxSearchPatternLength));
 
     bool matched = false;
-    for (const QString& file : std::as_const(args)) {
-        const FindResult r = findTextInFile(pattern, file, ignoreCase);
+    const auto report = [&](const QString& file, const FindResult& r) {
         if (r.found()) {
             c.out << file << ':' << r.offset << '\n';
             matched = true;
@@ -325,8 +337,181 @@ int find(Invocation& c)
             c.err << findFailureMessage(file, r) << '\n';
             c.err.flush();
         }
-    }
+        return true;
+    };
+    // Many files are searched side by side; the results still come in argument order.
+    if (args.size() == 1)
+        report(args.front(), findTextInFile(pattern, args.front(), ignoreCase));
+    else
+        findTextInFiles(pattern, args, ignoreCase,
+                        [&](qsizetype i, const FindResult& r) { return report(args.at(i), r); });
     return matched ? 0 : 1;
+}
+
+// Long passes report no progress here: nobody waits for events.
+class NoProgress final : public Progress
+{
+public:
+    void begin(qint64) override {}
+    bool step(qint64) override { return true; }
+    void end() override {}
+    void cancel() override {}
+};
+
+// The file the maintenance subcommands work on, made absolute as the editor's command line
+// makes it; a bare name is a file in the settings folder, as for the keyed subcommands.
+QString activePath(const QString& file)
+{
+    return QFileInfo(resolveProfilePath(file)).absoluteFilePath();
+}
+
+// Takes "OPTION VALUE" out of the arguments; false when the option is there without a value
+// or twice.
+bool takeValueOption(QStringList& args, const QString& option, std::optional<QString>& value)
+{
+    const qsizetype at = args.indexOf(option);
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size() || args[at + 1].isEmpty())
+        return false;
+    value = args[at + 1];
+    args.remove(at, 2);
+    return args.indexOf(option) < 0;
+}
+
+// The check's or the repair's memo lines on out, its messages on err, as the editor shows
+// them; 1 when a repair could not be made.
+int checkOrRepair(Invocation& c, bool repair)
+{
+    const QString path = activePath(c.args[0]);
+    if (!QFileInfo(path).isFile())
+        return c.readFailure(c.args[0], Status::failure(systemErrorText(ENOENT)));
+    SectionScan scan;
+    if (Status s = scanSections(path, scan); !s)
+        return c.readFailure(c.args[0], s);
+    CheckRequest request;
+    request.path = path;
+    request.repair = repair;
+    request.logPath = repair ? c.logTarget() : QString();
+    if (repair && c.log.comment)
+        request.comment = c.log.comment->isEmpty() ? QStringLiteral("No Comment") : *c.log.comment;
+    request.now = SystemClock().now();
+    request.sectionEntries = scan.sectionLines.size();
+    request.backupMade = [&c](const QString& backup) {
+        c.err << "Backup file copy " << backup << " Created!\n";
+    };
+    request.backupFailed = [&c](const QString& backup, const QString& reason) {
+        c.err << "Error copying file! " << backup << ": " << reason << "\nRepair aborted!\n";
+    };
+    NoProgress progress;
+    const CheckResult result = runCheckPass(request, progress);
+    for (const QString& line : result.memo)
+        c.out << line << '\n';
+    if (!result.failure.isOk())
+        return c.fail(result.failure.message());
+    return repair && !result.repaired() ? 1 : 0;
+}
+
+int check(Invocation& c)
+{
+    return checkOrRepair(c, false);
+}
+
+int repair(Invocation& c)
+{
+    return checkOrRepair(c, true);
+}
+
+int info(Invocation& c)
+{
+    const QString path = activePath(c.args[0]);
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return c.readFailure(c.args[0], Status::failure(systemErrorText(ENOENT)));
+    SectionScan scan;
+    if (Status s = scanSections(path, scan); !s)
+        return c.readFailure(c.args[0], s);
+    for (const QString& line : fileInfoLines(path, file.size(), file.lastModified(), scan.counts))
+        c.out << line << '\n';
+    return 0;
+}
+
+// A section's listing (its header line as it stands, then its lines with a value), or every
+// section header; on out, or appended to --to OUTFILE.
+int listing(Invocation& c)
+{
+    QStringList args = c.args;
+    std::optional<QString> to;
+    if (!takeValueOption(args, QStringLiteral("--to"), to) || args.isEmpty() || args.size() > 2)
+        return c.badArguments(QStringLiteral("listing: FILE [SECTION] [--to OUTFILE]"));
+    const QString path = activePath(args[0]);
+    if (!QFileInfo(path).isFile())
+        return c.readFailure(args[0], Status::failure(systemErrorText(ENOENT)));
+    IniDocument document;
+    if (Status s = IniDocument::load(path, document); !s)
+        return c.readFailure(args[0], s);
+    SectionScan scan;
+    if (Status s = scanSections(path, scan); !s)
+        return c.readFailure(args[0], s);
+    const QString now = dateTimeText(SystemClock().now());
+    QStringList lines;
+    if (args.size() == 2) {
+        const QString& name = args[1];
+        const auto header = std::find_if(scan.sectionLines.cbegin(), scan.sectionLines.cend(),
+                                         [&name](const QString& line) {
+                                             return sectionNameOfLine(line).trimmed().compare(
+                                                        name.trimmed(), Qt::CaseInsensitive) == 0;
+                                         });
+        if (header == scan.sectionLines.cend() || !document.hasSection(name))
+            return c.fail(args[0] + QStringLiteral(": no section [") + name + u']');
+        lines =
+            sectionListingLines(path, *header, sectionValueLines(document.readSection(name)), now);
+    } else {
+        lines = allSectionsListingLines(path, scan.sectionLines, scan.sectionLines.size(), now);
+    }
+    if (to) {
+        if (Status s = appendLinesToFile(QFileInfo(*to).absoluteFilePath(), lines); !s)
+            return c.fail(QStringLiteral("Unable to write to ") + *to + QStringLiteral(": ") +
+                          s.message());
+        return 0;
+    }
+    for (const QString& line : std::as_const(lines))
+        c.out << line << '\n';
+    return 0;
+}
+
+// Prints the file as the editor's "Print INI file" does, on the printer of the settings (or
+// the system's default), or into --pdf OUT.pdf.
+int print(Invocation& c)
+{
+    QStringList args = c.args;
+    std::optional<QString> pdf;
+    if (!takeValueOption(args, QStringLiteral("--pdf"), pdf) || args.size() != 1)
+        return c.badArguments(QStringLiteral("print: FILE [--pdf OUT.pdf]"));
+    if (!c.printer)
+        return c.fail(QStringLiteral("Printing is not available"));
+    const QString path = activePath(args[0]);
+    if (!QFileInfo(path).isFile())
+        return c.fail(QStringLiteral("No file to print! ") + path);
+    const PrinterChoice printer = pdf ? PrinterChoice{QString(), QFileInfo(*pdf).absoluteFilePath()}
+                                      : readPrinterChoice(c.paths.settingsFile());
+    if (!printer.isSet() && c.printer->printerNames().isEmpty())
+        return c.fail(QStringLiteral("No printer is installed or configured: give --pdf OUT.pdf, "
+                                     "or choose one with the editor's Printer Setup"));
+    NoProgress progress;
+    if (Status s = printTextFile(*c.printer, printer, path, printFileHeader(path), progress); !s)
+        return c.fail(QStringLiteral("Unable to print ") + path + QStringLiteral(": ") +
+                      s.message());
+    return 0;
+}
+
+// The whole-file scan of the scan window, through the same commands.
+int scan(Invocation& c)
+{
+    const std::optional<ScanArguments> parsed = parseScanArguments(c.args);
+    if (!parsed)
+        return c.badArguments(QStringLiteral("scan: [-c] [--check-invalid] PATTERN FILE"));
+    return runScan(*parsed, c.out, c.err, c.paths);
 }
 
 const std::map<QString, Subcommand>& subcommands()
@@ -342,6 +527,12 @@ const std::map<QString, Subcommand>& subcommands()
         {QStringLiteral("section"), {2, 2, section}},
         {QStringLiteral("sections"), {1, 1, sections}},
         {QStringLiteral("find"), {2, std::numeric_limits<int>::max(), find}},
+        {QStringLiteral("check"), {1, 1, check}},
+        {QStringLiteral("repair"), {1, 1, repair}},
+        {QStringLiteral("info"), {1, 1, info}},
+        {QStringLiteral("listing"), {1, 4, listing}},
+        {QStringLiteral("print"), {1, 3, print}},
+        {QStringLiteral("scan"), {2, 5, scan}},
     };
     return table;
 }
@@ -366,8 +557,16 @@ bool takeOptions(QStringList& args, LogOptions& options)
 
 } // namespace
 
+QString subcommandOf(const QStringList& arguments)
+{
+    QStringList args = arguments;
+    LogOptions options;
+    (void)takeOptions(args, options);
+    return args.value(0);
+}
+
 int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                 const AppPaths& paths)
+                 const AppPaths& paths, TextPrinter* printer)
 {
     QStringList args = arguments;
     LogOptions options;
@@ -380,7 +579,7 @@ int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& er
         err << Usage;
         return 2;
     }
-    Invocation invocation{rest, out, err, paths, options};
+    Invocation invocation{rest, out, err, paths, options, printer};
     return it->second.run(invocation);
 }
 

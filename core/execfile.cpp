@@ -11,6 +11,13 @@
 
 namespace karven {
 
+QString shellWord(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
 QStringList splitShellWords(const QString& text, bool* ok)
 {
     enum class Quote

@@ -19,6 +19,9 @@ namespace karven {
 // characters. An unterminated quote gives an empty list and *ok false.
 QStringList splitShellWords(const QString& text, bool* ok = nullptr);
 
+// The text as one word that splitShellWords() gives back unchanged, whatever it holds.
+QString shellWord(const QString& text);
+
 // Starts another program, or opens a document with the program the desktop associates with
 // it. Never through a shell: the parameters are split by splitShellWords() and handed over as
 // the argument list.

@@ -2,26 +2,57 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
-#include <new>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace karven {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KARVEN_SEARCH_X86 1
+#include <immintrin.h>
+#endif
 
-namespace {
+namespace karven {
 
 using Byte = std::uint8_t;
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define KARVEN_FOLD_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define KARVEN_FOLD_CLONES
-#endif
+// What the scan learns about a file as it goes.
+struct ScanState
+{
+    // Which probes the scan tests: 0 to 2 the one of that number alone; after the last one,
+    // the first two together; after those, all three.
+    int stage = 0;
+    int rounds = 0;     // rounds of four vectors in the current stretch of 256
+    int busyRounds = 0; // those among them that had candidates
+};
+
+// The pattern as the scan needs it.
+struct FileSearcher::Needle
+{
+    Byte bytes[MaxSearchPatternLength]; // a to z turned into A to Z when ignoring case
+    qsizetype m = 0;
+    bool ignoreCase = false;
+    // The three positions tested first (fewer distinct ones in a shorter pattern), the
+    // bytes wanted there after or-ing in set (0x20 at a letter when ignoring case, else 0),
+    // and how many positions they are.
+    qsizetype probe[3] = {};
+    Byte want[3] = {};
+    Byte set[3] = {};
+    int distinctProbes = 0;
+    // The scan for the instructions chosen, set by the constructor.
+    qsizetype (*scan)(const Byte*, qsizetype, qsizetype, const FileSearcher::Needle&,
+                      ScanState&) = nullptr;
+};
+
+namespace {
+
+using Needle = FileSearcher::Needle;
 
 enum IoCode
 {
@@ -33,6 +64,223 @@ enum IoCode
     InvalidDrive = 15,
     DiskReadError = 100,
 };
+
+constexpr Byte upper(Byte c)
+{
+    return Byte(c - (Byte(c - 'a') < 26 ? 0x20 : 0));
+}
+
+constexpr bool isUpperLetter(Byte c)
+{
+    return Byte(c - 'A') < 26;
+}
+
+constexpr std::array<Byte, 256> UpperTable = [] {
+    std::array<Byte, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[size_t(c)] = upper(Byte(c));
+    return t;
+}();
+
+// How common each byte is in INI files and other text, on a scale of 0 (never) to 255:
+// the scan tests the pattern's rarest bytes first, so that few windows need a full compare.
+// A guess from English letter frequencies and the shape of INI lines; any order is correct,
+// a good one is fast.
+constexpr std::array<Byte, 256> ByteCommonness = [] {
+    using namespace std::string_view_literals;
+    std::array<Byte, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[size_t(c)] = c < 0x20 ? 8 : c < 0x80 ? 60 : 40; // controls, ASCII punctuation, high
+    const std::string_view byFrequency = "etaoinsrhldcumfpgwybvkxjqz"sv;
+    for (size_t i = 0; i < byFrequency.size(); ++i) {
+        const Byte small = Byte(byFrequency[i]);
+        t[small] = Byte(240 - 5 * i);
+        t[small - 0x20] = Byte(150 - 4 * i);
+    }
+    for (const char c : "0123456789"sv)
+        t[Byte(c)] = 130;
+    for (const char c : " \n="sv)
+        t[Byte(c)] = 250;
+    t['\r'] = 200;
+    t['\t'] = 120;
+    for (const char c : ".,;_-/\\:[]"sv)
+        t[Byte(c)] = 100;
+    return t;
+}();
+
+// The three positions of the pattern whose bytes are rarest, preferring bytes other than
+// those already chosen where the pattern has some; with ignoreCase, a letter counts with
+// both of its cases. A pattern shorter than three bytes repeats a position.
+void chooseProbes(Needle& nd)
+{
+    const auto commonness = [&](qsizetype k) {
+        const Byte c = nd.bytes[k];
+        return nd.ignoreCase && isUpperLetter(c) ? ByteCommonness[c] + ByteCommonness[c | 0x20]
+                                                 : int(ByteCommonness[c]);
+    };
+    const qsizetype distinct = std::min<qsizetype>(nd.m, 3);
+    for (qsizetype n = 0; n < 3; ++n) {
+        if (n >= distinct) {
+            nd.probe[n] = nd.probe[0];
+            continue;
+        }
+        qsizetype best = -1;
+        bool bestIsNew = false;
+        for (qsizetype k = 0; k < nd.m; ++k) {
+            if (std::find(nd.probe, nd.probe + n, k) != nd.probe + n)
+                continue;
+            const bool isNew = std::none_of(
+                nd.probe, nd.probe + n, [&](qsizetype p) { return nd.bytes[p] == nd.bytes[k]; });
+            if (best < 0 || (isNew && !bestIsNew) ||
+                (isNew == bestIsNew && commonness(k) < commonness(best))) {
+                best = k;
+                bestIsNew = isNew;
+            }
+        }
+        nd.probe[n] = best;
+    }
+    for (int n = 0; n < 3; ++n) {
+        const Byte c = nd.bytes[nd.probe[n]];
+        nd.set[n] = nd.ignoreCase && isUpperLetter(c) ? 0x20 : 0;
+        nd.want[n] = c | nd.set[n];
+    }
+    nd.distinctProbes = int(distinct);
+}
+
+template <bool Fold> inline bool matchesAt(const Byte* window, const Needle& nd)
+{
+    if constexpr (Fold) {
+        for (qsizetype k = 0; k < nd.m; ++k) {
+            if (UpperTable[window[k]] != nd.bytes[k])
+                return false;
+        }
+        return true;
+    } else {
+        return std::memcmp(window, nd.bytes, size_t(nd.m)) == 0;
+    }
+}
+
+// Plain C++ vectors of 16 bytes; the compiler turns them into the target's vector
+// instructions, or into scalar code where it has none.
+namespace portable {
+struct Ops
+{
+    typedef Byte Vector __attribute__((vector_size(16)));
+    using Mask = Vector;
+    static constexpr qsizetype Width = 16;
+    static Vector load(const Byte* p)
+    {
+        Vector v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static Vector splat(Byte b) { return Vector{} + b; }
+    static Vector bitOr(Vector a, Vector b) { return a | b; }
+    static Mask equal(Vector a, Vector b) { return Mask(a == b); }
+    static Mask both(Mask a, Mask b) { return a & b; }
+    static Mask either(Mask a, Mask b) { return a | b; }
+    static bool any(Mask m)
+    {
+        std::uint64_t halves[2];
+        std::memcpy(halves, &m, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    }
+    static std::uint64_t bits(Mask m)
+    {
+        std::uint64_t r = 0;
+        for (int i = 0; i < 16; ++i)
+            r |= std::uint64_t(m[i] & 1) << i;
+        return r;
+    }
+};
+#include "filesearchkernel.inc"
+} // namespace portable
+
+#ifdef KARVEN_SEARCH_X86
+namespace sse2 {
+struct Ops
+{
+    using Vector = __m128i;
+    using Mask = __m128i;
+    static constexpr qsizetype Width = 16;
+    static Vector load(const Byte* p)
+    {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    static Vector splat(Byte b) { return _mm_set1_epi8(char(b)); }
+    static Vector bitOr(Vector a, Vector b) { return _mm_or_si128(a, b); }
+    static Mask equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
+    static Mask both(Mask a, Mask b) { return _mm_and_si128(a, b); }
+    static Mask either(Mask a, Mask b) { return _mm_or_si128(a, b); }
+    static bool any(Mask m) { return _mm_movemask_epi8(m) != 0; }
+    static std::uint64_t bits(Mask m) { return std::uint32_t(_mm_movemask_epi8(m)); }
+};
+#include "filesearchkernel.inc"
+} // namespace sse2
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+struct Ops
+{
+    using Vector = __m256i;
+    using Mask = __m256i;
+    static constexpr qsizetype Width = 32;
+    static Vector load(const Byte* p)
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    }
+    static Vector splat(Byte b) { return _mm256_set1_epi8(char(b)); }
+    static Vector bitOr(Vector a, Vector b) { return _mm256_or_si256(a, b); }
+    static Mask equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
+    static Mask both(Mask a, Mask b) { return _mm256_and_si256(a, b); }
+    static Mask either(Mask a, Mask b) { return _mm256_or_si256(a, b); }
+    static bool any(Mask m) { return !_mm256_testz_si256(m, m); }
+    static std::uint64_t bits(Mask m) { return std::uint32_t(_mm256_movemask_epi8(m)); }
+};
+#include "filesearchkernel.inc"
+} // namespace avx2
+#pragma GCC pop_options
+#endif
+
+using ScanFunction = qsizetype (*)(const Byte*, qsizetype, qsizetype, const Needle&, ScanState&);
+
+ScanFunction scanFor(FileSearchOptions::Kernel kernel)
+{
+    using Kernel = FileSearchOptions::Kernel;
+#ifdef KARVEN_SEARCH_X86
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    switch (kernel) {
+    case Kernel::Best:
+        return hasAvx2 ? avx2::scan : sse2::scan;
+    case Kernel::Avx2:
+        return hasAvx2 ? avx2::scan : nullptr;
+    case Kernel::Sse2:
+        return sse2::scan;
+    case Kernel::Portable:
+        return portable::scan;
+    }
+    return nullptr;
+#else
+    return kernel == Kernel::Best || kernel == Kernel::Portable ? portable::scan : nullptr;
+#endif
+}
+
+// The first occurrence among the window starts [from, last] of data, or -1. One-byte
+// patterns without a second case go to memchr, the C library's fastest loop.
+qsizetype findInBuffer(const Byte* data, qsizetype from, qsizetype last, const Needle& nd,
+                       ScanState& state)
+{
+    if (from > last)
+        return -1;
+    if (nd.m == 0)
+        return from;
+    if (nd.m == 1 && nd.set[0] == 0) {
+        const void* at = std::memchr(data + from, nd.bytes[0], size_t(last - from + 1));
+        return at ? static_cast<const Byte*>(at) - data : -1;
+    }
+    return nd.scan(data, from, last, nd, state);
+}
 
 // The folder part of an encoded path ("." for a bare name), to tell a missing file from a
 // missing folder: Linux reports both as ENOENT.
@@ -107,137 +355,8 @@ FindResult ioFailure(int code, int error)
     return r;
 }
 
-// a..z to A..Z in place, every other byte unchanged. The fixed-length inner loop lets the
-// compiler vectorise it at -O2, where a loop of unknown length stays scalar; on x86-64 an
-// AVX2 copy is chosen at load time where the processor has it.
-KARVEN_FOLD_CLONES void foldLetters(Byte* bytes, qsizetype n)
-{
-    constexpr qsizetype Chunk = 64;
-    qsizetype i = 0;
-    for (; i + Chunk <= n; i += Chunk) {
-        Byte* chunk = bytes + i;
-        for (qsizetype j = 0; j < Chunk; ++j)
-            chunk[j] = Byte(chunk[j] - (Byte(chunk[j] - 'a') < 26 ? 0x20 : 0));
-    }
-    for (; i < n; ++i)
-        bytes[i] = Byte(bytes[i] - (Byte(bytes[i] - 'a') < 26 ? 0x20 : 0));
-}
-
-// Whether the window whose last byte is data[pos] holds the pattern, its last byte being
-// known to match: the other bytes are compared backwards from the next to last.
-inline bool windowMatches(const Byte* data, qsizetype pos, const Byte* pattern, qsizetype m)
-{
-    const Byte* d = data + pos - 1;
-    for (qsizetype k = m - 2; k >= 0; --k, --d) {
-        if (pattern[k] != *d)
-            return false;
-    }
-    return true;
-}
-
-// Whether the window ending at data[pos] can hold the pattern, by the pattern's last byte and
-// the one before it. Computed without a branch: the last byte alone matches often (a letter
-// in text), both together seldom, so the one branch on the result is well predicted.
-inline bool candidate(const Byte* data, qsizetype pos, Byte last, Byte prev)
-{
-    return ((data[pos] ^ last) | (data[pos - 1] ^ prev)) == 0;
-}
-
-// Horspool with bounds tests: the window end moves from pos while it is before stop. The
-// index of the first matching window's last byte, or -1. m is at least 2.
-qsizetype horspoolRange(const Byte* data, qsizetype pos, qsizetype stop, const Byte* pattern,
-                        qsizetype m, const Byte* shift)
-{
-    const Byte last = pattern[m - 1];
-    const Byte prev = pattern[m - 2];
-    while (pos < stop) {
-        if (candidate(data, pos, last, prev) && windowMatches(data, pos, pattern, m))
-            return pos;
-        pos += shift[data[pos]];
-    }
-    return -1;
-}
-
-// Horspool over data[0, n): the 0-based start of the first occurrence, or -1; m is at least
-// 2 and n at least m. At each window the data byte under the pattern's last byte is compared
-// first, then the other bytes backwards; after a mismatch the window moves by the shift of
-// that data byte.
-//
-// The chain load byte, load shift, add is what limits a Horspool scan, so the window ends
-// are split into Lanes consecutive ranges scanned side by side: their chains overlap in the
-// processor. Each lane is an ordinary Horspool scan of its range, so it finds its range's
-// first occurrence, and the first lane with one has the block's first occurrence. The lanes
-// take Steps shifts each between bounds tests; once a lane is near its end, or one has found
-// an occurrence, the lanes are finished one after the other with bounds tests. Lanes of the
-// same length over similar text end close together, so the finish is short.
-template <int Lanes, int Steps>
-qsizetype horspoolLanes(const Byte* data, qsizetype n, const Byte* pattern, qsizetype m,
-                        const Byte* shift)
-{
-    const Byte last = pattern[m - 1];
-    const Byte prev = pattern[m - 2];
-    const qsizetype reach = Steps * m; // the farthest one round of steps can move a lane
-
-    const qsizetype windows = n - m + 1;
-    qsizetype pos[Lanes], stop[Lanes];
-    for (int i = 0; i < Lanes; ++i) {
-        pos[i] = m - 1 + windows * i / Lanes;
-        stop[i] = m - 1 + windows * (i + 1) / Lanes;
-    }
-
-    for (;;) {
-        bool nearEnd = false;
-        for (int i = 0; i < Lanes; ++i)
-            nearEnd |= pos[i] + reach >= stop[i];
-        if (nearEnd)
-            break;
-#pragma GCC unroll 8
-        for (int k = 0; k < Steps; ++k) {
-#pragma GCC unroll 8
-            for (int i = 0; i < Lanes; ++i) {
-                if (candidate(data, pos[i], last, prev)) [[unlikely]] {
-                    if (windowMatches(data, pos[i], pattern, m)) {
-                        // The finish stops this lane here and never reaches the later ones.
-                        stop[i] = pos[i] + 1;
-                        goto finish;
-                    }
-                }
-                pos[i] += shift[data[pos[i]]];
-            }
-        }
-    }
-finish:
-    for (int i = 0; i < Lanes; ++i) {
-        const qsizetype at = horspoolRange(data, pos[i], stop[i], pattern, m, shift);
-        if (at >= 0)
-            return at - (m - 1);
-    }
-    return -1;
-}
-
-qsizetype horspool(const Byte* data, qsizetype n, const Byte* pattern, qsizetype m,
-                   const Byte* shift)
-{
-    if (m == 0)
-        return 0;
-    if (n < m)
-        return -1;
-    // With one byte every shift is 1: the scan is a byte search.
-    if (m == 1) {
-        const Byte* at = static_cast<const Byte*>(std::memchr(data, pattern[0], size_t(n)));
-        return at ? at - data : -1;
-    }
-    // Lanes pay off only over ranges much longer than a round of steps.
-    if (n < 64 * m + 1024) {
-        const qsizetype at = horspoolRange(data, m - 1, n, pattern, m, shift);
-        return at < 0 ? -1 : at - (m - 1);
-    }
-    // Four lanes of four steps measured best on the benchmark's text (bench/README.md).
-    return horspoolLanes<4, 4>(data, n, pattern, m, shift);
-}
-
-// Reads until the buffer is full or the end of the file; false on an error (errno set).
-bool readBlock(int fd, Byte* into, qsizetype want, qsizetype& got)
+// Reads until want bytes are in, the end of the file or an error; the error's errno, or 0.
+int readFully(int fd, Byte* into, qsizetype want, qsizetype& got)
 {
     got = 0;
     while (got < want) {
@@ -245,16 +364,167 @@ bool readBlock(int fd, Byte* into, qsizetype want, qsizetype& got)
         if (r < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return errno;
         }
         if (r == 0)
             break;
         got += r;
     }
-    return true;
+    return 0;
 }
 
+// The end of the first block that holds the whole window of m bytes at offset: the file
+// must read without error up to there (or its end) for the window to count. Block k covers
+// [k (B - m), k (B - m) + B).
+qint64 endOfBlockHolding(qint64 offset, qsizetype m, qsizetype blockSize)
+{
+    const qint64 step = blockSize - m;
+    const qint64 k = offset + m <= blockSize ? 0 : (offset + m - blockSize + step - 1) / step;
+    return k * step + blockSize;
+}
+
+// Room before the read position for the bytes kept from the previous read; a multiple of 64
+// so that every read lands on an aligned address.
+constexpr qsizetype KeptRoom = 256;
+static_assert(KeptRoom >= MaxSearchPatternLength && KeptRoom % 64 == 0);
+
 } // namespace
+
+bool searchKernelAvailable(FileSearchOptions::Kernel k)
+{
+    return scanFor(k) != nullptr;
+}
+
+FileSearcher::FileSearcher(QByteArrayView pattern, bool ignoreCase,
+                           const FileSearchOptions& options)
+    : m_needle(std::make_unique<Needle>()), m_options(options)
+{
+    Q_ASSERT(options.blockSize == 0 || options.blockSize > MaxSearchPatternLength);
+    Needle& nd = *m_needle;
+    nd.m = std::min(pattern.size(), MaxSearchPatternLength);
+    nd.ignoreCase = ignoreCase;
+    for (qsizetype k = 0; k < nd.m; ++k) {
+        const Byte c = Byte(pattern[k]);
+        nd.bytes[k] = ignoreCase ? upper(c) : c;
+    }
+    if (nd.m > 0)
+        chooseProbes(nd);
+    nd.scan = scanFor(options.kernel);
+    if (!nd.scan)
+        nd.scan = scanFor(FileSearchOptions::Kernel::Best);
+}
+
+FileSearcher::~FileSearcher() = default;
+
+void FileSearcher::FreeBuffer::operator()(std::uint8_t* p) const
+{
+    std::free(p);
+}
+
+bool FileSearcher::obtainBuffer()
+{
+    if (m_triedStorage)
+        return bool(m_storage);
+    m_triedStorage = true;
+    if (m_options.blockSize == 0)
+        return false;
+    // Large reads cost fewer system calls; with too little memory one block will do.
+    const qsizetype large = m_options.readSize > 0 ? m_options.readSize : 4 * m_options.blockSize;
+    for (const qsizetype size : {large, m_options.blockSize}) {
+        const size_t bytes = size_t(KeptRoom + size + 63) / 64 * 64;
+        m_storage.reset(static_cast<Byte*>(std::aligned_alloc(64, bytes)));
+        if (m_storage) {
+            m_readSize = size;
+            return true;
+        }
+    }
+    return false;
+}
+
+FindResult FileSearcher::search(const QString& fileName, const std::atomic<bool>* stop)
+{
+    // The buffer first: without one the file is not touched.
+    if (!obtainBuffer()) {
+        FindResult none;
+        none.failure = FindResult::Failure::NoMemory;
+        return none;
+    }
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return ioFailure(openErrorCode(error, path), error);
+    }
+    FindResult result = searchDescriptor(fd, stop);
+    // EINTR from close leaves the descriptor closed on Linux: nothing to report.
+    if (::close(fd) != 0 && errno != EINTR && !result.failed()) {
+        const int error = errno;
+        result = ioFailure(closeErrorCode(error), error);
+    }
+    return result;
+}
+
+qsizetype FileSearcher::searchBytes(QByteArrayView bytes) const
+{
+    ScanState state;
+    return findInBuffer(reinterpret_cast<const Byte*>(bytes.data()), 0, bytes.size() - m_needle->m,
+                        *m_needle, state);
+}
+
+FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
+{
+    const Needle& nd = *m_needle;
+    const qsizetype m = nd.m;
+    if (!obtainBuffer()) {
+        FindResult none;
+        none.failure = FindResult::Failure::NoMemory;
+        return none;
+    }
+
+    // Each read lands at readAt; the window starts not yet tested from the read before sit
+    // just in front of it, so the data is [readAt - kept, readAt + got) from file offset
+    // base on. An occurrence found there is the file's first: every earlier window has been
+    // tested.
+    Byte* const readAt = m_storage.get() + KeptRoom;
+    ScanState state;
+    qint64 base = 0;
+    qsizetype kept = 0;
+    for (;;) {
+        qsizetype got = 0;
+        int error = readFully(fd, readAt, m_readSize, got);
+        const Byte* const data = readAt - kept;
+        const qsizetype size = kept + got;
+        const qsizetype at = findInBuffer(data, 0, size - m, nd, state);
+        if (at >= 0) {
+            // Reading block by block, a read error in the block that holds the occurrence
+            // would have come first.
+            const qint64 offset = base + at;
+            const qint64 needed = endOfBlockHolding(offset, m, m_options.blockSize);
+            qint64 readUpTo = base + size;
+            bool atEnd = !error && got < m_readSize;
+            while (!error && !atEnd && readUpTo < needed) {
+                const qsizetype want = qsizetype(std::min<qint64>(m_readSize, needed - readUpTo));
+                qsizetype more = 0;
+                error = readFully(fd, readAt, want, more);
+                readUpTo += more;
+                atEnd = !error && more < want;
+            }
+            if (error && readUpTo < needed)
+                return ioFailure(readErrorCode(error), error);
+            FindResult found;
+            found.offset = offset;
+            return found;
+        }
+        if (error)
+            return ioFailure(readErrorCode(error), error);
+        if (got < m_readSize || (stop && stop->load(std::memory_order_relaxed)))
+            return FindResult{};
+        // The last m - 1 bytes begin the windows not yet tested.
+        kept = std::min(m - 1, size);
+        std::memmove(readAt - kept, data + size - kept, size_t(kept));
+        base += size - kept;
+    }
+}
 
 QString ioErrorText(int code)
 {
@@ -288,79 +558,16 @@ QString ioErrorText(int code)
 
 FindResult findTextInFile(QByteArrayView pattern, const QString& fileName, bool ignoreCase)
 {
-    return findTextInFile(pattern, fileName, ignoreCase, SearchBlockSize);
+    return FileSearcher(pattern, ignoreCase).search(fileName);
 }
 
 FindResult findTextInFile(QByteArrayView pattern, const QString& fileName, bool ignoreCase,
                           qsizetype blockSize)
 {
-    Q_ASSERT(blockSize == 0 || blockSize > MaxSearchPatternLength);
-    const qsizetype m = std::min(pattern.size(), MaxSearchPatternLength);
-
-    std::unique_ptr<Byte[]> buffer;
-    if (blockSize > 0)
-        buffer.reset(new (std::nothrow) Byte[size_t(blockSize)]);
-    if (!buffer) {
-        FindResult r;
-        r.failure = FindResult::Failure::NoMemory;
-        return r;
-    }
-
-    Byte needle[MaxSearchPatternLength];
-    if (m > 0)
-        std::memcpy(needle, pattern.data(), size_t(m));
-    if (ignoreCase)
-        foldLetters(needle, m);
-
-    // Every byte shifts by m, except the bytes at positions 1 to m - 1 (1-based), which shift
-    // by their distance from the last position; a later position overwrites an earlier one.
-    Byte shift[256];
-    std::memset(shift, int(m), sizeof shift);
-    for (qsizetype j = 0; j + 1 < m; ++j)
-        shift[needle[j]] = Byte(m - 1 - j);
-
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        return ioFailure(openErrorCode(error, path), error);
-    }
-
-    // The buffer always holds the file's bytes from blockStart on. After a full block its
-    // last m bytes move to the front and the next read appends to them: the blocks overlap
-    // by m bytes exactly as if the file position had been moved back by m.
-    Byte* const data = buffer.get();
-    FindResult result;
-    qint64 blockStart = 0;
-    qsizetype kept = 0;
-    for (;;) {
-        qsizetype got = 0;
-        if (!readBlock(fd, data + kept, blockSize - kept, got)) {
-            const int error = errno;
-            result = ioFailure(readErrorCode(error), error);
-            break;
-        }
-        if (ignoreCase)
-            foldLetters(data + kept, got);
-        const qsizetype n = kept + got;
-        const qsizetype at = horspool(data, n, needle, m, shift);
-        if (at >= 0) {
-            result.offset = blockStart + at;
-            break;
-        }
-        if (n < blockSize)
-            break; // the end of the file
-        std::memmove(data, data + n - m, size_t(m));
-        blockStart += n - m;
-        kept = m;
-    }
-
-    // EINTR from close leaves the descriptor closed on Linux: nothing to report.
-    if (::close(fd) != 0 && errno != EINTR && !result.failed()) {
-        const int error = errno;
-        result = ioFailure(closeErrorCode(error), error);
-    }
-    return result;
+    FileSearchOptions options;
+    options.blockSize = blockSize;
+    options.readSize = blockSize;
+    return FileSearcher(pattern, ignoreCase, options).search(fileName);
 }
 
 QString findFailureMessage(const QString& fileName, const FindResult& result)

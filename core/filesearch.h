@@ -2,6 +2,9 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 
 namespace karven {
 
@@ -23,6 +26,8 @@ struct FindResult
 
     bool found() const { return offset >= 0; }
     bool failed() const { return failure != Failure::None; }
+
+    friend bool operator==(const FindResult&, const FindResult&) = default;
 };
 
 // Codes of Linux errors that have no entry in the table: this base plus errno. Their text
@@ -32,7 +37,7 @@ inline constexpr int UnmappedIoError = 1000;
 // The longest pattern the engine searches for; longer ones are cut to this many bytes.
 inline constexpr qsizetype MaxSearchPatternLength = 255;
 
-// The size of the search buffer, and so of every read.
+// The size of the search blocks: a read error fails the block it falls in as a whole.
 inline constexpr qsizetype SearchBlockSize = 64512;
 
 // The error texts of the failure box, by code: 2 "File not found", 3 "Path not found",
@@ -41,7 +46,32 @@ inline constexpr qsizetype SearchBlockSize = 64512;
 // not assigned", 103 "File not open"; any other code gives an empty text.
 QString ioErrorText(int code);
 
-// Tells whether the file contains the pattern and where its first occurrence starts.
+// For tests and measurements: the engine's sizes and the instructions its scan uses. Every
+// choice gives the same results.
+struct FileSearchOptions
+{
+    enum class Kernel
+    {
+        Best,     // AVX2 where the processor has it, else SSE2 on x86-64, else Portable
+        Portable, // plain C++ that the compiler vectorises
+        Sse2,     // x86-64 only
+        Avx2,     // x86-64 with AVX2 only
+    };
+
+    // 0 behaves as when no buffer could be obtained; otherwise more than
+    // MaxSearchPatternLength.
+    qsizetype blockSize = SearchBlockSize;
+    // Bytes asked for by each read; 0 is four blocks. At least blockSize.
+    qsizetype readSize = 0;
+    Kernel kernel = Kernel::Best;
+};
+
+// Whether the processor runs FileSearchOptions::Kernel k; a FileSearcher given one it does
+// not run uses Best.
+bool searchKernelAvailable(FileSearchOptions::Kernel k);
+
+// Searches files for one pattern, one file at a time, reusing its buffer from file to file.
+// Each object owns all of its state: use one per thread.
 //
 // The pattern is raw bytes compared with the file's raw bytes; a pattern typed as text is
 // encoded as UTF-8 by the caller. Only its first MaxSearchPatternLength bytes count. An empty
@@ -49,10 +79,10 @@ QString ioErrorText(int code);
 // ignoreCase, the letters a to z match A to Z on both sides; every other byte (accented
 // letters, bytes above 127) matches only itself.
 //
-// The file name is a path, absolute or relative to the current folder. The file is read in
-// blocks of SearchBlockSize bytes; consecutive full blocks overlap by the pattern's length so
-// that an occurrence across a block boundary is found. Offsets are 64-bit: files over 2 GiB
-// work.
+// A file is read from its start in blocks of blockSize bytes, consecutive blocks overlapping
+// by the pattern's length; the result is the first occurrence in the blocks read before the
+// end of the file or the first read error, whatever the size of the reads. An occurrence
+// across a block boundary is found. Offsets are 64-bit: files over 2 GiB work.
 //
 // Linux errors map onto the table's codes as follows. Opening: ENOENT is 2 when the file's
 // folder exists and 3 when it does not; ENOTDIR, ENAMETOOLONG and ELOOP are 3; EMFILE and
@@ -60,14 +90,51 @@ QString ioErrorText(int code);
 // folder given as the file is refused like a file that cannot be read), EBADF is 6, every
 // other error is 100. Closing: EBADF is 6, EIO is 100. Anything else is UnmappedIoError plus
 // errno.
-//
-// Each call owns its buffer, shift table and counters, so calls on several threads, or one
-// nested in another through the event loop, never disturb each other.
+class FileSearcher
+{
+public:
+    FileSearcher(QByteArrayView pattern, bool ignoreCase, const FileSearchOptions& options = {});
+    ~FileSearcher();
+    FileSearcher(const FileSearcher&) = delete;
+    FileSearcher& operator=(const FileSearcher&) = delete;
+
+    // The file name is a path, absolute or relative to the current folder. When stop becomes
+    // true the search ends at its next read and reports no occurrence.
+    [[nodiscard]] FindResult search(const QString& fileName,
+                                    const std::atomic<bool>* stop = nullptr);
+
+    // The same over a descriptor the caller opened, read from its current position to its
+    // end; the caller closes it.
+    [[nodiscard]] FindResult searchDescriptor(int fd, const std::atomic<bool>* stop = nullptr);
+
+    // The first occurrence in bytes already in memory, or -1.
+    [[nodiscard]] qsizetype searchBytes(QByteArrayView bytes) const;
+
+    struct Needle; // the pattern prepared for the scan, in filesearch.cpp
+
+private:
+    struct FreeBuffer
+    {
+        void operator()(std::uint8_t* p) const;
+    };
+
+    bool obtainBuffer();
+
+    std::unique_ptr<Needle> m_needle;
+    FileSearchOptions m_options;
+    std::unique_ptr<std::uint8_t, FreeBuffer> m_storage; // obtained by the first search
+    bool m_triedStorage = false;
+    qsizetype m_readSize = 0;
+};
+
+// One search of one file (see FileSearcher), with its own buffer, released at the end.
+// Calls on several threads, or one nested in another through the event loop, never disturb
+// each other.
 [[nodiscard]] FindResult findTextInFile(QByteArrayView pattern, const QString& fileName,
                                         bool ignoreCase);
 
-// The same with another buffer size, for tests and measurements. blockSize is 0 (behaves as
-// when no buffer could be obtained) or more than MaxSearchPatternLength.
+// The same with another block size, which is then also the size of each read. blockSize is 0
+// (behaves as when no buffer could be obtained) or more than MaxSearchPatternLength.
 [[nodiscard]] FindResult findTextInFile(QByteArrayView pattern, const QString& fileName,
                                         bool ignoreCase, qsizetype blockSize);
 

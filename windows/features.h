@@ -31,23 +31,22 @@ constexpr bool isBuilt(Feature feature)
 {
     switch (feature) {
     case Feature::Core:
-        return true;
-    case Feature::SingleFileScan:
-    case Feature::MultiFileSearch:
-    case Feature::InFileSearch:
-    case Feature::WholeFileScan:
     case Feature::Mail:
+    case Feature::Preferences:
+    case Feature::SystemInfo:
+    case Feature::Calendar:
     case Feature::Check:
     case Feature::Repair:
     case Feature::DeleteFile:
     case Feature::Printing:
     case Feature::PrinterSetup:
-    case Feature::Preferences:
-    case Feature::ResultList:
     case Feature::FileInfo:
-    case Feature::SystemInfo:
-    case Feature::Calendar:
-        return false;
+    case Feature::InFileSearch:
+    case Feature::WholeFileScan:
+    case Feature::SingleFileScan:
+    case Feature::MultiFileSearch:
+    case Feature::ResultList:
+        return true;
     }
     return false;
 }

@@ -52,6 +52,8 @@ bool QtProgress::step(qint64 done)
     const qint64 now = m_clock();
     if (now - m_lastKeepAlive >= KeepAliveMs) {
         m_lastKeepAlive = now;
+        if (m_beforeKeepAlive)
+            m_beforeKeepAlive();
         // Loops begun by what runs here have ended when it returns.
         QCoreApplication::processEvents();
     }

@@ -24,6 +24,9 @@ public:
     ~QtProgress() override;
 
     void setBar(QProgressBar* bar) { m_bar = bar; }
+    // Runs just before pending events are let run, so that the windows show the loop's
+    // state when they repaint.
+    void setBeforeKeepAlive(std::function<void()> hook) { m_beforeKeepAlive = std::move(hook); }
 
     void begin(qint64 steps) override;
     bool step(qint64 done) override;
@@ -33,6 +36,7 @@ public:
 private:
     Clock m_clock;
     QPointer<QProgressBar> m_bar;
+    std::function<void()> m_beforeKeepAlive;
     qint64 m_lastKeepAlive = 0;
     qint64 m_outerSteps = 0;
     QList<bool> m_cancelled; // per running loop, innermost last

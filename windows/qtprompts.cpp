@@ -2,13 +2,18 @@
 
 #include "dialog.h"
 #include "logcomnt.h"
+#include "print/qtprinter.h"
 #include "qtfont.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace karven {
@@ -184,7 +189,7 @@ std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
     while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
         const QString name = dialog->selectedFiles().front();
         const QFileInfo info(name);
-        if (info.exists() && !info.isWritable()) {
+        if (info.exists() && !info.isWritable() && !request.allowReadOnly) {
             QMessageBox::warning(dialog.get(), request.title,
                                  name + QStringLiteral("\nThis file is read-only.\n"
                                                        "Use a different file name."));
@@ -237,6 +242,25 @@ InputReply QtPrompts::input(const InputRequest& request)
         reply = InputReply{m_input->name(), m_input->value()};
     }
     return reply;
+}
+
+std::optional<PrinterChoice> QtPrompts::printerSetup(const PrinterChoice& current)
+{
+    const PromptScope scope(*this);
+    QPrinter printer(QPrinter::HighResolution);
+    // A printer that is no longer installed: the dialog opens on the default one.
+    (void)configurePrinter(current, printer);
+    QPrintDialog dialog(&printer, m_main);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // It chooses the printer; nothing is printed when it closes.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return choiceOf(printer);
 }
 
 CommentReply QtPrompts::comment()

@@ -34,6 +34,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec& current) override;
     InputReply input(const InputRequest& request) override;
     CommentReply comment() override;
+    std::optional<PrinterChoice> printerSetup(const PrinterChoice& current) override;
 
 private:
     class PromptScope;

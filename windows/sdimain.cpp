@@ -76,6 +76,7 @@ TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     wireLists();
     m_watcher = new ActiveFileWatcher(this);
     connect(m_watcher, &ActiveFileWatcher::changed, this, &TKarven::followFileOnDisk);
+    wireSearches();
     refresh();
 }
 
@@ -233,7 +234,8 @@ void TKarven::wireLists()
 
 void TKarven::sectionPopup(QPoint globalPos)
 {
-    const SectionPopupRules rules = sectionPopupRules(m_state, false);
+    const SectionPopupRules rules =
+        sectionPopupRules(m_state, m_commands.searches.results.hasFiles());
     m_actions.sectionsErase->setVisible(rules.eraseSection);
     m_actions.sectionsSort->setVisible(rules.sortSections);
     m_actions.sectionsStringSearch->setVisible(rules.stringSearch);
@@ -244,7 +246,8 @@ void TKarven::sectionPopup(QPoint globalPos)
 
 void TKarven::parameterPopup(QPoint globalPos)
 {
-    const ParameterPopupRules rules = parameterPopupRules(m_state, false);
+    const ParameterPopupRules rules =
+        parameterPopupRules(m_state, m_commands.searches.results.hasFiles());
     m_actions.parametersToggleValue->setVisible(rules.toggleValue);
     m_actions.parametersDelete->setVisible(rules.deleteParameter);
     m_actions.parametersSort->setVisible(rules.sortParameters);
@@ -311,7 +314,10 @@ void TKarven::showAbout()
 
 void TKarven::formCreate(const QStringList& arguments)
 {
-    run([&] { m_commands.startup.formCreate(arguments); });
+    run([&] {
+        m_commands.startup.formCreate(arguments);
+        m_commands.print.readSettings();
+    });
     applyWindowSettings();
     refresh();
 }
@@ -409,8 +415,12 @@ void TKarven::refresh()
     m_actions.logErrors->setChecked(m_commands.view.logErrors());
     m_actions.showReport->setChecked(view.memoVisible);
     const QString memoText = view.memo.join(u'\n');
-    if (m_controls.report->toPlainText() != memoText)
+    if (const QString shown = m_controls.report->toPlainText(); shown != memoText) {
         m_controls.report->setPlainText(memoText);
+        // A report that grew shows its new last lines, as a report being written does.
+        if (memoText.startsWith(shown))
+            m_controls.report->moveCursor(QTextCursor::End);
+    }
     m_controls.report->setVisible(view.memoVisible);
     m_controls.parameterList->setVisible(!view.memoVisible);
 

@@ -23,6 +23,7 @@ namespace karven {
 class ActiveFileWatcher;
 class KarvenListBox;
 class TAboutBox;
+class TfrmFileList;
 class HelpViewer;
 
 // The main window's controls. Each carries its design name as objectName (in the comments),
@@ -176,6 +177,9 @@ public:
 
     void setAboutBox(TAboutBox* about) { m_about = about; }
     void setHelpViewer(HelpViewer* help) { m_help = help; }
+    // The result window of the multi-file search, which lives for the whole session.
+    void setResultList(TfrmFileList* list) { m_resultList = list; }
+    void showResultList();
 
     // Runs the start-up steps and applies the settings they read.
     void formCreate(const QStringList& arguments);
@@ -226,6 +230,7 @@ private:
     void buildToolBar();
     void buildPopups();
     void wireLists();
+    void wireSearches(); // sdimainsearch.cpp
 
     void applyWindowSettings();
     bool enabledBy(Feature feature, EnabledWhen when) const;
@@ -244,6 +249,10 @@ private:
     void showHelp(int context);
     void helpForFocus();
     void showAbout();
+    // The accessories: each use opens a window of its own (sdimaintools.cpp).
+    void openPreferences();
+    void openSystemInfo();
+    void openCalendar();
 
     // The lists follow the active file when another program changed it; never in the
     // middle of a command (a prompt's event loop), but when it ends.
@@ -260,6 +269,7 @@ private:
     MainState& m_state;
     TAboutBox* m_about = nullptr;
     HelpViewer* m_help = nullptr;
+    TfrmFileList* m_resultList = nullptr;
     MainControls m_controls;
     MainActions m_actions;
     MainButtons m_buttons;

@@ -1,5 +1,6 @@
 #include "hints.h"
 #include "listbox.h"
+#include "printscreen.h"
 #include "sdimain.h"
 
 #include <QApplication>
@@ -227,6 +228,24 @@ void TKarven::buildActions()
         connect(showLog, &QAction::triggered, this, &TKarven::showLogRequested);
     on(a.parametersToggleValue, [&c] { c.edit.toggleValue(); });
     on(a.reportClear, [&c] { c.view.clearMemo(); });
+    on(a.sendFile, [&c] { c.mail.sendCurrentFile(); });
+    on(a.preferences, [this] { openPreferences(); });
+    on(a.systemInfo, [this] { openSystemInfo(); });
+    on(a.calendar, [this] { openCalendar(); });
+    // Check, repair, file information, deletion and printing.
+    on(a.checkFile, [&c] { c.maintenance.checkFile(); });
+    on(a.repairFile, [&c] { c.maintenance.fixFile(); });
+    on(a.deleteFile, [&c] { c.maintenance.deleteFile(); });
+    on(a.fileInfo, [&c] { c.maintenance.fileInfo(); });
+    on(a.printSectionContents, [&c] { c.listings.printSectionContents(); });
+    on(a.printAllSections, [&c] { c.listings.printAllSections(); });
+    on(a.printFile, [&c] { c.print.printFile(); });
+    on(a.printLog, [&c] { c.print.printLog(); });
+    on(a.printScreen, [this, &c] {
+        c.print.printScreen([this](const PrinterChoice& p) { return printActiveWindow(p, this); });
+    });
+    on(a.printerSetup, [&c] { c.print.printerSetup(); });
+    on(a.reportPrint, [&c] { c.print.printReport(); });
     // The popup entries act like the menu items and hidden buttons they stand for.
     connect(a.sectionsSort, &QAction::triggered, a.sortSections, &QAction::trigger);
     connect(a.parametersSort, &QAction::triggered, a.sortParameters, &QAction::trigger);
@@ -406,7 +425,7 @@ void TKarven::buildToolBar()
          u"SpeedButton11"_s,
          450,
          u"Send file|Mail current file to someone"_s,
-         a.sendFile,
+         nullptr, // runs the command itself: the menu item is off without a file
          F::Mail,
          E::Always,
          {},
@@ -458,6 +477,8 @@ void TKarven::buildToolBar()
             [this] { run([this] { m_commands.edit.post(); }); });
     connect(m_buttons.customProgram, &QToolButton::clicked, this,
             [this] { run([this] { m_commands.launch.customProgram(); }); });
+    connect(m_buttons.sendFile, &QToolButton::clicked, this,
+            [this] { run([this] { m_commands.mail.sendCurrentFile(); }); });
 
     // The section and parameter panels' hidden buttons carry the add and remove commands;
     // the popup entries click them.

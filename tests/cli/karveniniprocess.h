@@ -17,13 +17,16 @@ struct ProgramRun
 };
 
 // Runs the real karven-ini, with the settings folder at config/karven inside the temp folder;
-// workingFolder empty: the test's own.
+// workingFolder empty: the test's own. extraEnvironment: NAME=VALUE entries to add.
 inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
-                            const QString& workingFolder = QString())
+                            const QString& workingFolder = QString(),
+                            const QStringList& extraEnvironment = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    for (const QString& entry : extraEnvironment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     p.setProcessEnvironment(env);
     if (!workingFolder.isEmpty())
         p.setWorkingDirectory(workingFolder);

@@ -1,5 +1,6 @@
 #include "support/testing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 using karven::test::TempDir;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -18,41 +20,56 @@ struct FindRun
     QByteArray err;
 };
 
-// Runs "karven-ini find ARGS" in the given folder, with the settings folder inside the temp
-// folder; a wrapper program, when given, runs it.
-FindRun find(const TempDir& dir, const QStringList& args, const QString& workDir = QString(),
-             QStringList wrapper = {})
+struct FindOptions
+{
+    QString workDir;     // default: the temp folder
+    QStringList wrapper; // a program that runs karven-ini
+    bool merged = false; // stderr into out, in the order written
+};
+
+// Runs "karven-ini find ARGS" with the settings folder inside the temp folder.
+FindRun find(const TempDir& dir, const QStringList& args, const FindOptions& options = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(u"XDG_CONFIG_HOME"_s, dir.file(u"config"_s));
     p.setProcessEnvironment(env);
-    p.setWorkingDirectory(workDir.isEmpty() ? dir.path() : workDir);
-    QStringList command = wrapper;
-    command << QStringLiteral(KARVEN_INI_PROGRAM) << QStringLiteral("find") << args;
+    p.setWorkingDirectory(options.workDir.isEmpty() ? dir.path() : options.workDir);
+    if (options.merged)
+        p.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList command = options.wrapper;
+    command << QStringLiteral(KARVEN_INI_PROGRAM) << u"find"_s << args;
     p.start(command.takeFirst(), command);
-    p.waitForFinished(30000);
+    p.waitForFinished(60000);
     return FindRun{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                   p.readAllStandardOutput(), p.readAllStandardError()};
+                   p.readAllStandardOutput(),
+                   options.merged ? QByteArray() : p.readAllStandardError()};
+}
+
+FindOptions mergedOutput()
+{
+    FindOptions options;
+    options.merged = true;
+    return options;
 }
 
 TEST(KarvenIniFind, PrintsEachMatchingFileWithItsOffset)
 {
     TempDir dir;
-    const QString a = dir.write(QStringLiteral("a.ini"), "[Colors]\nBorder=12\n");
-    const QString b = dir.write(QStringLiteral("b.ini"), "[Colors]\nShadow=8\n");
-    const QString c = dir.write(QStringLiteral("c.ini"), "; x\nBORDER=1\n");
+    const QString a = dir.write(u"a.ini"_s, "[Colors]\nBorder=12\n"_ba);
+    const QString b = dir.write(u"b.ini"_s, "[Colors]\nShadow=8\n"_ba);
+    const QString c = dir.write(u"c.ini"_s, "; x\nBORDER=1\n"_ba);
 
-    const FindRun exact = find(dir, {"Border", a, b, c});
+    const FindRun exact = find(dir, {u"Border"_s, a, b, c});
     EXPECT_EQ(exact.status, 0);
-    EXPECT_EQ(exact.out, (a + QStringLiteral(":9\n")).toUtf8());
+    EXPECT_EQ(exact.out, (a + u":9\n"_s).toUtf8());
     EXPECT_EQ(exact.err, QByteArray());
 
-    const FindRun folded = find(dir, {"-i", "border", a, b, c});
+    const FindRun folded = find(dir, {u"-i"_s, u"border"_s, a, b, c});
     EXPECT_EQ(folded.status, 0);
-    EXPECT_EQ(folded.out, (a + QStringLiteral(":9\n") + c + QStringLiteral(":4\n")).toUtf8());
+    EXPECT_EQ(folded.out, (a + u":9\n"_s + c + u":4\n"_s).toUtf8());
 
-    const FindRun none = find(dir, {"-i", "margin", a, b, c});
+    const FindRun none = find(dir, {u"-i"_s, u"margin"_s, a, b, c});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, QByteArray());
     EXPECT_EQ(none.err, QByteArray());
@@ -62,72 +79,124 @@ TEST(KarvenIniFind, BareNameIsAFileInTheCurrentFolder)
 {
     // Unlike the keyed subcommands, which take a bare name from the settings folder.
     TempDir dir;
-    dir.write(QStringLiteral("config/karven/KARVEN.INI"), "[Session]\nToolBar=True\n");
-    dir.write(QStringLiteral("work/KARVEN.INI"), "[Session]\nStatusBar=True\nToolBar=False\n");
-    const FindRun r = find(dir, {"ToolBar=", "KARVEN.INI"}, dir.file(QStringLiteral("work")));
+    dir.write(u"config/karven/KARVEN.INI"_s, "[Session]\nToolBar=True\n"_ba);
+    dir.write(u"work/KARVEN.INI"_s, "[Session]\nStatusBar=True\nToolBar=False\n"_ba);
+    FindOptions inWork;
+    inWork.workDir = dir.file(u"work"_s);
+    const FindRun r = find(dir, {u"ToolBar="_s, u"KARVEN.INI"_s}, inWork);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "KARVEN.INI:25\n");
+    EXPECT_EQ(r.out, "KARVEN.INI:25\n"_ba);
 }
 
 TEST(KarvenIniFind, UnreadableFileIsReportedAndTheSearchGoesOn)
 {
     TempDir dir;
-    const QString a = dir.write(QStringLiteral("a.ini"), "x=1\n");
-    const QString missing = dir.file(QStringLiteral("Missing.ini"));
-    const QString b = dir.write(QStringLiteral("b.ini"), "x=1\n");
-    const FindRun r = find(dir, {"x=", a, missing, dir.path(), b});
+    const QString a = dir.write(u"a.ini"_s, "x=1\n"_ba);
+    const QString missing = dir.file(u"Missing.ini"_s);
+    const QString b = dir.write(u"b.ini"_s, "x=1\n"_ba);
+    const FindRun r = find(dir, {u"x="_s, a, missing, dir.path(), b});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, (a + QStringLiteral(":0\n") + b + QStringLiteral(":0\n")).toUtf8());
-    EXPECT_EQ(r.err, (QStringLiteral("Cannot scan ") + missing.toUpper() +
-                      QStringLiteral(".\nFile not found.\nCannot scan ") + dir.path().toUpper() +
-                      QStringLiteral(".\nFile access denied.\n"))
-                         .toUtf8());
+    EXPECT_EQ(r.out, (a + u":0\n"_s + b + u":0\n"_s).toUtf8());
+    EXPECT_EQ(r.err,
+              (u"Cannot scan "_s + missing.toUpper() + u".\nFile not found.\nCannot scan "_s +
+               dir.path().toUpper() + u".\nFile access denied.\n"_s)
+                  .toUtf8());
 
-    const FindRun allFailed = find(dir, {"x=", missing});
+    const FindRun allFailed = find(dir, {u"x="_s, missing});
     EXPECT_EQ(allFailed.status, 1);
     EXPECT_EQ(allFailed.out, QByteArray());
+}
+
+TEST(KarvenIniFind, ManyFilesComeOutInArgumentOrder)
+{
+    // Many files are searched side by side. A large file first and files of every kind after
+    // it: results and messages still come in argument order, interleaved as they would be
+    // one file after the other.
+    TempDir dir;
+    QStringList files;
+    QString expected;
+    const qsizetype bigSize = 16 << 20;
+    QByteArray big(bigSize, '.');
+    big.replace(bigSize - 6, 6, "NEEDLE"_ba);
+    files << dir.write(u"big.ini"_s, big);
+    expected += files.back() + u":%1\n"_s.arg(bigSize - 6);
+    for (int i = 0; i < 200; ++i) {
+        const QString name = u"f%1.ini"_s.arg(i);
+        switch (i % 5) {
+        case 0:
+            files << dir.write(name, QByteArray(i, ';') + "x=Needle\n"_ba);
+            expected += files.back() + u":%1\n"_s.arg(i + 2);
+            break;
+        case 1:
+            files << dir.write(name, "x=needl\n"_ba);
+            break;
+        case 2:
+            files << dir.file(name);
+            expected += u"Cannot scan "_s + files.back().toUpper() + u".\nFile not found.\n"_s;
+            break;
+        case 3:
+            QDir(dir.path()).mkdir(name);
+            files << dir.file(name);
+            expected += u"Cannot scan "_s + files.back().toUpper() + u".\nFile access denied.\n"_s;
+            break;
+        default:
+            files << files[1] + u"/"_s + name;
+            expected += u"Cannot scan "_s + files.back().toUpper() + u".\nPath not found.\n"_s;
+            break;
+        }
+    }
+    const FindRun merged = find(dir, QStringList{u"-i"_s, u"needle"_s} + files, mergedOutput());
+    EXPECT_EQ(merged.status, 0);
+    EXPECT_EQ(QString::fromUtf8(merged.out), expected);
+
+    // The same as searching each file on its own.
+    const QStringList first = files.mid(0, 11);
+    QByteArray oneByOne;
+    for (const QString& file : first)
+        oneByOne += find(dir, {u"-i"_s, u"needle"_s, file}, mergedOutput()).out;
+    EXPECT_EQ(find(dir, QStringList{u"-i"_s, u"needle"_s} + first, mergedOutput()).out, oneByOne);
 }
 
 TEST(KarvenIniFind, FileWithoutReadPermissionIsAccessDenied)
 {
     // As root, the program runs as the unprivileged user "nobody" so that the mode counts.
-    QStringList wrapper;
+    FindOptions options;
+    options.workDir = u"/"_s;
     if (::geteuid() == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
         ASSERT_FALSE(setpriv.isEmpty()) << "setpriv (util-linux) runs the program as a plain user";
-        wrapper = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        options.wrapper = {setpriv, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                           u"--"_s};
     }
     TempDir dir;
-    const QString file = dir.write(QStringLiteral("locked.ini"), "x=1\n");
+    const QString file = dir.write(u"locked.ini"_s, "x=1\n"_ba);
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
     // The folder may be entered by anyone; only the file is closed.
     ASSERT_TRUE(QFile::setPermissions(
         dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                         QFileDevice::ExeGroup | QFileDevice::ExeOther));
-    const FindRun r = find(dir, {"x", file}, QStringLiteral("/"), wrapper);
+    const FindRun r = find(dir, {u"x"_s, file}, options);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, (QStringLiteral("Cannot scan ") + file.toUpper() +
-                      QStringLiteral(".\nFile access denied.\n"))
-                         .toUtf8());
+    EXPECT_EQ(r.err, (u"Cannot scan "_s + file.toUpper() + u".\nFile access denied.\n"_s).toUtf8());
 }
 
 TEST(KarvenIniFind, PatternStartingWithADashAfterTheDoubleDash)
 {
     TempDir dir;
-    const QString a = dir.write(QStringLiteral("a.ini"), "Opts=-i -x\n");
-    const FindRun r = find(dir, {"--", "-x", a});
+    const QString a = dir.write(u"a.ini"_s, "Opts=-i -x\n"_ba);
+    const FindRun r = find(dir, {u"--"_s, u"-x"_s, a});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, (a + QStringLiteral(":8\n")).toUtf8());
+    EXPECT_EQ(r.out, (a + u":8\n"_s).toUtf8());
 }
 
 TEST(KarvenIniFind, BadArgumentsExitTwoWithUsage)
 {
     TempDir dir;
-    const QString a = dir.write(QStringLiteral("a.ini"), "x\n");
+    const QString a = dir.write(u"a.ini"_s, "x\n"_ba);
     const QString tooLong = QString(256, u'x');
     for (const QStringList& args :
-         {QStringList{}, QStringList{"x"}, QStringList{"-i", "x"}, QStringList{"-q", "x", a},
-          QStringList{"--", "x"}, QStringList{tooLong, a}}) {
+         {QStringList{}, QStringList{u"x"_s}, QStringList{u"-i"_s, u"x"_s},
+          QStringList{u"-q"_s, u"x"_s, a}, QStringList{u"--"_s, u"x"_s}, QStringList{tooLong, a}}) {
         const FindRun r = find(dir, args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains("usage: karven-ini")) << r.err.toStdString();

@@ -8,6 +8,7 @@
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "support/recordingprinter.h"
 #include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
@@ -49,7 +50,7 @@ protected:
         paths.programFile = dir.file(QStringLiteral("bin/karven"));
         paths.settingsFolder = dir.file(QStringLiteral("config/karven"));
         writeBytes(paths.programFile, "");
-        commands.emplace(prompts, progress, paths, clock);
+        commands.emplace(prompts, progress, printer, paths, clock);
     }
 
     void TearDown() override { EXPECT_EQ(prompts.problems(), QStringList()); }
@@ -58,7 +59,7 @@ protected:
     KarvenCommands& c() { return *commands; }
 
     // A second start over the same folders, as after a restart of the program.
-    void restart() { commands.emplace(prompts, progress, paths, clock); }
+    void restart() { commands.emplace(prompts, progress, printer, paths, clock); }
 
     QString settingsFile() const { return paths.settingsFile(); }
     QString programFolder() const { return paths.programFolder(); }
@@ -92,6 +93,7 @@ protected:
     FixedClock clock{fixedNow()};
     ScriptedPrompts prompts;
     ScriptedProgress progress;
+    RecordingPrinter printer;
     std::optional<KarvenCommands> commands;
 };
 

@@ -43,7 +43,7 @@ AppPaths tempPaths(const TempDir& dir)
 } // namespace
 
 EditTest::EditTest()
-    : paths(tempPaths(dir)), clock(at(10, 40, 0)), k(prompts, progress, paths, clock),
+    : paths(tempPaths(dir)), clock(at(10, 40, 0)), k(prompts, progress, printer, paths, clock),
       state(k.state), logPath(dir.file(QStringLiteral("karven.log"))),
       errorLogPath(dir.file(QStringLiteral("KARVEN.ERR")))
 {

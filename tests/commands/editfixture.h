@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/karvencommands.h"
+#include "support/recordingprinter.h"
 #include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
@@ -14,6 +15,7 @@
 namespace karven::edittest {
 
 using karven::test::readBytes;
+using karven::test::RecordingPrinter;
 using karven::test::ScriptedProgress;
 using karven::test::TempDir;
 using karven::test::writeBytes;
@@ -66,6 +68,7 @@ protected:
     FixedClock clock;
     EditPrompts prompts;
     ScriptedProgress progress;
+    RecordingPrinter printer;
     KarvenCommands k;
     MainState& state;
     QString logPath;

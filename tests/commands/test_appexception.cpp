@@ -1,6 +1,7 @@
 #include "commands/appexception.h"
 #include "commands/karvencommands.h"
 #include "core/clock.h"
+#include "support/recordingprinter.h"
 #include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
@@ -34,6 +35,7 @@ protected:
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(10, 42, 7))};
     ScriptedPrompts prompts;
     karven::test::ScriptedProgress progress;
+    karven::test::RecordingPrinter printer;
     AppException logger{prompts, clock};
 };
 
@@ -125,7 +127,7 @@ TEST_F(AppExceptionTest, ErrorThatCannotBeLoggedIsShown)
 TEST_F(AppExceptionTest, LogErrorsCommandTogglesShowing)
 {
     const AppPaths paths{dir.file(QStringLiteral("karven")), dir.path()};
-    KarvenCommands commands(prompts, progress, paths, clock);
+    KarvenCommands commands(prompts, progress, printer, paths, clock);
 
     EXPECT_FALSE(commands.view.logErrors());
     commands.view.toggleLogErrors();

@@ -88,7 +88,8 @@ TEST_F(CommentPrompt, EachWayOfClosingThePrompt)
         SCOPED_TRACE(c.name);
         writeBytes(filePath, DemoIni);
         writeBytes(logPath, QByteArray());
-        KarvenCommands fresh(prompts, progress, paths, clock); // the comment state of a new run
+        KarvenCommands fresh(prompts, progress, printer, paths,
+                             clock); // the comment state of a new run
         fresh.state.settings.logFilePath = logPath;
         fresh.state.settings.options.logComments = true;
         fresh.state.document.activeFilePath = filePath;

@@ -61,7 +61,7 @@ protected:
     // Restarts the program: a new set of commands over the same files and log.
     void restart()
     {
-        again.emplace(prompts, progress, paths, clock);
+        again.emplace(prompts, progress, printer, paths, clock);
         again->state.settings.logFilePath = logPath;
         again->state.settings.options.logComments = false;
         again->state.document.activeFilePath = filePath;

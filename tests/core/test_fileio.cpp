@@ -2,15 +2,14 @@
 
 #include "core/fileio.h"
 #include "support/fixedfolder.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -58,6 +57,8 @@ QString makeDevice(const TempDir& dir)
     EXPECT_TRUE(QFile::link(u"/dev/null"_s, path));
     return path;
 }
+
+using karven::test::FileSizeLimit;
 
 TEST(FileIo, OnlyRegularFilesAreReadAndAFifoIsNotWaitedFor)
 {
@@ -152,6 +153,8 @@ TEST(FileIo, ASaveKeepsTheWholeModeAndTheOwner)
         const Status written = writeFileAtomically(path, "[S]\nk=2\n");
         if (!root && !(mode & 0200)) {
             EXPECT_FALSE(written.isOk()); // the owner made it read-only
+            ::chmod(encoded(path).constData(), 0644);
+            QFile::remove(path);
             continue;
         }
         ASSERT_TRUE(written.isOk()) << written.message().toStdString();
@@ -197,29 +200,6 @@ TEST(FileIo, ASaveGivesAHardLinkedFileANewInodeAndTheOtherNameKeepsTheOldContent
     EXPECT_EQ(readBytes(other), QByteArray("[S]\nk=1\n"));
     EXPECT_EQ(statOf(path).st_nlink, 1u);
 }
-
-// No file this process writes may grow past the limit while it lives: a write beyond fails
-// with EFBIG, as on a full disk, for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST(FileIo, AWriteThatCannotCompleteLeavesTheFileAndNoTempFile)
 {

@@ -3,16 +3,15 @@
 #include "core/changelog.h"
 #include "core/profileedit.h"
 #include "support/fixedfolder.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +33,8 @@ qint64 inodeOf(const QString& path)
     ::stat(QFile::encodeName(path).constData(), &st);
     return qint64(st.st_ino);
 }
+
+using karven::test::FileSizeLimit;
 
 TEST(ProfileEdit, LogsBeforeTheFileChangesAndHandsOverTheDocumentWritten)
 {
@@ -97,29 +98,6 @@ TEST(ProfileEdit, ALogThatCannotBeWrittenStopsTheChange)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.ini"_s});
     }
 }
-
-// While it lives, no file this process writes may grow past the limit (EFBIG, as a full
-// disk gives), for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST(ProfileEdit, AWriteThatFailsAfterItsLogEntryTakesTheEntryBack)
 {

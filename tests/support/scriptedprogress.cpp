@@ -22,6 +22,11 @@ bool ScriptedProgress::step(qint64 done)
         m_actions.erase(action);
         act();
     }
+    if (auto action = m_loopActions.find({run, n}); action != m_loopActions.end()) {
+        const std::function<void()> act = std::move(action->second);
+        m_loopActions.erase(action);
+        act();
+    }
     const bool stop = m_cancelled.back() || n == m_stopAt;
     if (stop)
         m_runs[run].stopped = true;

@@ -27,6 +27,12 @@ public:
     // Runs the action at the n-th step of the first loop that gets there, before the step
     // answers.
     void atStep(int n, std::function<void()> action) { m_actions[n] = std::move(action); }
+    // Runs the action at the n-th step of the loop'th loop begun (from 0), before the step
+    // answers; cancel() in the action stops that loop there.
+    void atStepOfLoop(qsizetype loop, int n, std::function<void()> action)
+    {
+        m_loopActions[{loop, n}] = std::move(action);
+    }
 
     void begin(qint64 steps) override;
     bool step(qint64 done) override;
@@ -44,6 +50,7 @@ private:
     QList<bool> m_cancelled; // per open loop
     int m_stopAt = 0;
     std::map<int, std::function<void()>> m_actions;
+    std::map<std::pair<qsizetype, int>, std::function<void()>> m_loopActions;
 };
 
 } // namespace karven::test

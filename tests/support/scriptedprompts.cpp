@@ -62,6 +62,14 @@ CommentReply ScriptedPrompts::comment()
     return next<CommentReply>("comment prompt", CommentReply{});
 }
 
+std::optional<PrinterChoice> ScriptedPrompts::printerSetup(const PrinterChoice& current)
+{
+    Event e{Event::PrinterSetup, {}, {}, {}};
+    e.printer = current;
+    m_events.append(e);
+    return next<std::optional<PrinterChoice>>("printer setup", std::nullopt);
+}
+
 QStringList ScriptedPrompts::texts() const
 {
     QStringList result;

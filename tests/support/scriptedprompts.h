@@ -28,14 +28,16 @@ public:
             FontDialog,
             Input,
             Comment,
+            PrinterSetup,
         } kind;
         Message message;          // Box
         FileDialogRequest dialog; // OpenDialog, SaveDialog
         InputRequest input;       // Input
+        PrinterChoice printer{};  // PrinterSetup: the choice it opened on
     };
 
     using ScriptedAnswer = std::variant<Answer, std::optional<QString>, std::optional<FontSpec>,
-                                        InputReply, CommentReply>;
+                                        InputReply, CommentReply, std::optional<PrinterChoice>>;
 
     // Queue answers in the order the prompts will appear.
     ScriptedPrompts& answer(Answer a)
@@ -63,6 +65,11 @@ public:
         m_script.push_back(r);
         return *this;
     }
+    ScriptedPrompts& printer(std::optional<PrinterChoice> choice)
+    {
+        m_script.push_back(choice);
+        return *this;
+    }
 
     void beep() override;
     void setBusy(bool busy) override { m_busy = busy; }
@@ -72,6 +79,7 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec& current) override;
     InputReply input(const InputRequest& request) override;
     CommentReply comment() override;
+    std::optional<PrinterChoice> printerSetup(const PrinterChoice& current) override;
 
     const QList<Event>& events() const { return m_events; }
     // The texts of the message boxes shown, in order.

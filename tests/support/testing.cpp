@@ -62,6 +62,8 @@ QString isolateSettings()
     static std::unique_ptr<QTemporaryDir> dir;
     dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", dir->path().toLocal8Bit());
+    // The desktop's trash too: a deleted test file must not land in the user's.
+    qputenv("XDG_DATA_HOME", (dir->path() + QStringLiteral("/data")).toLocal8Bit());
     return dir->path() + QStringLiteral("/karven");
 }
 

@@ -47,8 +47,8 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 QString fixture(const QString& name);
 // Polls for a file while letting events run, up to a deadline; never a fixed sleep.
 bool waitForFile(const QString& path, int ms = 10000);
-// Points the settings folder at a fresh temp folder for the rest of the process's life
-// or until called again; returns the settings folder.
+// Points the settings folder (and the data folder, where the trash is) at a fresh temp folder
+// for the rest of the process's life or until called again; returns the settings folder.
 QString isolateSettings();
 
 } // namespace karven::test

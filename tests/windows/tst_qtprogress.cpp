@@ -30,7 +30,9 @@ void TestQtProgress::keepAliveRunsEventsAtMostEveryInterval()
 {
     QtProgress progress([this] { return m_now; });
     int delivered = 0;
-    auto post = [&] { QTimer::singleShot(0, this, [&delivered] { ++delivered; }); };
+    // Events still waiting at the end go with this test, not into the next one's loop.
+    QObject context;
+    auto post = [&] { QTimer::singleShot(0, &context, [&delivered] { ++delivered; }); };
     m_now = 1000;
     progress.begin(10);
     post();

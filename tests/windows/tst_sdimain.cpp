@@ -63,21 +63,7 @@ QStringList headerTexts(const QHeaderView* header)
 }
 
 // The menu items, popup entries and tool buttons of features not built yet.
-const QStringList Unbuilt = {
-    // single-file scan, multi-file search
-    u"Findfile1"_s, u"SpeedButton10"_s, u"FileStringSearch1"_s, u"SpeedButton15"_s,
-    // in-file search, whole-file scan
-    u"forSection1"_s, u"forParameter1"_s, u"SpeedButton8"_s, u"Sectionsearch2"_s,
-    u"Sectionsearch1"_s, u"EntireFile1"_s,
-    // mail, check, repair, delete
-    u"SendCurrentFile1"_s, u"SpeedButton11"_s, u"CheckFile"_s, u"FixFile"_s,
-    u"Deletecurrentfile1"_s,
-    // printing, the report's "Print" included, and printer setup
-    u"PrintSectionContents1"_s, u"PrintAllSections1"_s, u"Print1"_s, u"PrintLogfile1"_s,
-    u"PrintScreen1"_s, u"Print3"_s, u"PrinterSetup1"_s,
-    // preferences, result list, file info, system info, calendar
-    u"Preferences1"_s, u"Files1"_s, u"SpeedButton14"_s, u"ShowListofFiles1"_s, u"ShowFileList1"_s,
-    u"Info1"_s, u"SystemInfo1"_s, u"SpeedButton13"_s, u"Calendar1"_s, u"SpeedButton16"_s};
+const QStringList Unbuilt = {};
 
 const QByteArray ThreeKeys = "[Drag]\nfirst=1\nsecond=2\nthird=3\n";
 const QByteArray Unsorted = "[P]\nzeta=1\nalpha=2\nmid=3\n";
@@ -927,9 +913,11 @@ void TestMainWindow::memoPopupEnablesByLines()
     h.commands.state.view.memo = {QStringLiteral("a line")};
     w.refresh();
     Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
-    QVERIFY(!print->isEnabled()); // printing is not built yet
+    QVERIFY(print->isEnabled());
     QVERIFY(clear->isEnabled());
     popup->hide();
+    print->trigger();
+    QCOMPARE(h.printer.printed(), QStringList{QStringLiteral("a line")});
     clear->trigger();
     QCOMPARE(w.controls().report->toPlainText(), QString());
     QCOMPARE(h.commands.state.view.memo, QStringList());

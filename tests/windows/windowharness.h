@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/karvencommands.h"
+#include "support/recordingprinter.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 #include "windows/listbox.h"
@@ -22,7 +23,8 @@ class WindowHarness
 {
 public:
     WindowHarness()
-        : paths(makePaths(dir)), commands(prompts, progress, paths, clock), window(commands)
+        : paths(makePaths(dir)), commands(prompts, progress, printer, paths, clock),
+          window(commands)
     {
         commands.state.settings.logFilePath = paths.defaultLogFile();
     }
@@ -62,6 +64,7 @@ public:
     qint64 msPerStep = 0;
     QtProgress progress{[this] { return elapsedMs += msPerStep; }};
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0))};
+    RecordingPrinter printer;
     KarvenCommands commands;
     TKarven window;
 
@@ -118,6 +121,15 @@ inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseB
 {
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+// Saves a picture of the window as NAME.png into $KARVEN_GRAB_DIR when it is set, for looking
+// at a window under a real X server.
+inline void grabIfAsked(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KARVEN_GRAB_DIR");
+    if (!folder.isEmpty())
+        window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 // A press and a release of one button on a list row.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "busycursor.h"
+#include "core/clock.h"
+#include "fileprompts.h"
+#include "mainstate.h"
+#include "messageprompts.h"
+#include "printcommands.h"
+
+#include <QStringList>
+
+namespace karven {
+
+// The section listings: the selected section with its parameter lines, or every section
+// header line of the last scan, printed or appended to a text file of the user's choice.
+// The lines not taken from the file begin with ";", so a listing appended to an INI file
+// leaves it a well-formed INI file.
+class ListingCommands
+{
+public:
+    ListingCommands(MainState& state, MessagePrompts& messages, FilePrompts& files,
+                    BusyCursor& busy, const Clock& clock, PrintCommands& print);
+
+    // "Print Section Contents".
+    void printSectionContents();
+    // "Print All Sections".
+    void printAllSections();
+
+    // The lines of the listings, as printed or written.
+    QStringList sectionContentsLines(const QString& section) const;
+    QStringList allSectionsLines() const;
+
+private:
+    struct Output
+    {
+        bool toFile = false;
+        QString fileName; // empty when the file dialog was cancelled
+    };
+    Output chooseOutput();
+    // Prints the lines or appends them to the file.
+    Status write(const Output& output, const PrinterChoice& printer, const QStringList& lines);
+    // The printer, when the output goes to it: nothing when printer setup was cancelled.
+    std::optional<PrinterChoice> printerFor(const Output& output);
+    bool confirmed(const QString& question);
+
+    MainState& m_state;
+    MessagePrompts& m_messages;
+    FilePrompts& m_files;
+    BusyCursor& m_busy;
+    const Clock& m_clock;
+    PrintCommands& m_print;
+};
+
+} // namespace karven

@@ -1,0 +1,124 @@
+#include "maintenancecommands.h"
+
+#include "checkrepair.h"
+#include "core/filecheck.h"
+#include "core/trash.h"
+
+#include <QFileInfo>
+
+namespace karven {
+
+MaintenanceCommands::MaintenanceCommands(MainState& state, MessagePrompts& messages,
+                                         BusyCursor& busy, Progress& progress, AppException& errors,
+                                         const AppPaths& paths, const Clock& clock,
+                                         FileCommands& files, BrowseCommands& browse)
+    : m_state(state), m_messages(messages), m_busy(busy), m_progress(progress), m_errors(errors),
+      m_paths(paths), m_clock(clock), m_files(files), m_browse(browse)
+{
+}
+
+void MaintenanceCommands::reload(const QString& path)
+{
+    m_state.document.activeFilePath = path;
+    m_files.openActiveFile();
+    m_files.mruUpdate(path);
+}
+
+void MaintenanceCommands::checkFile()
+{
+    const bool repair = m_repair;
+    m_repair = false;
+    m_state.view.memoVisible = false;
+    m_state.view.statusText.clear();
+    m_busy.setBusy(true);
+    const QString path = m_state.document.activeFilePath;
+    reload(path);
+    m_busy.setBusy(true);
+
+    CheckRequest request;
+    request.path = path;
+    request.repair = repair;
+    request.logPath = m_state.settings.logFilePath;
+    request.now = m_clock.now();
+    request.sectionEntries = m_state.view.sections.count();
+    request.backupMade = [this](const QString& backup) {
+        m_messages.beep();
+        m_busy.setBusy(false);
+        m_messages.showMessage(QStringLiteral("Backup file copy ") + backup +
+                               QStringLiteral(" Created!"));
+        m_busy.setBusy(true);
+    };
+    request.backupFailed = [this](const QString&, const QString& reason) {
+        m_busy.setBusy(false);
+        m_messages.showMessage(QStringLiteral("Error copying file!\nRepair aborted!\n\n") + reason);
+        m_busy.setBusy(true);
+    };
+    const CheckResult result = runCheckPass(request, m_progress);
+    m_state.view.memo += result.memo;
+    if (!result.failure.isOk()) {
+        m_busy.setBusy(false);
+        if (result.repairing)
+            m_errors.handleFailure(result.failure.message());
+        else
+            m_messages.showError(result.failure.message());
+    } else if (result.repaired()) {
+        // Unless another file was opened meanwhile, the repaired file is shown again.
+        if (m_state.document.activeFilePath == path)
+            reload(path);
+    } else if (!result.repairing && !result.stopped) {
+        m_state.view.memoVisible = true;
+    }
+    m_state.view.statusText = QStringLiteral("Check / Repair complete");
+    m_busy.setBusy(false);
+}
+
+void MaintenanceCommands::fixFile()
+{
+    m_messages.beep();
+    if (m_messages.show(Message{QStringLiteral("You Should Make a Backup First!\n\n"
+                                               "Do you wish to continue?"),
+                                Icon::Warning, Buttons::YesNo}) != Answer::Yes)
+        return;
+    m_repair = true;
+    checkFile();
+}
+
+void MaintenanceCommands::fileInfo()
+{
+    const QString& path = m_state.document.activeFilePath;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return;
+    m_state.view.memo +=
+        fileInfoLines(path, info.size(), info.lastModified(), m_state.document.scanCounts);
+    m_state.view.memoVisible = true;
+}
+
+void MaintenanceCommands::deleteFile()
+{
+    const QString path = m_state.document.activeFilePath;
+    if (m_messages.show(Message{QStringLiteral("Delete file ") + path + QStringLiteral(" ?"),
+                                Icon::Information, Buttons::YesNo, Placement::DialogAnchor}) !=
+        Answer::Yes) {
+        m_messages.showMessage(QStringLiteral("File not deleted!"));
+        return;
+    }
+    // A file that is still there is not reported deleted, and the window keeps it.
+    if (Status deleted = deleteToTrash(path); !deleted) {
+        m_messages.showError(QStringLiteral("Unable to delete ") + path + QStringLiteral(": ") +
+                             deleted.message());
+        return;
+    }
+    m_browse.clearView();
+    m_state.view.caption =
+        m_paths.programFileName().toUpper() + QStringLiteral("  -  Active File: {}");
+    m_state.view.statusText = path + QStringLiteral(" deleted!");
+    m_state.view.fileCommandsEnabled = false;
+    m_state.view.checkFixEnabled = false;
+    m_state.document.currentSection.clear();
+    m_state.document.currentParameter.clear();
+    m_state.settings.recentFiles.remove(path);
+    m_messages.showMessage(path + QStringLiteral(" deleted!"));
+}
+
+} // namespace karven

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "appexception.h"
+#include "browsecommands.h"
+#include "busycursor.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
+#include "filecommands.h"
+#include "mainstate.h"
+#include "messageprompts.h"
+#include "progress.h"
+
+namespace karven {
+
+// The file as a whole: check and repair, the information block in the report text, and
+// deletion.
+class MaintenanceCommands
+{
+public:
+    MaintenanceCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
+                        Progress& progress, AppException& errors, const AppPaths& paths,
+                        const Clock& clock, FileCommands& files, BrowseCommands& browse);
+
+    // "Check current file": loads the file again and checks it line by line; the report and
+    // a summary go into the report text, which is shown. A repair asked for by fixFile() runs
+    // the same pass: backup first, then the file rewritten and loaded again, the report text
+    // left hidden and without summary.
+    void checkFile();
+    // "Repair current file": asks first.
+    void fixFile();
+    // "File Info": the information block about the active file into the report text.
+    void fileInfo();
+    // "Delete current file": asks, moves the file to the trash and leaves the window empty.
+    void deleteFile();
+
+private:
+    void reload(const QString& path);
+
+    MainState& m_state;
+    MessagePrompts& m_messages;
+    BusyCursor& m_busy;
+    Progress& m_progress;
+    AppException& m_errors;
+    const AppPaths& m_paths;
+    const Clock& m_clock;
+    FileCommands& m_files;
+    BrowseCommands& m_browse;
+    bool m_repair = false; // set by fixFile() for the pass it starts
+};
+
+} // namespace karven

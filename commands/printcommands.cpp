@@ -1,0 +1,229 @@
+#include "printcommands.h"
+
+#include "core/fileio.h"
+#include "core/profilefile.h"
+#include "core/textbuffer.h"
+
+#include <QFileInfo>
+
+namespace karven {
+
+namespace {
+
+const QString PrinterSection = QStringLiteral("Printer");
+const QString NameKey = QStringLiteral("Name");
+const QString FileKey = QStringLiteral("File");
+const QString JobTitle = QStringLiteral("KARVEN");
+
+} // namespace
+
+PrinterChoice readPrinterChoice(const QString& settingsFile)
+{
+    if (!QFileInfo::exists(settingsFile))
+        return {};
+    const ProfileFile file(settingsFile);
+    PrinterChoice choice;
+    choice.pdfFile = file.readString(PrinterSection, FileKey, QString());
+    if (choice.pdfFile.isEmpty())
+        choice.name = file.readString(PrinterSection, NameKey, QString());
+    return choice;
+}
+
+Status writePrinterChoice(const QString& settingsFile, const PrinterChoice& printer)
+{
+    const bool toFile = !printer.pdfFile.isEmpty();
+    ProfileFile file(settingsFile);
+    return file.writeStrings({{PrinterSection, NameKey, toFile ? QString() : printer.name},
+                              {PrinterSection, FileKey, printer.pdfFile}});
+}
+
+Status printJob(TextPrinter& textPrinter, const PrinterChoice& printer,
+                const std::function<Status(PrintJob&)>& write)
+{
+    std::unique_ptr<PrintJob> job;
+    if (Status s = textPrinter.open(printer, JobTitle, job); !s)
+        return s;
+    if (Status s = write(*job); !s)
+        return s;
+    return job->close();
+}
+
+QStringList printFileHeader(const QString& path)
+{
+    return {QStringLiteral("   FileName = ") + path, QString(), QString()};
+}
+
+Status printTextFile(TextPrinter& textPrinter, const PrinterChoice& printer, const QString& path,
+                     const QStringList& header, Progress& progress)
+{
+    TextBuffer text;
+    if (Status s = TextBuffer::load(path, text); !s)
+        return s;
+    if (!text.exists())
+        return Status::failure(systemErrorText(ENOENT));
+    return printJob(textPrinter, printer, [&](PrintJob& job) {
+        if (Status s = writeLines(job, header); !s)
+            return s;
+        const qsizetype size = text.text().size();
+        ProgressRun run(progress, size);
+        for (qsizetype start = text.firstLineStart(); start < size;) {
+            const TextBuffer::Line line = text.lineAt(start);
+            if (Status s = job.writeLine(text.decodedLine(line)); !s)
+                return s;
+            start = line.end();
+            if (!run.step(start))
+                return Status::failure(QStringLiteral("Printing was stopped"));
+        }
+        return Status::success();
+    });
+}
+
+Status writeLines(PrintJob& job, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (Status s = job.writeLine(line); !s)
+            return s;
+    }
+    return Status::success();
+}
+
+PrintCommands::PrintCommands(MainState& state, MessagePrompts& messages, PrintPrompts& printPrompts,
+                             BusyCursor& busy, Progress& progress, AppException& errors,
+                             TextPrinter& printer, const AppPaths& paths)
+    : m_state(state), m_messages(messages), m_printPrompts(printPrompts), m_busy(busy),
+      m_progress(progress), m_errors(errors), m_textPrinter(printer), m_paths(paths)
+{
+}
+
+void PrintCommands::readSettings()
+{
+    m_printer = readPrinterChoice(m_paths.settingsFile());
+}
+
+Status PrintCommands::saveSettings() const
+{
+    return writePrinterChoice(m_paths.settingsFile(), m_printer);
+}
+
+void PrintCommands::printerSetup()
+{
+    const std::optional<PrinterChoice> chosen = m_printPrompts.printerSetup(m_printer);
+    if (!chosen)
+        return;
+    m_printer = *chosen;
+    if (Status saved = saveSettings(); !saved)
+        m_errors.handleFailure(saved.message());
+}
+
+std::optional<PrinterChoice> PrintCommands::printerForJob()
+{
+    if (m_printer.isSet() || !m_textPrinter.printerNames().isEmpty())
+        return m_printer;
+    printerSetup();
+    if (!m_printer.isSet())
+        return std::nullopt;
+    return m_printer;
+}
+
+Status PrintCommands::printJob(const PrinterChoice& printer,
+                               const std::function<Status(PrintJob&)>& write)
+{
+    return karven::printJob(m_textPrinter, printer, write);
+}
+
+void PrintCommands::printStrings(const QStringList& lines)
+{
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer)
+        return;
+    m_busy.setBusy(true);
+    const Status printed =
+        printJob(*printer, [&lines](PrintJob& job) { return writeLines(job, lines); });
+    m_busy.setBusy(false);
+    if (!printed)
+        m_messages.show(Message{QStringLiteral("Error Printing text.\n\n") + printed.message(),
+                                Icon::Error, Buttons::Ok});
+}
+
+bool PrintCommands::confirmed(const QString& question)
+{
+    return m_messages.show(Message{question, Icon::Information, Buttons::OkCancel,
+                                   Placement::DialogAnchor}) == Answer::Ok;
+}
+
+void PrintCommands::endPrinting()
+{
+    m_busy.setBusy(false);
+    m_state.view.statusText.clear();
+}
+
+Status PrintCommands::printTextFile(const PrinterChoice& printer, const QString& path,
+                                    const QStringList& header)
+{
+    return karven::printTextFile(m_textPrinter, printer, path, header, m_progress);
+}
+
+void PrintCommands::printFile()
+{
+    const QString path = m_state.document.activeFilePath;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        m_messages.showMessage(QStringLiteral("No file to print!"));
+        return;
+    }
+    if (!confirmed(QStringLiteral("Print ") + path + u'?')) {
+        endPrinting();
+        return;
+    }
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer) {
+        endPrinting();
+        return;
+    }
+    m_busy.setBusy(true);
+    m_state.view.statusText = QStringLiteral("Printing ") + path;
+    const Status printed = printTextFile(*printer, path, printFileHeader(path));
+    endPrinting();
+    if (!printed)
+        m_errors.handleFailure(QStringLiteral("Unable to print ") + path + QStringLiteral(": ") +
+                               printed.message());
+}
+
+void PrintCommands::printLog()
+{
+    if (!confirmed(QStringLiteral("Print KARVEN Logfile?")))
+        return;
+    const QString log = m_state.settings.logFilePath;
+    if (log.isEmpty() || !QFileInfo(log).isFile()) {
+        m_messages.showMessage(QStringLiteral("Logfile ") + log +
+                               QStringLiteral(" does not exist!"));
+        return;
+    }
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer)
+        return;
+    m_busy.setBusy(true);
+    m_state.view.statusText = QStringLiteral("Printing KARVEN Logfile");
+    const Status printed =
+        printTextFile(*printer, log, {QStringLiteral("Logfile = ") + log, QString()});
+    endPrinting();
+    if (!printed)
+        m_errors.handleFailure(QStringLiteral("Unable to print ") + log + QStringLiteral(": ") +
+                               printed.message());
+}
+
+void PrintCommands::printScreen(const WindowImagePrinter& printActiveWindow)
+{
+    if (!confirmed(QStringLiteral("Print  Active KARVEN Screen?")))
+        return;
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer)
+        return;
+    m_busy.setBusy(true);
+    m_state.view.statusText = QStringLiteral("Generating active screen print...");
+    const Status printed = printActiveWindow(*printer);
+    endPrinting();
+    if (!printed)
+        m_errors.handleFailure(QStringLiteral("Unable to print the screen: ") + printed.message());
+}
+
+} // namespace karven

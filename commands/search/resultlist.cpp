@@ -1,0 +1,38 @@
+#include "resultlist.h"
+
+namespace karven {
+
+ResultList::ResultList(MainState& state, MessagePrompts& messages, BusyCursor& busy,
+                       FileCommands& files)
+    : m_state(state), m_messages(messages), m_busy(busy), m_files(files)
+{
+}
+
+void ResultList::replace(const QStringList& files, const QString& searched)
+{
+    lines.setLines(files);
+    caption = QString::number(files.size()) + QStringLiteral(" Files contain *") + searched + u'*';
+}
+
+void ResultList::openFile()
+{
+    m_busy.setBusy(true);
+    if (!lines.hasCurrent()) {
+        m_busy.setBusy(false);
+        m_messages.showMessage(QStringLiteral("No File Selected!"));
+        return;
+    }
+    const QString path = lines.currentLine();
+    m_state.document.activeFilePath = path;
+    m_files.openActiveFile();
+    m_files.mruUpdate(path);
+    m_busy.setBusy(false);
+}
+
+void ResultList::doubleClick()
+{
+    m_state.view.header.clear();
+    openFile();
+}
+
+} // namespace karven

@@ -1,0 +1,85 @@
+#include "singlefilescan.h"
+
+#include "commands/filesearchcommand.h"
+
+#include <QFileInfo>
+
+namespace karven {
+
+SingleFileScan::SingleFileScan(MainState& state, MessagePrompts& messages, FilePrompts& files,
+                               BusyCursor& busy, FileCommands& fileCommands, const AppPaths& paths)
+    : m_state(state), m_messages(messages), m_files(files), m_busy(busy),
+      m_fileCommands(fileCommands), m_paths(paths), m_chosen(state.document.activeFilePath)
+{
+}
+
+void SingleFileScan::chooseFile()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QStringLiteral("INI Files|*.ini|All Files|*.*");
+    request.defaultSuffix = QStringLiteral("ini");
+    request.folder = m_paths.settingsFolder;
+    request.allowReadOnly = true; // searched and opened, not written by this window
+    const std::optional<QString> chosen = m_files.openFileName(request);
+    if (!chosen)
+        return;
+    m_chosen = QFileInfo(*chosen).absoluteFilePath();
+    m_searchEnabled = true;
+    m_openEnabled = true;
+    m_label = QStringLiteral("Scan file ") + m_chosen + QStringLiteral(" for ?");
+}
+
+void SingleFileScan::search(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_busy.setBusy(true);
+    const qint64 offset = FindTextInFile(m_messages, text, m_chosen, true);
+    m_busy.setBusy(false);
+    if (offset == -1) {
+        m_messages.showMessage(QStringLiteral("String NOT found in ") + m_chosen);
+        m_openEnabled = false;
+    } else {
+        m_messages.showMessage(QStringLiteral("String found in ") + m_chosen);
+        m_openEnabled = true;
+    }
+}
+
+void SingleFileScan::textChanged()
+{
+    m_openEnabled = false;
+}
+
+bool SingleFileScan::launch()
+{
+    const EditorSettings& editor = m_state.settings.editor;
+    m_execFile.setFileName(editor.customProgram);
+    m_execFile.setFilePath(m_paths.settingsFolder);
+    m_execFile.setParameters(shellWord(m_chosen));
+    m_execFile.setWait(false);
+    m_execFile.setWindowStyle(ExecFile::windowStyleFromText(editor.startModeText));
+    return m_execFile.execute();
+}
+
+void SingleFileScan::open()
+{
+    m_state.document.activeFilePath = m_chosen;
+    if (!hasIniExtension(m_chosen)) {
+        const Answer confirmed = m_messages.show(
+            Message{m_chosen + QStringLiteral(" not INI file"), Icon::Information, Buttons::Ok});
+        if (confirmed == Answer::Ok) {
+            m_closeRequested = true;
+            if (launch())
+                m_state.view.statusText = QStringLiteral("Success");
+            else
+                m_messages.showMessage(QStringLiteral("An Error occured while trying to open ") +
+                                       m_chosen + u'!');
+        }
+    } else {
+        m_closeRequested = true;
+    }
+    m_fileCommands.openActiveFile();
+}
+
+} // namespace karven

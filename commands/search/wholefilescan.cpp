@@ -1,0 +1,219 @@
+#include "wholefilescan.h"
+
+#include "core/searchrules.h"
+
+#include <exception>
+
+namespace karven {
+
+namespace {
+
+// A list entry the walk counted on is gone: another command changed the lists meanwhile.
+struct EntryGone
+{
+    qint64 section; // the walk's current section
+};
+
+QString number(qint64 n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+WholeFileScan::WholeFileScan(MainState& state, MessagePrompts& messages, BusyCursor& busy,
+                             AppException& errors, BrowseCommands& browse, ScanTotals& totals,
+                             Progress& progress, ScanView& view)
+    : m_state(state), m_messages(messages), m_busy(busy), m_errors(errors), m_browse(browse),
+      m_totals(totals), m_progress(progress), m_view(view)
+{
+}
+
+void WholeFileScan::cancel()
+{
+    m_state.search.nextSearchIndex = 0;
+}
+
+void WholeFileScan::search(const QString& typed, bool caseSensitive, bool checkInvalid)
+{
+    // Events run during the walk; a second click on "&Search" must not start a walk inside it.
+    if (m_running)
+        return;
+    m_window.memo.clear();
+    m_view.memoCleared();
+    m_state.search.nextSearchIndex = 0;
+    m_state.search.nextParamIndex = 0;
+    m_totals = ScanTotals();
+    m_window.sectionTotal.clear();
+    m_window.parameterTotal.clear();
+    m_view.showTotals();
+    m_running = true;
+    run(typed, caseSensitive, checkInvalid);
+    m_running = false;
+}
+
+void WholeFileScan::setLamps(Lamp light, Lamp lightb)
+{
+    m_window.light = light;
+    m_window.lightb = lightb;
+    m_view.showLamps();
+}
+
+void WholeFileScan::addMemoLine(const QString& line)
+{
+    m_window.memo.append(line);
+    m_view.memoLineAdded(line);
+}
+
+void WholeFileScan::run(const QString& typed, bool caseSensitive, bool checkInvalid)
+{
+    m_busy.setBusy(true);
+    RunCounts counts;
+    m_window.sectionGauge = 0;
+    m_window.parameterGauge = 0;
+    m_view.showGauges();
+    const QString pattern = searchPattern(typed, caseSensitive);
+
+    try {
+        if (walk(pattern, caseSensitive, counts) == Walk::Stopped) {
+            m_busy.setBusy(false);
+            return;
+        }
+    } catch (const EntryGone& gone) {
+        m_messages.beep();
+        m_busy.setBusy(false);
+        m_messages.showMessage(QStringLiteral("Section ") +
+                               m_state.view.sections.line(int(gone.section)) +
+                               QStringLiteral(" is empty!"));
+    } catch (const std::exception& error) {
+        m_busy.setBusy(false);
+        m_messages.showError(QString::fromLocal8Bit(error.what()));
+    }
+
+    if (checkInvalid && !checkLines(counts))
+        return;
+
+    m_messages.beep();
+    m_busy.setBusy(false);
+    const QString& path = m_state.document.activeFilePath;
+    m_messages.show(
+        Message{path + QStringLiteral(" String Match Statistics are:\n\n") +
+                    number(m_totals.sectionMatches) + QStringLiteral(" Sections containing <") +
+                    pattern + QStringLiteral("> of a Total ") + number(counts.sections) + u'\n' +
+                    number(m_totals.parameterMatches) + QStringLiteral(" Parameters containing <") +
+                    pattern + QStringLiteral("> of a Total ") + number(counts.parameters) + u'\n',
+                Icon::Information, Buttons::Ok});
+}
+
+WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensitive,
+                                        RunCounts& counts)
+{
+    SearchState& search = m_state.search;
+    ViewState& view = m_state.view;
+    const qint64 sectionCount = view.sections.count();
+    const qint64 lastSection = sectionCount - 1;
+    if (search.mode != SearchMode::Text || sectionCount == 0 ||
+        search.nextSearchIndex > lastSection)
+        return Walk::Done;
+
+    ProgressRun progress(m_progress, sectionCount);
+    qint64 visited = 0;
+    for (qint64 s = search.nextSearchIndex; s <= lastSection; ++s) {
+        if (!progress.step(visited))
+            return Walk::Stopped;
+        ++counts.sections;
+        ++visited;
+        if (const std::optional<int> percent = gaugePercent(s, sectionCount)) {
+            m_window.sectionGauge = *percent;
+            m_view.showGauges();
+            if (*percent % 10 == 0)
+                m_view.letEventsRun();
+        }
+        // The lists may have changed while events ran.
+        if (s >= view.sections.count())
+            throw EntryGone{s};
+        const QString section = view.sections.line(int(s));
+        search.nextSearchIndex = s == lastSection ? 0 : s + 1;
+        view.sections.setCurrent(int(s));
+        if (entryMatches(section, pattern, caseSensitive)) {
+            ++m_totals.sectionMatches;
+            m_window.sectionTotal = number(m_totals.sectionMatches) + QStringLiteral(" sections");
+            m_view.showTotals();
+            setLamps(Lamp::ButtonFace, Lamp::Lime);
+            addMemoLine(section);
+        } else {
+            setLamps(Lamp::Red, Lamp::ButtonFace);
+        }
+        search.nextParamIndex = 0;
+        search.mode = SearchMode::Parameter;
+        m_browse.selectSection();
+
+        const qint64 parameterCount = view.parameters.count();
+        const qint64 lastParameter = parameterCount - 1;
+        for (qint64 p = search.nextParamIndex; p <= lastParameter; ++p) {
+            // A section of many thousand keys lets events run too.
+            if (!progress.step(visited))
+                return Walk::Stopped;
+            ++counts.parameters;
+            ++visited;
+            if (const std::optional<int> percent = gaugePercent(p, parameterCount))
+                m_window.parameterGauge = *percent;
+            m_view.showGauges();
+            if (p >= view.parameters.count())
+                throw EntryGone{s};
+            const QString entry = view.parameters.line(int(p));
+            view.parameters.setCurrent(int(p));
+            search.nextParamIndex = p == lastParameter ? 0 : p + 1;
+            m_browse.selectParameter(false);
+            if (entryMatches(entry, pattern, caseSensitive)) {
+                setLamps(Lamp::ButtonFace, Lamp::Lime);
+                ++m_totals.parameterMatches;
+                m_window.parameterTotal =
+                    number(m_totals.parameterMatches) + QStringLiteral(" parameters");
+                m_view.showTotals();
+                addMemoLine(section + u' ' + entry);
+            } else {
+                m_window.light = Lamp::Red;
+            }
+            m_view.showLamps();
+            // A matching parameter shows as a short green flash.
+            setLamps(m_window.light, Lamp::ButtonFace);
+        }
+        search.mode = SearchMode::Text;
+    }
+    return Walk::Done;
+}
+
+bool WholeFileScan::checkLines(const RunCounts& counts)
+{
+    const QString& path = m_state.document.activeFilePath;
+    m_state.view.statusText =
+        QStringLiteral("Checking <") + path + QStringLiteral("> for bogus lines");
+    LineCounts lines;
+    const Status read = countLines(path, lines);
+    m_busy.setBusy(false);
+    if (!read) {
+        m_errors.handleFailure(read.message());
+        return false;
+    }
+    const qint64 unaccounted = lines.nonBlank - (counts.sections + counts.parameters);
+    if (unaccounted > 0) {
+        m_messages.beep();
+        m_messages.show(
+            Message{path + QStringLiteral("\n\nContains ") + number(lines.comments) +
+                        QStringLiteral(" lines \nthat are commented out by ';'\n\nAn additional ") +
+                        number(unaccounted - lines.comments) +
+                        QStringLiteral(" lines\nare blank or not processed by KARVEN!\n\n"
+                                       "Please check and repair this file with\n"
+                                       "KARVEN or a text editor as necessary!"),
+                    Icon::Warning, Buttons::Ok});
+    } else if (unaccounted < 0) {
+        m_messages.beep();
+        m_messages.show(Message{path + QStringLiteral("\n\nmay contain formatting errors, please "
+                                                      "check it\nusing a standard text editor!"),
+                                Icon::Warning, Buttons::Ok});
+    }
+    return true;
+}
+
+} // namespace karven

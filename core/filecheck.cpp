@@ -1,0 +1,269 @@
+#include "filecheck.h"
+
+#include "apppaths.h"
+#include "changelog.h"
+#include "clock.h"
+#include "filelock.h"
+
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace karven {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString dashes(int n)
+{
+    return QString(n, u'-');
+}
+
+QString counted(qint64 n, const QString& one, const QString& many)
+{
+    return QString::number(n) + u' ' + (n == 1 ? one : many);
+}
+
+} // namespace
+
+CheckPass::CheckPass(const TextBuffer& text, bool repair) : m_text(text), m_repair(repair)
+{
+    m_next = text.firstLineStart();
+    if (repair)
+        m_repaired = text.text().first(m_next).toByteArray();
+    text.forEachLine([this](const TextBuffer::Line& line) {
+        const QByteArrayView bytes = m_text.lineText(line);
+        if (bytes.startsWith('['))
+            ++m_headers[bytes.toByteArray()];
+    });
+}
+
+void CheckPass::checkLine()
+{
+    const TextBuffer::Line line = m_text.lineAt(m_next);
+    m_next = line.end();
+    const QByteArrayView bytes = m_text.lineText(line);
+    const QByteArrayView lineBreak =
+        m_text.text().sliced(line.start + line.length, line.breakLength);
+    auto keep = [&](QByteArrayView kept, QByteArrayView added = {}) {
+        if (!m_repair)
+            return;
+        m_repaired += kept;
+        m_repaired += added;
+        m_repaired += lineBreak;
+    };
+    auto report = [&](const QString& label) { m_report.append(label + m_text.decode(bytes)); };
+
+    ++m_counts.lines;
+    const qsizetype close = bytes.indexOf(']');
+    if (bytes.startsWith('[') && close >= 0)
+        ++m_counts.sectionLines;
+    if (bytes.isEmpty()) {
+        ++m_counts.blankLines;
+        return;
+    }
+    if (bytes.front() == ';') {
+        ++m_counts.commentLines;
+        report(u"Comment: "_s);
+        keep(bytes);
+        return;
+    }
+    const qsizetype equals = bytes.indexOf('=');
+    if (close >= 0) {
+        const QByteArrayView name = bytes.first(close + 1);
+        if (m_headers.value(name.toByteArray()) >= 2)
+            report(u"Multiple Sections :"_s);
+        const bool bad = (!bytes.startsWith('[') && equals >= 0 && bytes.indexOf('[') < equals) ||
+                         bytes.startsWith("[]") || (close != bytes.size() - 1 && equals < 0);
+        if (!bad) {
+            keep(bytes);
+            return;
+        }
+        ++m_counts.badSections;
+        report(u"Bad Section: "_s);
+        if (name.size() < bytes.size())
+            ++m_counts.sectionsCut;
+        keep(name);
+        return;
+    }
+    if (equals == bytes.size() - 1) {
+        ++m_counts.badParameters;
+        report(u"Bad or Empty Parameter: "_s);
+        keep(bytes, RepairMarker);
+        return;
+    }
+    keep(bytes);
+}
+
+void CheckPass::run()
+{
+    while (!atEnd())
+        checkLine();
+}
+
+QString folderPart(const QString& path)
+{
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+QString namePart(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QStringList checkHeaderLines(const QString& path, const QDateTime& modified, const QDateTime& now)
+{
+    return {u"Active File Information"_s,
+            dashes(23),
+            u" "_s,
+            u"Path : "_s + folderPart(path),
+            u"Name : "_s + namePart(path),
+            u"Date : "_s + shortDateText(modified),
+            u"Verification at "_s + dateTimeText(now),
+            QString()};
+}
+
+QStringList checkSummaryLines(const CheckCounts& counts, qint64 sectionListEntries)
+{
+    auto line = [](const QString& label, qint64 n) {
+        return label.leftJustified(37) + u"= "_s + QString::number(n);
+    };
+    QStringList lines{dashes(45), u"Summary:"_s};
+    lines << line(u"Total Blank Lines"_s, counts.blankLines)
+          << line(u"Total Comments"_s, counts.commentLines)
+          << line(u"Total Bad Sections"_s, counts.badSections)
+          << line(u"Total Blank Values"_s, counts.badParameters);
+    if (sectionListEntries < counts.sectionLines)
+        lines << line(u"Possible Duplicate Sections"_s, counts.sectionLines - sectionListEntries);
+    lines << line(u"Total INI Lines"_s, counts.lines);
+    return lines;
+}
+
+QStringList fileInfoLines(const QString& path, qint64 size, const QDateTime& modified,
+                          const ScanCounts& counts)
+{
+    QStringList lines{u" "_s,
+                      u"Active File Information"_s,
+                      dashes(23),
+                      u" "_s,
+                      u"File Path   : "_s + folderPart(path),
+                      u"File Name   : "_s + namePart(path),
+                      u"File Size   : "_s + QString::number(size) + u" bytes"_s,
+                      u"Create Date : "_s + shortDateText(modified),
+                      dashes(31)};
+    if (hasIniExtension(path)) {
+        const qint64 total = counts.sections + counts.parameters + counts.comments + counts.blanks;
+        lines << u"# of INI Sections    = "_s + QString::number(counts.sections)
+              << u"# of INI Parameters  = "_s + QString::number(counts.parameters)
+              << u"# of INI Comments    = "_s + QString::number(counts.comments)
+              << u"# of INI Blank Lines = "_s + QString::number(counts.blanks)
+              << u"# of INI Lines Total = "_s + QString::number(total);
+    } else {
+        lines << u"# of Lines in File = "_s + QString::number(counts.parameters);
+    }
+    lines << dashes(31);
+    return lines;
+}
+
+QString repairBackupPath(const QString& path)
+{
+    return replaceExtension(path, u"bck"_s);
+}
+
+Status copyToBackup(const QString& path, const QString& backupPath, QByteArray* bytes,
+                    FileStamp* stamp)
+{
+    if (path == backupPath)
+        return Status::failure(u"The file is its own backup"_s);
+    QByteArray data;
+    FileStamp read;
+    if (Status s = readFileWhole(path, data, &read); !s)
+        return s;
+    if (!read.exists)
+        return Status::failure(systemErrorText(ENOENT));
+    const QByteArray source = QFile::encodeName(followSymlinks(path));
+    const QByteArray target = QFile::encodeName(followSymlinks(backupPath));
+    struct stat st
+    {
+    };
+    if (::stat(source.constData(), &st) != 0)
+        return Status::failure(systemErrorText(errno));
+    // An earlier backup made read-only stays as it is, for root too.
+    if (::access(target.constData(), F_OK) == 0) {
+        struct stat old
+        {
+        };
+        if (::stat(target.constData(), &old) == 0 && (old.st_mode & 0222) == 0)
+            return Status::failure(systemErrorText(EACCES));
+        if (::euidaccess(target.constData(), W_OK) != 0)
+            return Status::failure(systemErrorText(errno));
+    }
+    if (Status s = writeFileAtomically(backupPath, data); !s)
+        return s;
+    if (::chmod(target.constData(), st.st_mode & 07777) != 0)
+        return Status::failure(systemErrorText(errno));
+    if (bytes)
+        *bytes = std::move(data);
+    if (stamp)
+        *stamp = read;
+    return Status::success();
+}
+
+Status replaceRepairedFile(const QString& path, const FileStamp& expected,
+                           const QByteArray& repaired, const QString& logPath,
+                           const QStringList& logLines)
+{
+    auto failure = [&path](const QString& reason) {
+        return Status::failure(u"Unable to write to "_s + path + u": "_s + reason);
+    };
+    QStringList locked{path};
+    if (!logPath.isEmpty())
+        locked.append(logPath);
+    FileLock lock;
+    qsizetype failed = -1;
+    if (Status s = lock.lock(locked, FileLock::DefaultTimeoutMs, &failed); !s)
+        return failed == 1 ? Status::failure(logPath + u": "_s + s.message())
+                           : failure(s.message());
+    QByteArray original;
+    FileStamp now;
+    if (Status s = readFileWhole(followSymlinks(path), original, &now); !s)
+        return failure(s.message());
+    if (!(now == expected))
+        return failure(u"The file was changed by another program during the repair"_s);
+
+    const bool changed = repaired != original;
+    PreparedWrite write;
+    const QByteArrayView parts[] = {repaired};
+    if (changed) {
+        if (Status s = PreparedWrite::prepare(path, parts, &original, write); !s)
+            return failure(s.message());
+    }
+    qint64 logSize = -1;
+    if (!logPath.isEmpty() && !logLines.isEmpty()) {
+        if (Status s = appendLogLines(logPath, logLines, &logSize); !s)
+            return Status::failure(logPath + u": "_s + s.message());
+    }
+    if (changed) {
+        // A folder that could not be flushed after the rename leaves the new file in place:
+        // done, and logged.
+        if (Status s = write.commit(); !s && !write.stamp().exists) {
+            if (logSize >= 0)
+                (void)truncateLog(logPath, logSize);
+            return failure(s.message());
+        }
+    }
+    return Status::success();
+}
+
+QString repairComment(const CheckCounts& counts, const QString& backupPath)
+{
+    return u"Repaired: "_s + counted(counts.blankLines, u"blank line"_s, u"blank lines"_s) +
+           u" removed, "_s + counted(counts.sectionsCut, u"section line"_s, u"section lines"_s) +
+           u" cut after the first \"]\", "_s +
+           counted(counts.badParameters, u"empty value"_s, u"empty values"_s) +
+           u" filled; backup "_s + backupPath;
+}
+
+} // namespace karven

@@ -1,0 +1,199 @@
+#include "sysfacts.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+namespace karven {
+
+namespace {
+
+// The number after "Name:" on the line of that name, as /proc/meminfo and /proc/self/status
+// write them ("MemTotal:       24678068 kB").
+std::optional<qint64> keyedNumber(const QByteArray& text, const QByteArray& name)
+{
+    for (const QByteArray& line : text.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0 || line.left(colon).trimmed() != name)
+            continue;
+        const QList<QByteArray> words = line.mid(colon + 1).simplified().split(' ');
+        bool ok = false;
+        const qint64 value = words.value(0).toLongLong(&ok);
+        return ok ? std::optional<qint64>(value) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MemInfo parseMemInfo(const QByteArray& text)
+{
+    return MemInfo{keyedNumber(text, "MemTotal"), keyedNumber(text, "MemAvailable"),
+                   keyedNumber(text, "SwapFree")};
+}
+
+std::optional<CpuTimes> parseCpuTimes(const QByteArray& text)
+{
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.value(0) != "cpu")
+            continue;
+        // user nice system idle iowait irq softirq steal guest guest_nice
+        CpuTimes times;
+        const qsizetype columns = qMin<qsizetype>(words.size() - 1, 8);
+        if (columns < 4)
+            return std::nullopt;
+        for (qsizetype i = 1; i <= columns; ++i) {
+            bool ok = false;
+            const qint64 ticks = words[i].toLongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+            times.total += ticks;
+            if (i == 4 || i == 5)
+                times.idle += ticks;
+        }
+        return times;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> idlePercent(const CpuTimes& earlier, const CpuTimes& later)
+{
+    const qint64 total = later.total - earlier.total;
+    if (total <= 0)
+        return std::nullopt;
+    const qint64 idle = qBound<qint64>(0, later.idle - earlier.idle, total);
+    return int(idle * 100 / total);
+}
+
+std::optional<qint64> parseSoftLimit(const QByteArray& limits, const QString& name)
+{
+    const QByteArray key = name.toLatin1();
+    for (const QByteArray& line : limits.split('\n')) {
+        if (!line.startsWith(key) || line.size() <= key.size() || line[key.size()] != ' ')
+            continue;
+        const QByteArray soft = line.mid(key.size()).simplified().split(' ').value(0);
+        if (soft == "unlimited")
+            return -1;
+        bool ok = false;
+        const qint64 value = soft.toLongLong(&ok);
+        return ok ? std::optional<qint64>(value) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> parseVmSizeKb(const QByteArray& status)
+{
+    return keyedNumber(status, "VmSize");
+}
+
+int freeHandlePercent(qint64 openDescriptors, qint64 softLimit)
+{
+    if (softLimit < 0)
+        return 100;
+    if (softLimit == 0)
+        return 0;
+    const qint64 free = qBound<qint64>(0, softLimit - openDescriptors, softLimit);
+    return int(free * 100 / softLimit);
+}
+
+std::optional<int> availableMemoryPercent(const MemInfo& memory)
+{
+    if (!memory.totalKb || !memory.availableKb || *memory.totalKb <= 0)
+        return std::nullopt;
+    return int(qBound<qint64>(0, *memory.availableKb, *memory.totalKb) * 100 / *memory.totalKb);
+}
+
+std::optional<qint64> maxBlockKb(const MemInfo& memory, qint64 addressSpaceLimit,
+                                 std::optional<qint64> vmSizeKb)
+{
+    if (!memory.availableKb)
+        return std::nullopt;
+    qint64 bound = *memory.availableKb + memory.swapFreeKb.value_or(0);
+    if (addressSpaceLimit >= 0)
+        bound = qMin(bound, qMax<qint64>(0, addressSpaceLimit / 1024 - vmSizeKb.value_or(0)));
+    return bound;
+}
+
+QString percentText(int percent)
+{
+    return QString::number(percent) + QStringLiteral(" %");
+}
+
+QString majorMinorText(const QString& version)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(version);
+    if (!match.hasMatch())
+        return QString();
+    bool majorOk = false;
+    bool minorOk = false;
+    const qulonglong major = match.captured(1).toULongLong(&majorOk);
+    const qulonglong minor = match.captured(2).toULongLong(&minorOk);
+    if (!majorOk || !minorOk)
+        return QString();
+    return QString::number(major) + u'.' + QString::number(minor);
+}
+
+QString userFullName(const QString& gecos, const QString& login)
+{
+    const QString name = gecos.section(u',', 0, 0).trimmed();
+    return name.isEmpty() ? login : name;
+}
+
+QString printerLine(const QString& name, const QString& where)
+{
+    return name + QStringLiteral(" on ") + where;
+}
+
+QString withoutTrailingSlash(const QString& folder)
+{
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QStringList additionalFactsLines(const AdditionalFacts& facts)
+{
+    return {
+        QStringLiteral("Company = ") + facts.company,
+        QStringLiteral("User Name = ") + facts.userName,
+        QStringLiteral("ScreenSaverDelay = ") + QString::number(facts.screenSaverSeconds / 60) +
+            QStringLiteral(" min"),
+        QStringLiteral("Windows path = ") + withoutTrailingSlash(facts.settingsFolder),
+        QStringLiteral("Windows System path = ") + withoutTrailingSlash(facts.programFolder),
+    };
+}
+
+QString statisticsClockText(const QDateTime& at, QChar dateSeparator, QChar timeSeparator)
+{
+    const QDate d = at.date();
+    const QTime t = at.time();
+    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return two(d.day()) + dateSeparator + two(d.month()) + dateSeparator + two(d.year() % 100) +
+           u' ' + two(hour12) + timeSeparator + two(t.minute()) + u' ' +
+           (t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QChar formatSeparator(const QString& format, QChar fallback)
+{
+    bool inQuote = false;
+    bool seenField = false;
+    for (const QChar c : format) {
+        if (c == u'\'') {
+            inQuote = !inQuote;
+            continue;
+        }
+        if (inQuote)
+            continue;
+        if (c.isLetter()) {
+            seenField = true;
+        } else if (seenField && !c.isSpace()) {
+            return c;
+        }
+    }
+    return fallback;
+}
+
+} // namespace karven

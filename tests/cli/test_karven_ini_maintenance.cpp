@@ -1,0 +1,218 @@
+// karven-ini check, repair, info, listing and print: the editor's commands from the shell.
+
+#include "cli/karveniniprocess.h"
+#include "core/clock.h"
+#include "support/pdfcheck.h"
+#include "support/testing.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using karven::test::karvenIni;
+using karven::test::ProgramRun;
+using karven::test::readBytes;
+using karven::test::TempDir;
+using karven::test::writeBytes;
+
+namespace {
+
+const QByteArray Doubtful = "[Colors]\r\nBorder=\r\n\r\n[Fonts] old\r\nTitle=Arial\r\n";
+const QByteArray Repaired =
+    "[Colors]\r\nBorder=<KARVEN V3 Repair inserted this>\r\n[Fonts]\r\nTitle=Arial\r\n";
+// No printer whatever the machine has: the printing system cannot be reached.
+const QStringList NoPrinters{u"CUPS_SERVER=/nonexistent/cups.sock"_s};
+
+QStringList lines(const QByteArray& out)
+{
+    QStringList result = QString::fromUtf8(out).split(u'\n');
+    EXPECT_EQ(result.takeLast(), QString()) << "the last line has no line break";
+    return result;
+}
+
+// The check's header for the file; the time of the check is the program's own.
+QStringList header(const QString& path)
+{
+    return {u"Active File Information"_s,
+            u"-----------------------"_s,
+            u" "_s,
+            u"Path : "_s + QFileInfo(path).absolutePath() + u'/',
+            u"Name : "_s + QFileInfo(path).fileName(),
+            u"Date : "_s + karven::shortDateText(QFileInfo(path).lastModified()),
+            u"Verification at <now>"_s,
+            QString()};
+}
+
+QStringList withoutTheTime(QStringList memo)
+{
+    static const QRegularExpression verification(u"^Verification at .+$"_s);
+    return memo.replaceInStrings(verification, u"Verification at <now>"_s);
+}
+
+const QStringList Report{u"Bad or Empty Parameter: Border="_s, u"Bad Section: [Fonts] old"_s};
+const QStringList Summary{u"---------------------------------------------"_s,
+                          u"Summary:"_s,
+                          u"Total Blank Lines                    = 1"_s,
+                          u"Total Comments                       = 0"_s,
+                          u"Total Bad Sections                   = 1"_s,
+                          u"Total Blank Values                   = 1"_s,
+                          u"Total INI Lines                      = 5"_s};
+
+TEST(KarvenIniMaintenance, CheckPrintsTheReportAndChangesNothing)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, Doubtful);
+    const ProgramRun r = karvenIni(dir, {u"check"_s, ini});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(withoutTheTime(lines(r.out)), header(ini) + Report + Summary);
+    EXPECT_EQ(r.err, QByteArray());
+    EXPECT_EQ(readBytes(ini), Doubtful);
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"a.bck"_s)));
+
+    const ProgramRun missing = karvenIni(dir, {u"check"_s, dir.file(u"none.ini"_s)});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Unable to read " + dir.file(u"none.ini"_s).toUtf8() +
+                               ": No such file or directory\n");
+}
+
+TEST(KarvenIniMaintenance, RepairBacksUpRewritesAndLogsAsTheEditorDoes)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, Doubtful);
+    const QString log = dir.file(u"changes.log"_s);
+    const ProgramRun r =
+        karvenIni(dir, {u"--log"_s, log, u"--comment"_s, u"before release"_s, u"repair"_s, ini});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(withoutTheTime(lines(r.out)), header(ini) + Report);
+    EXPECT_EQ(r.err, "Backup file copy " + dir.file(u"a.bck"_s).toUtf8() + " Created!\n");
+    EXPECT_EQ(readBytes(ini), Repaired);
+    EXPECT_EQ(readBytes(dir.file(u"a.bck"_s)), Doubtful);
+    const QStringList logged = QString::fromUtf8(readBytes(log)).split(u"\r\n"_s);
+    ASSERT_EQ(logged.size(), 3);
+    static const QRegularExpression comment(u"^c\\( .+ < (.+) > /\\*(.*)\\*/$"_s);
+    const QRegularExpressionMatch first = comment.match(logged[0]);
+    const QRegularExpressionMatch second = comment.match(logged[1]);
+    EXPECT_EQ(first.captured(1), ini);
+    EXPECT_EQ(first.captured(2), u"before release"_s);
+    EXPECT_EQ(second.captured(2), u"Repaired: 1 blank line removed, 1 section line cut after the "
+                                  u"first \"]\", 1 empty value filled; backup "_s +
+                                      dir.file(u"a.bck"_s));
+
+    // Without a log nothing is logged; the file, clean now, stays as it is.
+    const ProgramRun again = karvenIni(dir, {u"--no-log"_s, u"repair"_s, ini});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(readBytes(ini), Repaired);
+    EXPECT_EQ(QString::fromUtf8(readBytes(log)).count(u"\r\n"_s), 2);
+}
+
+TEST(KarvenIniMaintenance, ARepairWithoutBackupIsACheckAndFails)
+{
+    TempDir dir;
+    const QString bck = dir.write(u"old.bck"_s, Doubtful);
+    const ProgramRun r = karvenIni(dir, {u"--no-log"_s, u"repair"_s, bck});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(withoutTheTime(lines(r.out)), header(bck) + Report + Summary);
+    EXPECT_EQ(r.err, "Error copying file! " + bck.toUtf8() +
+                         ": The file is its own backup\nRepair aborted!\n");
+    EXPECT_EQ(readBytes(bck), Doubtful);
+}
+
+TEST(KarvenIniMaintenance, InfoPrintsTheInformationBlock)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, Doubtful);
+    const ProgramRun r = karvenIni(dir, {u"info"_s, ini});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        lines(r.out),
+        (QStringList{u" "_s, u"Active File Information"_s, u"-----------------------"_s, u" "_s,
+                     u"File Path   : "_s + dir.path() + u'/', u"File Name   : a.ini"_s,
+                     u"File Size   : 47 bytes"_s,
+                     u"Create Date : "_s + karven::shortDateText(QFileInfo(ini).lastModified()),
+                     u"-------------------------------"_s, u"# of INI Sections    = 2"_s,
+                     u"# of INI Parameters  = 2"_s, u"# of INI Comments    = 0"_s,
+                     u"# of INI Blank Lines = 1"_s, u"# of INI Lines Total = 5"_s,
+                     u"-------------------------------"_s}));
+}
+
+TEST(KarvenIniMaintenance, ListingsGoToStandardOutputOrAreAppendedToAFile)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, "[Colors]\nBorder=12\nGone=\n[Fonts] old\n");
+    static const QRegularExpression time(u" (- )?\\d+/\\d+/\\d+ .+$"_s);
+    auto listing = [&](const QStringList& args) {
+        const ProgramRun r = karvenIni(dir, QStringList{u"listing"_s, ini} + args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        QStringList result = lines(r.out);
+        if (!result.isEmpty())
+            result[0].replace(time, u" <now>"_s);
+        return result;
+    };
+    EXPECT_EQ(listing({}),
+              (QStringList{u";File = "_s + ini + u" Section Headers <now>"_s, QString(),
+                           u"[Colors]"_s, u"[Fonts] old"_s, u";Total Sections = 2"_s, QString()}));
+    EXPECT_EQ(listing({u"colors"_s}),
+              (QStringList{u";File = "_s + ini + u" Section = [Colors] <now>"_s, QString(),
+                           u"[Colors]"_s, u"Border=12"_s}));
+    EXPECT_EQ(listing({u"Fonts"_s}).mid(2), QStringList{u"[Fonts] old"_s});
+
+    const QString out = dir.write(u"export.ini"_s, "[Mine]\r\nk=1\r\n");
+    EXPECT_EQ(listing({u"Colors"_s, u"--to"_s, out}), QStringList());
+    EXPECT_EQ(listing({u"--to"_s, out, u"Colors"_s}), QStringList());
+    const QStringList written = QString::fromUtf8(readBytes(out)).split(u"\r\n"_s);
+    EXPECT_EQ(written.size(), 2 + 4 + 4 + 1);
+    EXPECT_EQ(written.mid(0, 2), (QStringList{u"[Mine]"_s, u"k=1"_s}));
+    EXPECT_EQ(written.mid(4, 2), (QStringList{u"[Colors]"_s, u"Border=12"_s}));
+    EXPECT_EQ(written.mid(8, 2), (QStringList{u"[Colors]"_s, u"Border=12"_s}));
+
+    const ProgramRun none = karvenIni(dir, {u"listing"_s, ini, u"Nope"_s});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, ini.toUtf8() + ": no section [Nope]\n");
+    const ProgramRun unwritable =
+        karvenIni(dir, {u"listing"_s, ini, u"--to"_s, dir.file(u"no/such/out.ini"_s)});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(karvenIni(dir, {u"listing"_s, ini, u"--to"_s}).status, 2);
+}
+
+TEST(KarvenIniMaintenance, PrintDrawsTheFileIntoAPdfOrTheConfiguredPrinter)
+{
+    TempDir dir;
+    const QString longValue = QString(300, u'v');
+    const QString ini = dir.write(u"a.ini"_s, "[Colors]\nLong=" + longValue.toUtf8() + "\n");
+    const QString pdf = dir.file(u"out.pdf"_s);
+    const ProgramRun r = karvenIni(dir, {u"print"_s, ini, u"--pdf"_s, pdf}, QString(), NoPrinters);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QByteArray());
+    EXPECT_EQ(karven::test::pdfPages(pdf), 1);
+    const QStringList words = karven::test::wordTexts(karven::test::pdfWords(pdf));
+    ASSERT_GE(words.size(), 4);
+    EXPECT_EQ(words.mid(0, 4), (QStringList{u"FileName"_s, u"="_s, ini, u"[Colors]"_s}));
+    // The long line whole, over several printed lines.
+    EXPECT_EQ(words.mid(4).join(QString()), u"Long="_s + longValue);
+
+    // The printer the editor's Printer Setup chose: here a PDF file.
+    const QString chosen = dir.file(u"chosen.pdf"_s);
+    writeBytes(dir.file(u"config/karven/KARVEN.INI"_s),
+               "[Printer]\nName=\nFile=" + chosen.toUtf8() + "\n");
+    EXPECT_EQ(karvenIni(dir, {u"print"_s, ini}, QString(), NoPrinters).status, 0);
+    EXPECT_EQ(karven::test::pdfPages(chosen), 1);
+
+    // Neither a printer nor a choice.
+    writeBytes(dir.file(u"config/karven/KARVEN.INI"_s), "[Session]\n");
+    const ProgramRun none = karvenIni(dir, {u"print"_s, ini}, QString(), NoPrinters);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "No printer is installed or configured: give --pdf OUT.pdf, or choose "
+                        "one with the editor's Printer Setup\n");
+    const ProgramRun missing = karvenIni(
+        dir, {u"print"_s, dir.file(u"gone.ini"_s), u"--pdf"_s, pdf}, QString(), NoPrinters);
+    EXPECT_EQ(missing.status, 1);
+    const ProgramRun badFolder = karvenIni(
+        dir, {u"print"_s, ini, u"--pdf"_s, dir.file(u"no/out.pdf"_s)}, QString(), NoPrinters);
+    EXPECT_EQ(badFolder.status, 1);
+    EXPECT_EQ(badFolder.err, "Unable to print " + ini.toUtf8() + ": Cannot print to " +
+                                 dir.file(u"no/out.pdf"_s).toUtf8() +
+                                 ": No such file or directory\n");
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "filelist.h"
+
+#include "listbox.h"
+#include "screenplacement.h"
+#include "sdimain.h"
+#include "secondarywindow.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace karven {
+
+using namespace Qt::Literals::StringLiterals;
+
+TfrmFileList::TfrmFileList(TKarven& main)
+    : QWidget(&main, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                         Qt::WindowCloseButtonHint),
+      m_main(main), m_commands(main.commands())
+{
+    FileListControls& c = m_controls;
+    setObjectName(u"frmFileList"_s);
+    setProperty("helpContext", 1050);
+    ResultList& results = m_commands.searches.results;
+
+    c.list = new KarvenListBox(this);
+    c.list->setObjectName(u"ListofFiles"_s);
+    c.list->setListState(&results.lines);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(c.list);
+
+    c.popup = new QMenu(this);
+    c.popup->setObjectName(u"PopupMenu1"_s);
+    c.openFile = c.popup->addAction(u"Open File"_s);
+    c.openFile->setObjectName(u"OpenFile1"_s);
+    c.openFile->setStatusTip(u"Open selected file"_s);
+    c.hide = c.popup->addAction(u"Hide"_s);
+    c.hide->setObjectName(u"Hide1"_s);
+    c.hide->setStatusTip(u"Hide form"_s);
+    c.horizScroll = c.popup->addAction(u"Horiz Scroll"_s);
+    c.horizScroll->setObjectName(u"HorizScroll1"_s);
+    c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
+    c.horizScroll->setCheckable(true);
+
+    connect(c.openFile, &QAction::triggered, this, &TfrmFileList::openFileClicked);
+    connect(c.hide, &QAction::triggered, this, &QWidget::hide);
+    connect(c.horizScroll, &QAction::triggered, this, &TfrmFileList::toggleHorizScroll);
+    connect(c.list, &KarvenListBox::released, this, [this](MouseButton b, QPoint at) {
+        if (b == MouseButton::Right)
+            openPopup(at);
+    });
+    c.list->viewport()->installEventFilter(this);
+    // A search replaces the list and its caption through the main window's commands.
+    connect(&main, &TKarven::refreshed, this, &TfrmFileList::refresh);
+
+    m_link = new SecondaryWindowLink(this, main);
+    m_link->addHint(c.list, u"Double click to Open File"_s);
+    resize(480, 300);
+    centreOnScreen(this);
+    refresh();
+}
+
+void TfrmFileList::refresh()
+{
+    setWindowTitle(m_commands.searches.results.caption);
+}
+
+void TfrmFileList::showList()
+{
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmFileList::openFileClicked()
+{
+    hide();
+    m_main.run([this] { m_commands.searches.results.openFile(); });
+}
+
+void TfrmFileList::openPopup(QPoint globalPos)
+{
+    const bool files = m_commands.searches.results.hasFiles();
+    m_controls.openFile->setEnabled(files);
+    m_controls.openFile->setVisible(files);
+    m_controls.popup->popup(globalPos);
+}
+
+void TfrmFileList::toggleHorizScroll()
+{
+    // The action has already flipped its own check mark.
+    m_controls.list->setHorizontalExtent(m_controls.horizScroll->isChecked() ? 2 * width() : 0);
+}
+
+bool TfrmFileList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.list->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QModelIndex index =
+            m_controls.list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (index.isValid())
+            m_commands.searches.results.lines.setCurrent(index.row());
+        hide();
+        m_main.run([this] { m_commands.searches.results.doubleClick(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace karven

@@ -1,0 +1,123 @@
+#include "frmscan.h"
+
+#include "screenplacement.h"
+#include "sdimain.h"
+#include "secondarywindow.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace karven {
+
+using namespace Qt::Literals::StringLiterals;
+
+TfrmFileScan::TfrmFileScan(TKarven& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowStaysOnTopHint),
+      m_main(main), m_scan(main.commands().searches.makeSingleFileScan())
+{
+    FileScanControls& c = m_controls;
+    setObjectName(u"frmFileScan"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"File Search Specification"_s);
+    setProperty("helpContext", 1062);
+
+    c.label = new QLabel(this);
+    c.label->setObjectName(u"Label2"_s);
+    // A long path wraps instead of widening the window.
+    c.label->setWordWrap(true);
+    c.text = new QLineEdit(this);
+    c.text->setObjectName(u"Edit1"_s);
+    c.file = new QPushButton(u"&File"_s, this);
+    c.file->setObjectName(u"FileFindbtn"_s);
+    c.search = new QPushButton(u"&Search"_s, this);
+    c.search->setObjectName(u"Searchbtn"_s);
+    c.open = new QPushButton(u"&Open..."_s, this);
+    c.open->setObjectName(u"Openbtn"_s);
+    c.cancel = new QPushButton(u"&Cancel"_s, this);
+    c.cancel->setObjectName(u"CancelBtn"_s);
+    for (QPushButton* b : {c.file, c.open, c.cancel})
+        b->setAutoDefault(false);
+    c.search->setDefault(true);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(c.label, 0, 0, 1, 4);
+    layout->addWidget(c.text, 1, 0, 1, 4);
+    layout->addWidget(c.file, 2, 0);
+    layout->addWidget(c.search, 2, 1);
+    layout->addWidget(c.open, 2, 2);
+    layout->addWidget(c.cancel, 2, 3);
+
+    connect(c.file, &QPushButton::clicked, this, &TfrmFileScan::fileClicked);
+    connect(c.search, &QPushButton::clicked, this, &TfrmFileScan::searchClicked);
+    connect(c.open, &QPushButton::clicked, this, &TfrmFileScan::openClicked);
+    connect(c.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(c.text, &QLineEdit::textChanged, this,
+            [this] { run([this] { m_scan->textChanged(); }); });
+    c.text->installEventFilter(this);
+
+    m_link = new SecondaryWindowLink(this, main);
+    m_link->addHint(c.text, u"Enter a string and/or click Open"_s);
+    refresh();
+    resize(480, sizeHint().height());
+    setMinimumWidth(480);
+    centreOnScreen(this);
+    c.text->setFocus();
+}
+
+TfrmFileScan::~TfrmFileScan() = default;
+
+void TfrmFileScan::start()
+{
+    show();
+    fileClicked();
+}
+
+void TfrmFileScan::run(const std::function<void()>& command)
+{
+    m_main.run(command);
+    refresh();
+}
+
+void TfrmFileScan::refresh()
+{
+    m_controls.label->setText(m_scan->label());
+    m_controls.search->setEnabled(m_scan->searchEnabled());
+    m_controls.open->setEnabled(m_scan->openEnabled());
+}
+
+void TfrmFileScan::fileClicked()
+{
+    run([this] { m_scan->chooseFile(); });
+}
+
+void TfrmFileScan::searchClicked()
+{
+    const QString text = m_controls.text->text();
+    run([this, &text] { m_scan->search(text); });
+}
+
+void TfrmFileScan::openClicked()
+{
+    run([this] { m_scan->open(); });
+    if (m_scan->closeRequested())
+        close();
+}
+
+bool TfrmFileScan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.text && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter searches even while "&Search" is disabled (before a file is picked).
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            searchClicked();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace karven
