@@ -12,10 +12,10 @@
 #include "core/sectionscan.h"
 #include "core/settings.h"
 #include "core/textbuffer.h"
-#include "reapply.h"
-#include "undohistory.h"
 #include "printcommands.h"
+#include "reapply.h"
 #include "search/scanscript.h"
+#include "undohistory.h"
 
 #include <QFileInfo>
 #include <functional>

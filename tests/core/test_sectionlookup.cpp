@@ -13,10 +13,10 @@ namespace {
 // other letter cases, with blanks, empty, and beyond ASCII, in UTF-8 and Latin-1 files.
 TEST(SectionLookup, ARepeatedLookupAnswersAsAFreshOne)
 {
-    static const char* const headers[] = {"[A]", "  [b]", "[a]", "[]", "[ C ] ; note", "[\xc3\xa9]",
-                                          "[\xc3\x89]", "[B", "x[D]", "[d]"};
-    static const char* const names[] = {"A", "a", "b", "B", "", "C", "c", "\xc3\xa9", "\xc3\x89",
-                                        "D", "d", "missing"};
+    static const char* const headers[] = {"[A]",        "  [b]",      "[a]", "[]",   "[ C ] ; note",
+                                          "[\xc3\xa9]", "[\xc3\x89]", "[B",  "x[D]", "[d]"};
+    static const char* const names[] = {"A", "a",        "b",        "B", "",  "C",
+                                        "c", "\xc3\xa9", "\xc3\x89", "D", "d", "missing"};
     for (quint32 seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         QRandomGenerator random(seed);
