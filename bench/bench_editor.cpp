@@ -34,6 +34,18 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
     InputReply input(const InputRequest&) override { return {}; }
     CommentReply comment() override { return {}; }
+    std::optional<PrinterChoice> printerSetup(const PrinterChoice&) override { return {}; }
+};
+
+// Nothing here prints.
+class NoPrinter : public TextPrinter
+{
+public:
+    QStringList printerNames() const override { return {}; }
+    Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
+    {
+        return Status::failure(QStringLiteral("no printer"));
+    }
 };
 
 class NoProgress : public Progress
@@ -82,7 +94,7 @@ struct Editor
     {
         paths.programFile = folder().filePath(QStringLiteral("karven"));
         paths.settingsFolder = folder().path();
-        commands.emplace(prompts, progress, paths, clock);
+        commands.emplace(prompts, progress, printer, paths, clock);
         MainState& s = commands->state;
         s.settings.logFilePath = folder().filePath(QStringLiteral("bench.log"));
         s.settings.options.logComments = false;
@@ -106,6 +118,7 @@ struct Editor
 
     YesPrompts prompts;
     NoProgress progress;
+    NoPrinter printer;
     AppPaths paths;
     SystemClock clock;
     std::optional<KarvenCommands> commands;

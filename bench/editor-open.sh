@@ -4,7 +4,8 @@
 # shape less that of the empty program. The editor runs on the offscreen platform and ends as
 # soon as its window is painted (KARVEN_QUIT_WHEN_SHOWN=1); /usr/bin/time (package time)
 # measures its memory. Goals: open - empty <= 2 wc (ordinary.ini, 50 MB); peak - empty <= 2x
-# the file's size for every shape.
+# the file's size for every shape. For scale, `dd` with one block of the file's size: the cost
+# of reading the file into one fresh buffer, which the editor pays and wc -l does not.
 # Usage: bench/editor-open.sh [KARVEN]   (RUNS, KARVEN_BENCH_DIR as in common.sh)
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,16 +29,21 @@ while [ $i -lt "$runs" ]; do
     o=$(micros editor "$file")
     w=$(micros wc -l "$file")
     e=$(micros editor "$data/empty-editor.ini")
-    echo "$o $w $e" >> "$data/open.times"
+    d=$(micros dd if="$file" of=/dev/null bs=64M status=none)
+    echo "$o $w $e $d" >> "$data/open.times"
     i=$((i + 1))
 done
 awk '{ print $1 }' "$data/open.times" | median > "$data/o"
 awk '{ print $2 }' "$data/open.times" | median > "$data/w"
 awk '{ print $3 }' "$data/open.times" | median > "$data/e"
+awk '{ print $4 }' "$data/open.times" | median > "$data/d"
 # The ratio of each run's own figures, then their median: it holds while the machine drifts.
 awk '{ print ($1 - $3) / $2 }' "$data/open.times" | median > "$data/r"
-printf 'open 50 MB: %d us, wc -l: %d us, empty start: %d us, (open - empty) / wc = %s (goal <= 2)\n' \
-    "$(cat "$data/o")" "$(cat "$data/w")" "$(cat "$data/e")" "$(cat "$data/r")"
+awk '{ print ($1 - $3) / $4 }' "$data/open.times" | median > "$data/rd"
+printf 'open 50 MB: %d us, wc -l: %d us, dd: %d us, empty start: %d us\n' \
+    "$(cat "$data/o")" "$(cat "$data/w")" "$(cat "$data/d")" "$(cat "$data/e")"
+printf '(open - empty) / wc = %s (goal <= 2), (open - empty) / dd = %s\n' \
+    "$(cat "$data/r")" "$(cat "$data/rd")"
 
 empty=$(peak "$data/empty-editor.ini")
 echo "empty program: $empty KiB"
