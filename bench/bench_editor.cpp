@@ -8,6 +8,7 @@
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "unattended.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,34 +20,6 @@
 namespace {
 
 using namespace karven;
-
-class YesPrompts : public Prompts
-{
-public:
-    void beep() override {}
-    void setBusy(bool) override {}
-    Answer show(const Message& m) override
-    {
-        return m.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
-    InputReply input(const InputRequest&) override { return {}; }
-    CommentReply comment() override { return {}; }
-    std::optional<PrinterChoice> printerSetup(const PrinterChoice&) override { return {}; }
-};
-
-// Nothing here prints.
-class NoPrinter : public TextPrinter
-{
-public:
-    QStringList printerNames() const override { return {}; }
-    Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
-    {
-        return Status::failure(QStringLiteral("no printer"));
-    }
-};
 
 class NoProgress : public Progress
 {
@@ -116,9 +89,9 @@ struct Editor
         commands->browse.parameterMouseUp();
     }
 
-    YesPrompts prompts;
+    bench::AnsweringPrompts prompts{Answer::Yes};
     NoProgress progress;
-    NoPrinter printer;
+    bench::NoPrinter printer;
     AppPaths paths;
     SystemClock clock;
     std::optional<KarvenCommands> commands;
