@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -35,6 +36,27 @@ public:
         }
         return false;
     }
+};
+
+// KARVEN_QUIT_WHEN_SHOWN=1: the program ends as soon as its main window has been painted
+// once, settings unsaved and nothing torn down, so a benchmark can time a start and a load to
+// a shown window.
+class QuitWhenShown : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            // Ends without taking the program down: what is timed is the way to a shown window.
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
 };
 
 int splashTime()
@@ -89,6 +111,8 @@ int main(int argc, char** argv)
         if (commands.startup.quitRequested()) {
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         } else {
+            if (qEnvironmentVariableIntValue("KARVEN_QUIT_WHEN_SHOWN") == 1)
+                window.installEventFilter(new QuitWhenShown(&window));
             window.show();
         }
         const int status = app.exec();

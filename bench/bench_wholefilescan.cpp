@@ -3,6 +3,7 @@
 // file as the load's does (twice the lines, at most 2.2 times the time).
 #include "commands/karvencommands.h"
 #include "core/clock.h"
+#include "unattended.h"
 #include "windows/qtprogress.h"
 #include "windows/sdimain.h"
 #include "windows/searchal.h"
@@ -18,34 +19,6 @@
 namespace {
 
 using namespace karven;
-
-// Every box is answered at once; the benchmark runs unattended.
-class SilentPrompts : public Prompts
-{
-public:
-    void beep() override {}
-    void setBusy(bool) override {}
-    Answer show(const Message& m) override
-    {
-        return m.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
-    }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
-    InputReply input(const InputRequest&) override { return {}; }
-    CommentReply comment() override { return {}; }
-    std::optional<PrinterChoice> printerSetup(const PrinterChoice&) override { return {}; }
-};
-
-class NoPrinter : public TextPrinter
-{
-public:
-    QStringList printerNames() const override { return {}; }
-    Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
-    {
-        return Status::failure(QStringLiteral("No printer"));
-    }
-};
 
 // A file of `sections` sections of 9 keys each: 10 lines per section.
 const QString& fileOf(int sections)
@@ -85,9 +58,9 @@ struct Session
 
     QTemporaryDir dir;
     AppPaths paths;
-    SilentPrompts prompts;
+    bench::AnsweringPrompts prompts{Answer::No};
     QtProgress progress;
-    NoPrinter printer;
+    bench::NoPrinter printer;
     SystemClock clock;
     KarvenCommands commands;
     TKarven window;

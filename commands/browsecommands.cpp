@@ -1,7 +1,7 @@
 #include "browsecommands.h"
 
-#include "core/profilefile.h"
 #include "core/sectionscan.h"
+#include "documentlines.h"
 
 namespace karven {
 
@@ -42,16 +42,68 @@ void BrowseCommands::nothingSelected()
     m_messages.showMessage(QStringLiteral("Nothing selected!"));
 }
 
+std::shared_ptr<const IniDocument> BrowseCommands::document()
+{
+    static const auto none = std::make_shared<const IniDocument>();
+    const QString& path = m_state.document.activeFilePath;
+    std::shared_ptr<const IniDocument> document;
+    if (path.isEmpty() || !m_state.document.parsed.get(path, document) || !document)
+        return none;
+    return document;
+}
+
 void BrowseCommands::readSectionIntoList(const QString& section)
 {
-    const ProfileFile file(m_state.document.activeFilePath);
-    m_state.view.parameters.setLines(sectionValueLines(file.readSection(section)));
+    m_state.view.parameters.setSource(std::make_shared<SectionKeys>(document(), section));
 }
 
 void BrowseCommands::mergeSectionIntoList(const QString& section)
 {
-    const ProfileFile file(m_state.document.activeFilePath);
-    m_state.view.parameters.mergeSectionValues(file.readSection(section));
+    ListState& parameters = m_state.view.parameters;
+    const auto keys = std::dynamic_pointer_cast<const SectionKeys>(parameters.source());
+    const std::shared_ptr<const IniDocument>& shown = m_state.document.shown;
+    std::shared_ptr<SectionKeys> rebased;
+    int changed = -1;
+    bool removed = false;
+    // One key's new value: the list takes it in its place without a walk over the section.
+    if (keys && shown && keys->document() != shown && shown == document())
+        rebased = keys->rebasedOnto(shown, &changed, &removed);
+    if (rebased) {
+        parameters.replaceSource(std::move(rebased), removed ? -1 : changed,
+                                 removed ? changed : -1);
+    } else if (keys || parameters.isEmpty()) {
+        // A list read from the file is read again: it shows the section as the file now
+        // holds it, in file order or sorted, and leaves the old document to go.
+        readSectionIntoList(section);
+    } else {
+        parameters.mergeSectionValues(document()->readSection(section));
+    }
+    sectionsFollowWrite();
+}
+
+void BrowseCommands::sectionsFollowWrite()
+{
+    // After a write of a key the section lines are the same, at other places of the bytes
+    // written: found there without a scan, and the document read before can go.
+    ListState& sections = m_state.view.sections;
+    const auto lines = std::dynamic_pointer_cast<const SectionLines>(sections.source());
+    const std::shared_ptr<const IniDocument>& shown = m_state.document.shown;
+    if (!lines || !shown || lines->document() == shown)
+        return;
+    if (std::shared_ptr<SectionLines> rebased = lines->rebasedOnto(shown)) {
+        sections.replaceSource(std::move(rebased));
+        return;
+    }
+    // Sections were made or changed: scanned again, the selection kept on its line.
+    const QString selected = sections.currentLine();
+    const bool hadSelection = sections.hasCurrent();
+    std::shared_ptr<SectionLines> scanned = SectionLines::scan(shown);
+    m_state.document.sectionCount = scanned->count();
+    m_state.document.sectionTable.fill(scanned->first(SectionTable::Slots));
+    sections.setSource(std::move(scanned));
+    if (hadSelection)
+        sections.setCurrent(sections.indexOf(selected));
+    refreshSectionHint();
 }
 
 void BrowseCommands::showCurrentParameter()
@@ -123,11 +175,15 @@ void BrowseCommands::rescanSections()
     m_state.view.sections.clear();
     m_state.view.parameters.clear();
     setValueText(QString());
-    SectionScan scan;
-    const Status status = scanSections(m_state.document.activeFilePath, scan);
-    showSections(scan);
-    if (!status)
+    const QString& path = m_state.document.activeFilePath;
+    std::shared_ptr<const IniDocument> read;
+    if (Status status = m_state.document.parsed.get(path, read); !status || !read) {
+        showSections(SectionScan());
         m_errors.handleFailure(status.message());
+        return;
+    }
+    showSections(SectionLines::scan(read));
+    m_state.document.shown = read;
 }
 
 void BrowseCommands::showSections(const SectionScan& scan)
@@ -135,6 +191,96 @@ void BrowseCommands::showSections(const SectionScan& scan)
     m_state.document.sectionCount = scan.sectionLines.size();
     m_state.document.sectionTable.fill(scan.sectionLines);
     m_state.view.sections.setLines(scan.sectionLines);
+}
+
+void BrowseCommands::showSections(std::shared_ptr<const SectionLines> lines)
+{
+    m_state.document.sectionCount = lines->count();
+    m_state.document.sectionTable.fill(lines->first(SectionTable::Slots));
+    m_state.view.sections.setSource(std::move(lines));
+}
+
+void BrowseCommands::showFileAgain(const QString& section, const QString& key, bool keepEdit)
+{
+    ListState& sections = m_state.view.sections;
+    ListState& parameters = m_state.view.parameters;
+    const QString oldLine = sections.currentLine();
+    const bool hadSection = sections.hasCurrent();
+    const QString oldEntry = parameters.currentLine();
+    const QString oldKey = parameters.hasCurrent() ? keyOfEntry(oldEntry) : QString();
+    // The field holds an edit when it differs from the value it was filled with.
+    const bool edited =
+        m_state.view.valueText != (parameters.hasCurrent() ? valueOfEntry(oldEntry) : QString());
+    const QString valueText = m_state.view.valueText;
+    const QString pendingValue = m_state.view.pendingValue;
+
+    rescanSections();
+    refreshSectionHint();
+    int row = -1;
+    if (!section.isNull()) {
+        for (int r = 0; r < sections.count() && row < 0; ++r) {
+            if (sectionNameOfLine(sections.line(r))
+                    .trimmed()
+                    .compare(section.trimmed(), Qt::CaseInsensitive) == 0)
+                row = r;
+        }
+    } else if (hadSection) {
+        row = sections.indexOf(oldLine);
+    }
+    m_state.view.header.clear();
+    if (row >= 0) {
+        sections.setCurrent(row);
+        m_state.document.currentSection = sectionNameOfLine(sections.line(row));
+        m_state.view.header = {sectionHeaderEntry(m_state.document.currentSection)};
+        readSectionIntoList(m_state.document.currentSection);
+        const QString wantedKey = section.isNull() ? oldKey : key;
+        for (int r = 0; r < parameters.count(); ++r) {
+            if (!wantedKey.isEmpty() &&
+                keyOfEntry(parameters.line(r)).compare(wantedKey, Qt::CaseInsensitive) == 0) {
+                parameters.setCurrent(r);
+                showCurrentParameter();
+                break;
+            }
+        }
+    }
+    if (keepEdit && edited) {
+        m_state.view.valueText = valueText;
+        m_state.view.pendingValue = pendingValue;
+    }
+    refreshParameterHint();
+}
+
+bool BrowseCommands::followFileOnDisk()
+{
+    const QString& path = m_state.document.activeFilePath;
+    if (path.isEmpty())
+        return false;
+    std::shared_ptr<const IniDocument> now;
+    const Status read = m_state.document.parsed.get(path, now);
+    if (read && now && now == m_state.document.shown)
+        return false;
+    if (!read || !now || !now->exists()) {
+        // Told once: the lists stay empty until the file is back.
+        const bool wasShown = !m_state.document.shown || m_state.document.shown->exists();
+        m_state.document.shown = now ? now : std::make_shared<const IniDocument>();
+        if (!wasShown)
+            return false;
+        clearView();
+        showSections(SectionScan());
+        refreshSectionHint();
+        refreshParameterHint();
+        const QString message =
+            read
+                ? QStringLiteral("File ") + path + QStringLiteral("\ndoes not exist!")
+                : QStringLiteral("Unable to read ") + path + QStringLiteral(":\n") + read.message();
+        m_state.view.statusText = QString(message).replace(u'\n', u' ');
+        m_messages.showMessage(message);
+        return true;
+    }
+    showFileAgain();
+    m_state.view.statusText =
+        QStringLiteral("File ") + path + QStringLiteral(" changed outside Karven");
+    return true;
 }
 
 void BrowseCommands::refreshSectionHint()

@@ -8,6 +8,8 @@
 
 namespace karven {
 
+class SectionLines;
+
 enum class MouseButton
 {
     Left,
@@ -35,16 +37,35 @@ public:
     // hint is left alone.
     void selectFirstSectionAfterLoad();
 
-    // Re-reads the section header lines into the section list and the section table.
-    // Errors are reported and the lines read so far stay.
+    // The active file as it is on disk now, parsed once per state (the cache); an empty
+    // document without an active file, or when it cannot be read: reads never fail here.
+    std::shared_ptr<const IniDocument> document();
+
+    // Re-reads the section header lines into the section list and the section table; the
+    // lists then show the file as it is now.
     void rescanSections();
     // Puts a scan's section lines into the section list and the section table.
     void showSections(const SectionScan& scan);
+    void showSections(std::shared_ptr<const SectionLines> lines);
+
+    // Rebuilds both lists from the file as it is now. The section selected before stays
+    // selected where its line is still there, and its parameter where its key still is, unless
+    // a section and key are named: those are selected then. An edit of the value field that
+    // was not posted stays when keepEdit. What the edits write to (the current section and
+    // parameter) changes only with a selection.
+    void showFileAgain(const QString& section = QString(), const QString& key = QString(),
+                       bool keepEdit = true);
+    // When the file on disk is no longer what the lists show (another program changed,
+    // replaced or deleted it), the lists follow it (showFileAgain) and the status line says
+    // so; a file that is gone empties them with the missing-file message. True when the lists
+    // were rebuilt.
+    bool followFileOnDisk();
     void refreshSectionHint();
     void refreshParameterHint();
     // Reads the section's values into the (cleared) parameter list.
     void readSectionIntoList(const QString& section);
-    // Merges the section's values into the parameter list as it stands.
+    // Merges the section's values into the parameter list as it stands, after a write of
+    // one of its keys; the section list follows the bytes written.
     void mergeSectionIntoList(const QString& section);
 
     // The window's mouse and keyboard handlers.
@@ -62,6 +83,7 @@ public:
     void setValueText(const QString& text);
 
 private:
+    void sectionsFollowWrite();
     void showCurrentParameter();
     void nothingSelected();
 

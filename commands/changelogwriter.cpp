@@ -35,7 +35,7 @@ bool ChangeLogWriter::append(const QStringList& lines)
     return append(fixed);
 }
 
-bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
+bool ChangeLogWriter::openLog()
 {
     // The log is opened first, so a log that cannot be written stops the change before the
     // user is asked for a comment.
@@ -43,6 +43,13 @@ bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
         m_errors.handleFailure(opened.message());
         return false;
     }
+    return true;
+}
+
+bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
+{
+    if (!openLog())
+        return false;
     if (entries.isEmpty())
         return true;
     QStringList lines;
@@ -57,6 +64,63 @@ bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
         m_errors.handleFailure(written.message());
         return false;
     }
+    return true;
+}
+
+} // namespace karven
+
+namespace karven {
+
+namespace {
+
+// Whether two documents hold the same state of a file: the same stamp and the same bytes
+// (a rewrite within one tick of the clock can keep the stamp).
+bool sameState(const IniDocument& a, const IniDocument& b)
+{
+    return a.exists() == b.exists() && a.stamp() == b.stamp() &&
+           a.buffer().data() == b.buffer().data();
+}
+
+} // namespace
+
+bool ChangeLogWriter::change(bool logsEntries, const Stage& stage)
+{
+    if (!openLog())
+        return false;
+    bool withComment = false;
+    if (logsEntries && m_state.settings.options.logComments) {
+        promptForComment();
+        withComment = m_commentAccepted;
+    }
+    const QString stamp = this->stamp();
+    DocumentState& document = m_state.document;
+    ProfileEdit edit(document.activeFilePath, m_state.settings.logFilePath);
+    if (Status begun = edit.begin(); !begun) {
+        m_errors.handleFailure(begun.message());
+        return false;
+    }
+    const bool wasShown = document.shown && sameState(edit.document(), *document.shown);
+    QStringList entries;
+    if (Status staged = stage(edit, stamp, entries); !staged) {
+        edit.cancel();
+        m_errors.handleFailure(staged.message());
+        return false;
+    }
+    QStringList lines;
+    if (withComment && !entries.isEmpty())
+        lines.append(commentLine(stamp, document.activeFilePath, m_logComment));
+    lines += entries;
+    edit.addLogLines(lines);
+    if (Status committed = edit.commit(); !committed) {
+        m_errors.handleFailure(committed.message());
+        return false;
+    }
+    std::shared_ptr<const IniDocument> written = edit.result();
+    document.parsed.adopt(written);
+    // The lists go on showing the file only when they showed the state this change began
+    // from; otherwise another program changed it meanwhile, and the lists follow the file.
+    if (wasShown)
+        document.shown = written;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "appexception.h"
 #include "core/clock.h"
+#include "core/profileedit.h"
 #include "inputprompts.h"
 #include "mainstate.h"
 #include "messageprompts.h"
@@ -34,11 +35,26 @@ public:
     // The same for lines whose stamps are fixed already.
     [[nodiscard]] bool append(const QStringList& lines);
 
+    // Stages one change of the active file under its lock and builds the change's entry
+    // lines from edit.document(), the file as it is now, all stamped with stamp.
+    using Stage =
+        std::function<Status(ProfileEdit& edit, const QString& stamp, QStringList& entries)>;
+    // One change of the active file and its log entries, all or nothing: the log is opened
+    // (a log that cannot be written stops here), the comment prompt is shown when logsEntries
+    // and comments are asked for (never while the file is locked), then the file is locked and
+    // read, stage runs, the entries (after the comment line) are logged and the file written.
+    // A refusal of stage or a failed write is reported and leaves file and log as they were.
+    // The cache keeps the document of the bytes written; when the file was what the lists show,
+    // they are taken to show the new state (the caller brings them up to date). False when
+    // nothing was written.
+    [[nodiscard]] bool change(bool logsEntries, const Stage& stage);
+
     const QString& logComment() const { return m_logComment; }
     bool commentAccepted() const { return m_commentAccepted; }
 
 private:
     void promptForComment();
+    [[nodiscard]] bool openLog();
 
     MainState& m_state;
     MessagePrompts& m_messages;

@@ -2,9 +2,9 @@
 
 #include "core/changelog.h"
 #include "core/clock.h"
-#include "core/profilefile.h"
 #include "core/sectionscan.h"
 #include "core/toggle.h"
+#include "reapply.h"
 
 #include <algorithm>
 
@@ -18,58 +18,47 @@ EditCommands::EditCommands(MainState& state, MessagePrompts& messages, InputProm
 {
 }
 
-QString EditCommands::storedItem(const QString& section, const QString& key) const
-{
-    const ProfileFile file(m_state.document.activeFilePath);
-    return key + u'=' + file.readString(section, key, QString());
-}
-
-void EditCommands::reportWriteFailure(const Status& status)
+void EditCommands::refuse(const Status& status)
 {
     m_busy.setBusy(false);
-    m_errors.handleFailure(status.message());
+    m_messages.showError(status.message());
 }
 
 void EditCommands::post()
 {
-    const QString question = QStringLiteral("Post Changes to Section:[") +
-                             m_state.document.currentSection + QStringLiteral("]  Param: (") +
-                             m_state.document.currentParameter + QStringLiteral(") New Value = <") +
-                             m_state.view.pendingValue + QStringLiteral(">?");
-    if (!m_messages.ask(question, Icon::Question, Placement::MainTopLeft)) {
-        m_state.view.listMouseDown = false;
+    const QString section = m_state.document.currentSection;
+    const QString key = m_state.document.currentParameter;
+    const QString value = m_state.view.pendingValue;
+    const QString& file = m_state.document.activeFilePath;
+    const QString question =
+        QStringLiteral("Post Changes to Section:[") + section + QStringLiteral("]  Param: (") +
+        key + QStringLiteral(") New Value = <") + displayValue(value) + QStringLiteral(">?");
+    m_state.view.listMouseDown = false;
+    if (!m_messages.ask(question, Icon::Question, Placement::MainTopLeft))
         return;
+    if (!file.isEmpty()) {
+        if (Status checked = checkWrite(*m_browse.document(), section, key, value); !checked) {
+            refuse(checked);
+            return;
+        }
     }
-    // The prior value logged is the one of the key that is written, read from the file,
-    // whichever line the list has selected.
-    QList<ChangeLogWriter::EntryBuilder> entries;
-    if (!m_state.document.currentParameter.isEmpty() &&
-        !m_state.document.activeFilePath.isEmpty()) {
-        const QString item =
-            storedItem(m_state.document.currentSection, m_state.document.currentParameter);
-        entries.append([this, item](const QString& stamp) {
-            return priorValueLine(stamp, m_state.document.activeFilePath,
-                                  m_state.document.currentSection, item);
-        });
-    }
-    if (!m_log.append(entries)) {
-        m_state.view.listMouseDown = false;
+    // The prior value logged is the one of the key that is written, as the file holds it
+    // when the change is made, whichever line the list has selected.
+    const bool written = m_log.change(!key.isEmpty(), [&](ProfileEdit& edit, const QString& stamp,
+                                                          QStringList& entries) {
+        if (!key.isEmpty())
+            entries.append(
+                priorValueLine(stamp, file, section,
+                               key + u'=' + edit.document().readString(section, key, QString())));
+        return edit.writeString(section, key, value);
+    });
+    if (!written)
         return;
-    }
-    ProfileFile file(m_state.document.activeFilePath);
-    if (Status written =
-            file.writeString(m_state.document.currentSection, m_state.document.currentParameter,
-                             m_state.view.pendingValue);
-        !written) {
-        reportWriteFailure(written);
-        m_state.view.listMouseDown = false;
-        return;
-    }
-    m_browse.mergeSectionIntoList(m_state.document.currentSection);
+    m_browse.mergeSectionIntoList(section);
     if (!m_state.view.parameters.isEmpty())
         m_state.view.parameters.setCurrent(0);
     m_browse.setValueText(QString());
-    m_state.view.listMouseDown = false;
+    m_browse.followFileOnDisk();
 }
 
 void EditCommands::reselectSavedSection(const QString& savedLine)
@@ -79,7 +68,7 @@ void EditCommands::reselectSavedSection(const QString& savedLine)
         return;
     // The remembered section is found again by its line, so a section that sorts before it
     // cannot take its place; its old position serves when the line is gone.
-    int row = int(sections.lines().indexOf(savedLine));
+    int row = sections.indexOf(savedLine);
     if (row < 0)
         row = sections.count() == 1 ? 0 : m_state.view.savedSectionIndex;
     if (row < 0 || row >= sections.count())
@@ -93,30 +82,32 @@ void EditCommands::reselectSavedSection(const QString& savedLine)
 
 void EditCommands::addSection()
 {
-    if (m_state.document.activeFilePath.isEmpty())
+    const QString& file = m_state.document.activeFilePath;
+    if (file.isEmpty())
         return;
     m_state.view.savedSectionIndex = m_state.view.sections.current();
     const QString savedLine = m_state.view.sections.currentLine();
     const InputReply reply =
         m_input.input(InputRequest{QStringLiteral("Add a New Section ?"), true});
-    const QString& name = reply.name;
+    const QString name = reply.name;
     // A blank name would make no section a reader could find.
     if (!name.trimmed().isEmpty()) {
         if (m_messages.ask(QStringLiteral("Add Section: [") + name + QStringLiteral("]?"),
                            Icon::Question, Placement::DialogAnchor)) {
-            if (!m_log.append(
-                    QList<ChangeLogWriter::EntryBuilder>{[this, name](const QString& stamp) {
-                        return sectionAddedLine(stamp, m_state.document.activeFilePath, name);
-                    }}))
-                return;
+            const QString noteKey =
+                QStringLiteral(";Section ") + name + QStringLiteral(" Created by ");
             const QString created = m_paths.programFile.toUpper() + QStringLiteral(" on ") +
                                     shortDateText(m_clock.now());
-            ProfileFile file(m_state.document.activeFilePath);
-            if (Status written = file.writeString(
-                    name, QStringLiteral(";Section ") + name + QStringLiteral(" Created by "),
-                    created);
-                !written)
-                reportWriteFailure(written);
+            // A name holding "]" would write a header that reads as another section.
+            if (Status checked = checkWrite(*m_browse.document(), name, QString(), created);
+                !checked)
+                refuse(checked);
+            else
+                (void)m_log.change(
+                    true, [&](ProfileEdit& edit, const QString& stamp, QStringList& entries) {
+                        entries.append(sectionAddedLine(stamp, file, name));
+                        return edit.writeString(name, noteKey, created);
+                    });
         }
         m_browse.rescanSections();
         m_busy.setBusy(false);
@@ -126,46 +117,48 @@ void EditCommands::addSection()
 
 void EditCommands::removeSection()
 {
-    if (m_state.document.activeFilePath.isEmpty() || !m_state.view.sections.hasCurrent())
+    const QString& file = m_state.document.activeFilePath;
+    if (file.isEmpty() || !m_state.view.sections.hasCurrent())
         return;
     m_state.view.savedSectionIndex = m_state.view.sections.current();
     m_state.document.currentSection = sectionNameOfLine(m_state.view.sections.currentLine());
-    const QString& section = m_state.document.currentSection;
+    const QString section = m_state.document.currentSection;
+    if (Status checked = checkErase(*m_browse.document(), section); !checked) {
+        refuse(checked);
+        return;
+    }
     if (!m_messages.ask(QStringLiteral("Remove entire Section:[") + section + QStringLiteral("]?"),
                         Icon::Question, Placement::DialogAnchor))
         return;
 
-    // Every key with its value goes into the log, read from the file as it stands, in the
-    // order the parameter list shows them.
-    QStringList items =
-        sectionValueLines(ProfileFile(m_state.document.activeFilePath).readSection(section));
-    if (m_state.view.parameters.isSorted())
-        std::stable_sort(items.begin(), items.end(), listLessThan);
-    if (items.isEmpty())
-        items.append(QString()); // the empty-section form
-    QList<ChangeLogWriter::EntryBuilder> entries;
-    for (const QString& item : std::as_const(items)) {
-        entries.append([this, section, item](const QString& stamp) {
-            return sectionRemovedLine(stamp, m_state.document.activeFilePath, section, item);
+    // Every key with its value goes into the log, as the file holds them when the section
+    // is erased, in the order the parameter list shows them.
+    const bool sorted = m_state.view.parameters.isSorted();
+    const bool erased =
+        m_log.change(true, [&](ProfileEdit& edit, const QString& stamp, QStringList& entries) {
+            QStringList items = sectionValueLines(edit.document().readSection(section));
+            if (sorted)
+                std::stable_sort(items.begin(), items.end(), listLessThan);
+            if (items.isEmpty())
+                items.append(QString()); // the empty-section form
+            for (const QString& item : std::as_const(items))
+                entries.append(sectionRemovedLine(stamp, file, section, item));
+            return edit.eraseSection(section);
         });
-    }
-    if (!m_log.append(entries))
+    if (!erased)
         return;
-
-    ProfileFile file(m_state.document.activeFilePath);
-    if (Status erased = file.eraseSection(section); !erased)
-        reportWriteFailure(erased);
 
     m_busy.setBusy(true);
     m_browse.clearView();
     m_browse.rescanSections();
+    m_browse.refreshSectionHint();
     if (!m_state.view.sections.isEmpty()) {
-        m_browse.refreshSectionHint();
         m_state.view.sections.setCurrent(0);
         m_browse.selectSection();
         m_state.view.savedSectionIndex = 0;
     } else {
         m_busy.setBusy(false);
+        m_browse.refreshParameterHint();
         m_messages.show(Message{QStringLiteral("File is empty !\n\nAdd Items or Delete it !"),
                                 Icon::Information, Buttons::Ok});
     }
@@ -174,36 +167,38 @@ void EditCommands::removeSection()
 
 void EditCommands::addParameter()
 {
-    if (m_state.document.activeFilePath.isEmpty())
+    const QString& file = m_state.document.activeFilePath;
+    if (file.isEmpty())
         return;
     m_state.view.savedSectionIndex = m_state.view.sections.current();
     const QString savedLine = m_state.view.sections.currentLine();
-    const InputReply reply =
-        m_input.input(InputRequest{QStringLiteral("Add a New Parameter to [") +
-                                       m_state.document.currentSection + QStringLiteral("] ?"),
-                                   false});
+    const QString section = m_state.document.currentSection;
+    const InputReply reply = m_input.input(InputRequest{
+        QStringLiteral("Add a New Parameter to [") + section + QStringLiteral("] ?"), false});
     // A blank name would write nothing a reader could find.
     if (reply.name.trimmed().isEmpty())
         return;
-    const QString& name = reply.name;
+    const QString name = reply.name;
     if (m_messages.ask(QStringLiteral("Add Parameter {") + name + QStringLiteral("} = <") +
-                           reply.value + QStringLiteral("> ?"),
+                           displayValue(reply.value) + QStringLiteral("> ?"),
                        Icon::Question, Placement::DialogAnchor)) {
+        const QString value =
+            reply.value.isEmpty() ? QStringLiteral("<insert your variable here>") : reply.value;
         if (name.contains(u'=')) {
             m_messages.showMessage(QStringLiteral("Error in parameter value found '=' !"));
+        } else if (Status checked = checkWrite(*m_browse.document(), section, name, value);
+                   !checked) {
+            refuse(checked);
         } else {
-            const QString value =
-                reply.value.isEmpty() ? QStringLiteral("<insert your variable here>") : reply.value;
-            // The stamp is taken before the write; the file changes first, the log follows.
-            const QString stamp = m_log.stamp();
-            ProfileFile file(m_state.document.activeFilePath);
-            if (Status written = file.writeString(m_state.document.currentSection, name, value);
-                !written)
-                reportWriteFailure(written);
-            else
-                (void)m_log.append(
-                    QStringList{paramAddedLine(stamp, m_state.document.activeFilePath,
-                                               m_state.document.currentSection, name, value)});
+            (void)m_log.change(
+                true, [&](ProfileEdit& edit, const QString& stamp, QStringList& entries) {
+                    // A key that is there already keeps its old value in the log, so the
+                    // change can be taken back.
+                    if (const std::optional<QString> old = edit.document().value(section, name))
+                        entries.append(priorValueLine(stamp, file, section, name + u'=' + *old));
+                    entries.append(paramAddedLine(stamp, file, section, name, value));
+                    return edit.writeString(section, name, value);
+                });
         }
     }
     m_browse.rescanSections();
@@ -215,31 +210,27 @@ void EditCommands::deleteParameter()
 {
     const int sectionRow = m_state.view.sections.current();
     const int parameterRow = m_state.view.parameters.current();
-    const QString question = QStringLiteral("Delete Parameter [") +
-                             m_state.document.currentParameter + u'=' + m_state.view.valueText +
-                             QStringLiteral("]?");
-    if (m_messages.ask(question, Icon::Question, Placement::DialogAnchor) &&
-        !m_state.document.activeFilePath.isEmpty()) {
-        // The key that is written is the one logged, with the value the file holds.
-        QList<ChangeLogWriter::EntryBuilder> entries;
-        if (!m_state.document.currentParameter.isEmpty()) {
-            const QString item =
-                storedItem(m_state.document.currentSection, m_state.document.currentParameter);
-            entries.append([this, item](const QString& stamp) {
-                return paramRemovedLine(stamp, m_state.document.activeFilePath,
-                                        m_state.document.currentSection, item);
-            });
-        }
-        if (m_log.append(entries)) {
-            ProfileFile file(m_state.document.activeFilePath);
-            if (Status written = file.writeString(m_state.document.currentSection,
-                                                  m_state.document.currentParameter, QString());
-                !written) {
-                reportWriteFailure(written);
-            } else {
-                m_browse.mergeSectionIntoList(m_state.document.currentSection);
-                m_browse.setValueText(QString());
-            }
+    const QString section = m_state.document.currentSection;
+    const QString key = m_state.document.currentParameter;
+    const QString& file = m_state.document.activeFilePath;
+    const QString question = QStringLiteral("Delete Parameter [") + key + u'=' +
+                             displayValue(m_state.view.valueText) + QStringLiteral("]?");
+    if (m_messages.ask(question, Icon::Question, Placement::DialogAnchor) && !file.isEmpty()) {
+        if (Status checked = checkWrite(*m_browse.document(), section, key, QString()); !checked) {
+            refuse(checked);
+        } else if (m_log.change(!key.isEmpty(), [&](ProfileEdit& edit, const QString& stamp,
+                                                    QStringList& entries) {
+                       // The key that is written is the one logged, with the value the file
+                       // holds.
+                       if (!key.isEmpty())
+                           entries.append(paramRemovedLine(
+                               stamp, file, section,
+                               key + u'=' + edit.document().readString(section, key, QString())));
+                       return edit.writeString(section, key, QString());
+                   })) {
+            m_browse.mergeSectionIntoList(section);
+            m_browse.setValueText(QString());
+            m_browse.followFileOnDisk();
         }
     }
     m_busy.setBusy(false);

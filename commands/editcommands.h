@@ -14,8 +14,9 @@ namespace karven {
 
 // Every change the main window makes to the active file: posting a value, adding and
 // erasing sections, inserting and deleting parameters, toggling a switch value; and the
-// two list sorts, which change only what the lists show. Each change is confirmed, logged
-// and written through ProfileFile, and the lists are brought up to date afterwards.
+// two list sorts, which change only what the lists show. Each change is confirmed, checked,
+// then logged and written in one ProfileEdit (ChangeLogWriter::change), and the lists are
+// brought up to date from the document of the bytes written.
 class EditCommands
 {
 public:
@@ -36,11 +37,10 @@ public:
     void sortParameters();
 
 private:
-    // The current parameter's line as the file holds it now, "key=value".
-    QString storedItem(const QString& section, const QString& key) const;
     // After a change that rescanned the sections: shows the remembered section again.
     void reselectSavedSection(const QString& savedLine);
-    void reportWriteFailure(const Status& status);
+    // A change refused before anything is logged or written: the reason in the error box.
+    void refuse(const Status& status);
 
     MainState& m_state;
     MessagePrompts& m_messages;

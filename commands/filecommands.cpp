@@ -4,6 +4,7 @@
 #include "core/fileio.h"
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
+#include "documentlines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +40,7 @@ void FileCommands::openActiveFile()
     // Names from the file shown before must not be written into this one.
     m_state.document.currentSection.clear();
     m_state.document.currentParameter.clear();
+    m_state.document.shown.reset();
     m_busy.setBusy(true);
     if (!QFileInfo(path).isFile()) {
         m_busy.setBusy(false);
@@ -54,24 +56,34 @@ void FileCommands::openActiveFile()
     setFileCommandsEnabled(true);
     m_state.view.caption = captionPrefix() + path;
 
-    TextBuffer contents;
-    if (Status read = TextBuffer::load(path, contents); !read) {
+    // The one read and parse of this state of the file: the scan, the lists and every
+    // command use it until the file changes on disk.
+    std::shared_ptr<const IniDocument> document;
+    if (Status read = m_state.document.parsed.get(path, document); !read) {
         prompts.showError(read.message());
         return;
     }
-    if (m_state.settings.options.backups && !offerBackup(contents.data()))
+    if (m_state.settings.options.backups && !offerBackup(document->buffer().data()))
         return;
 
     m_busy.setBusy(true);
-    SectionScan scan;
+    const TextBuffer& contents = document->buffer();
+    auto sections = std::make_shared<SectionLines>(document);
+    ScanCounts counts;
     {
-        // A step per line, counted in bytes: the lines are not counted before the walk.
+        // Counted in bytes, as the lines are not counted before the walk; a step at a line's
+        // end, once at least StepBytes were read since the last.
         const qsizetype size = contents.text().size();
+        const LoadScope loading(m_loading);
         ProgressRun run(m_progress, size);
-        for (qsizetype start = contents.firstLineStart(); start < size;) {
-            const TextBuffer::Line line = contents.lineAt(start);
-            scan.addLine(contents, line);
-            start = line.end();
+        qsizetype stepped = contents.firstLineStart();
+        LineWalker walker(contents, contents.firstLineStart());
+        for (TextBuffer::Line line; walker.next(line);) {
+            sections->addLine(line, counts);
+            const qsizetype start = line.end();
+            if (start - stepped < StepBytes && start < size)
+                continue;
+            stepped = start;
             const bool goOn = run.step(start);
             if (m_loads != load) // overtaken by a load or Reset run between the steps
                 return;
@@ -82,11 +94,13 @@ void FileCommands::openActiveFile()
             }
         }
     }
-    m_state.document.scanCounts = scan.counts;
-    m_browse.showSections(scan);
+    m_state.document.scanCounts = counts;
+    const bool noSections = sections->count() == 0;
+    m_browse.showSections(std::move(sections));
+    m_state.document.shown = document;
     m_browse.refreshSectionHint();
 
-    if (scan.sectionLines.isEmpty() && ini) {
+    if (noSections && ini) {
         m_busy.setBusy(false);
         prompts.beep();
         prompts.show(Message{QStringLiteral("Bad INI File!\n\nNo Sections Found!\n\n"
@@ -95,6 +109,15 @@ void FileCommands::openActiveFile()
     }
     m_browse.selectFirstSectionAfterLoad();
     m_busy.setBusy(false);
+    // The file may have changed while it was scanned.
+    followFileOnDisk();
+}
+
+void FileCommands::followFileOnDisk()
+{
+    if (m_loading)
+        return; // the load shows the file, and looks again when it ends
+    m_browse.followFileOnDisk();
 }
 
 bool FileCommands::offerBackup(const QByteArray& contents)
@@ -164,6 +187,8 @@ void FileCommands::closeDocument()
 {
     ++m_loads; // a load still running stops at its next step
     m_state.document.activeFilePath.clear();
+    m_state.document.parsed.clear();
+    m_state.document.shown.reset();
     m_state.view.caption = captionPrefix();
     m_browse.clearView();
     m_state.view.fileCommandsEnabled = false;

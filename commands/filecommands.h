@@ -19,12 +19,18 @@ public:
                  Progress& progress, const AppPaths& paths, BrowseCommands& browse,
                  LaunchCommands& launch);
 
+    // The load reports its progress at most once per this many bytes of the file.
+    static constexpr qsizetype StepBytes = 4096;
+
     // Loads the file that activeFilePath names: offers a backup, scans it line by line
     // through the progress seam, lists its sections, enables the file commands and makes
     // the first section current. A load that is asked to stop leaves no file active; one
     // that another load overtakes (run between its steps) stops and leaves that load's
     // state alone.
     void openActiveFile();
+    // When the active file changed on disk (the window's watcher, its activation): the lists
+    // follow it (BrowseCommands::followFileOnDisk); not while a load runs.
+    void followFileOnDisk();
     // The Open command.
     void openItemClick();
     // A pick of one of the four recently used files (0 is the newest).
@@ -53,6 +59,16 @@ private:
     BrowseCommands& m_browse;
     LaunchCommands& m_launch;
     quint64 m_loads = 0; // loads begun, so a load can tell that a later one overtook it
+    int m_loading = 0;   // loads running now (a load can run inside another's steps)
+
+    struct LoadScope
+    {
+        explicit LoadScope(int& loading) : m_count(loading) { ++m_count; }
+        ~LoadScope() { --m_count; }
+        LoadScope(const LoadScope&) = delete;
+        LoadScope& operator=(const LoadScope&) = delete;
+        int& m_count;
+    };
 };
 
 } // namespace karven

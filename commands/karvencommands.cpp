@@ -11,7 +11,7 @@ KarvenCommands::KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& p
       changeLog(state, prompts, prompts, errors, clock),
       edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
       logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
-      purge(state, prompts, errors),
+      purge(state, prompts, errors), undo(state, prompts, prompts, errors, browse, changeLog),
       print(state, prompts, prompts, prompts, loops, errors, printer, paths),
       maintenance(state, prompts, prompts, loops, errors, paths, clock, files, browse),
       listings(state, prompts, prompts, prompts, clock, print), appPaths(paths), appClock(clock),

@@ -21,6 +21,7 @@
 #include "startup.h"
 #include "tools/mail.h"
 #include "tools/preferences.h"
+#include "undocommands.h"
 #include "viewcommands.h"
 
 namespace karven {
@@ -51,6 +52,7 @@ public:
     EditCommands edit;
     LogViewerCommands logViewer;
     PurgeCommands purge;
+    UndoCommands undo;
     PrintCommands print;
     MaintenanceCommands maintenance;
     ListingCommands listings;

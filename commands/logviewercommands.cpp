@@ -1,7 +1,7 @@
 #include "logviewercommands.h"
 
 #include "core/changelog.h"
-#include "core/profilefile.h"
+#include "reapply.h"
 
 #include <QFileInfo>
 
@@ -99,54 +99,35 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
                               bool* answeredYes)
 {
     *answeredYes = false;
+    const QString file = absolutePath(m_state.document.activeFilePath);
     // Only a line of the active file is applied to it.
-    const std::optional<LogEntry> parsed =
-        parseLogLineOf(line, absolutePath(m_state.document.activeFilePath));
+    const std::optional<LogEntry> parsed = parseLogLineOf(line, file);
     if (!parsed)
         return true;
-    const LogEntry& e = *parsed;
-    *section = e.section;
-    MessagePrompts& prompts = m_messages;
-    ProfileFile file(m_state.document.activeFilePath);
-    Status written = Status::success();
-
-    const bool restoresValue = (e.marker == u'*' && e.kind == LogEntry::Kind::PriorValue) ||
-                               (e.marker == u'-' && (e.kind == LogEntry::Kind::Param ||
-                                                     e.kind == LogEntry::Kind::Section));
-    if (restoresValue) {
-        // An empty-section removal (no item, or no "=") writes an empty key, which makes the
-        // section again.
-        const bool whole = e.kind != LogEntry::Kind::Section || (!e.item.isEmpty() && e.hasEquals);
-        *key = whole ? e.key : QString();
-        const QString value = whole ? e.value : QString();
-        if (!prompts.ask(alterQuestion("Add/Alter Parameter:[", e.section, *key, value),
-                         Icon::Question, Placement::MainTopLeft))
-            return true;
-        *answeredYes = true;
-        written = file.writeString(e.section, *key, value);
-        hideRequested = written.isOk();
-    } else if (e.marker == u'+' && e.kind == LogEntry::Kind::Param) {
-        *key = e.key;
-        if (!prompts.ask(alterQuestion("Delete/Alter Parameter:[", e.section, *key, QString()),
-                         Icon::Question, Placement::MainTopLeft))
-            return true;
-        *answeredYes = true;
-        written = file.writeString(e.section, *key, QString());
-        hideRequested = written.isOk();
-    } else if (e.marker == u'+' && e.kind == LogEntry::Kind::Section) {
-        const bool whole = !e.item.isEmpty() && e.hasEquals;
-        *key = whole ? e.key : QString();
-        if (!prompts.ask(
-                alterQuestion("Delete Section:[", e.section, *key, whole ? e.value : QString()),
-                Icon::Question, Placement::MainTopLeft))
-            return true;
-        *answeredYes = true;
-        written = file.eraseSection(e.section); // the window stays on screen
-    }
-    if (!written) {
-        m_errors.handleFailure(written.message());
+    const ReapplyAction action = reapplyAction(*parsed);
+    if (action.kind == ReapplyAction::Kind::None)
+        return true;
+    *section = action.section;
+    *key = action.key;
+    QString question;
+    if (action.kind == ReapplyAction::Kind::Erase)
+        question = alterQuestion("Delete Section:[", action.section, action.key,
+                                 displayValue(action.value));
+    else if (parsed->marker == u'+')
+        question = alterQuestion("Delete/Alter Parameter:[", action.section, action.key, QString());
+    else
+        question = alterQuestion("Add/Alter Parameter:[", action.section, action.key,
+                                 displayValue(action.value));
+    if (!m_messages.ask(question, Icon::Question, Placement::MainTopLeft))
+        return true;
+    *answeredYes = true;
+    // The line as re-applied and what it replaces are logged before the file changes, so
+    // this change can be taken back too; a refused or failed write logs nothing.
+    if (!m_log.change(true, [&](ProfileEdit& edit, const QString& stamp, QStringList& entries) {
+            return stageReapply(edit, {line}, file, stamp, entries);
+        }))
         return false;
-    }
+    hideRequested = action.kind == ReapplyAction::Kind::Write; // an erase keeps the window
     return true;
 }
 
@@ -161,9 +142,6 @@ void LogViewerCommands::restore()
     bool yes = false;
     if (!apply(line, &section, &key, &yes))
         return; // the file could not be written; nothing is logged
-
-    if (yes && !m_state.document.activeFilePath.isEmpty())
-        (void)m_log.append(QStringList{reappliedLine(line)});
 
     m_browse.clearView();
     if (!m_state.document.activeFilePath.isEmpty()) {

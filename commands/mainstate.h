@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/inidocument.h"
 #include "core/recentfiles.h"
 #include "core/sectionscan.h"
 #include "core/settings.h"
@@ -7,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace karven {
@@ -21,6 +23,11 @@ struct DocumentState
     SectionTable sectionTable;
     qint64 sectionCount = 0; // of the last scan, a rescan's included
     ScanCounts scanCounts;   // of the last load
+    // The active file parsed once per state on disk: every list and command reads it here.
+    IniDocumentCache parsed;
+    // The state of the file that the lists show; when the file on disk is another one, the
+    // lists follow it (FileCommands::followFileOnDisk).
+    std::shared_ptr<const IniDocument> shown;
 };
 
 // What the main window shows: the two lists, the header, the value field, the report text,

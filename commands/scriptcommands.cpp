@@ -13,7 +13,9 @@
 #include "core/settings.h"
 #include "core/textbuffer.h"
 #include "printcommands.h"
+#include "reapply.h"
 #include "search/scanscript.h"
+#include "undohistory.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -30,6 +32,8 @@ const char* const Usage = "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
                           "       karven-ini erase FILE SECTION\n"
                           "       karven-ini delete FILE SECTION KEY\n"
                           "       karven-ini log FILE\n"
+                          "       karven-ini undo FILE\n"
+                          "       karven-ini redo FILE\n"
                           "       karven-ini section FILE SECTION\n"
                           "       karven-ini sections FILE\n"
                           "       karven-ini find [-i] [--] PATTERN FILE...\n"
@@ -102,14 +106,16 @@ struct Invocation
         if (log.off)
             return {};
         const QString name = QFileInfo(edit.path()).absoluteFilePath();
+        // One stamp for the lines of one change: undo finds a change's lines by it.
+        const QString now = stamp();
         QStringList lines;
         if (log.comment) {
             const QString text =
                 log.comment->isEmpty() ? QStringLiteral("No Comment") : *log.comment;
-            lines.append(commentLine(stamp(), name, text));
+            lines.append(commentLine(now, name, text));
         }
         for (const QString& item : items)
-            lines.append(entry(stamp(), name, section, item));
+            lines.append(entry(now, name, section, item));
         return lines;
     }
 
@@ -186,6 +192,8 @@ int erase(Invocation& c)
         return c.editFailure(edit, s);
     if (!edit.document().hasSection(section))
         return 0;
+    if (Status s = checkErase(edit.document(), section); !s)
+        return c.fail(s.message());
     QStringList items = sectionValueLines(edit.document().readSection(section));
     if (items.isEmpty())
         items.append(QString());
@@ -211,6 +219,49 @@ int remove(Invocation& c)
         return c.fail(s.message());
     edit.addLogLines(c.logLines(edit, paramRemovedLine, section, {key + u'=' + old}));
     return c.commit(edit);
+}
+
+// Reverses the latest logged change of the file, or applies the latest undone one again, as
+// the editor's Undo and Redo do: over the same history and re-application, logged the same way.
+int undoOrRedo(Invocation& c, bool redo)
+{
+    if (c.log.off)
+        return c.badArguments(
+            QStringLiteral("undo and redo work from the change log: no --no-log"));
+    const QString logPath = c.logPath();
+    ProfileEdit edit(c.args[0], logPath);
+    if (Status s = edit.begin(); !s)
+        return c.editFailure(edit, s);
+    const QString name = QFileInfo(edit.path()).absoluteFilePath();
+    // Read while the log's folder is locked, so no change logged meanwhile is missed.
+    QStringList lines;
+    if (Status s = readLogLines(logPath, lines); !s)
+        return c.fail(logPath + QStringLiteral(": ") + s.message());
+    const UndoHistory history = UndoHistory::of(lines, name);
+    const std::optional<UndoHistory::Step>& step = redo ? history.redo() : history.undo();
+    if (!step)
+        return c.fail(
+            (redo ? QStringLiteral("Nothing to redo in ") : QStringLiteral("Nothing to undo in ")) +
+            c.args[0]);
+    const QString stamp = Invocation::stamp();
+    QStringList entries;
+    if (c.log.comment)
+        entries.append(commentLine(
+            stamp, name, c.log.comment->isEmpty() ? QStringLiteral("No Comment") : *c.log.comment));
+    if (Status s = stageReapply(edit, step->lines, name, stamp, entries); !s)
+        return c.fail(s.message());
+    edit.addLogLines(entries);
+    return c.commit(edit);
+}
+
+int undo(Invocation& c)
+{
+    return undoOrRedo(c, false);
+}
+
+int redo(Invocation& c)
+{
+    return undoOrRedo(c, true);
 }
 
 // Prints the log's lines of the file, comment lines included, in log order.
@@ -471,6 +522,8 @@ const std::map<QString, Subcommand>& subcommands()
         {QStringLiteral("erase"), {2, 2, erase}},
         {QStringLiteral("delete"), {3, 3, remove}},
         {QStringLiteral("log"), {1, 1, printLog}},
+        {QStringLiteral("undo"), {1, 1, undo}},
+        {QStringLiteral("redo"), {1, 1, redo}},
         {QStringLiteral("section"), {2, 2, section}},
         {QStringLiteral("sections"), {1, 1, sections}},
         {QStringLiteral("find"), {2, std::numeric_limits<int>::max(), find}},

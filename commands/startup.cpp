@@ -127,7 +127,8 @@ void Startup::openCommandLineFile(const QStringList& arguments)
     if (arguments.isEmpty())
         return;
     const QString path = QFileInfo(arguments.front()).absoluteFilePath();
-    if (!QFileInfo::exists(path)) {
+    // A folder is no file to open, and no recently used file either.
+    if (!QFileInfo(path).isFile()) {
         m_messages.showMessage(QStringLiteral("File passed as parameter ") + path +
                                QStringLiteral("\ndoes not exist!"));
         return;
@@ -148,6 +149,10 @@ void Startup::formClose(const WindowBounds& bounds, const FontSpec& font)
         } else {
             SettingsToSave v;
             v.options = m_state.settings.options;
+            // What the user sees is saved: a bar that the settings left as designed (a
+            // template without its switch) is shown while its flag is off.
+            v.options.toolBar = m_state.view.toolBarVisible;
+            v.options.statusBar = m_state.view.statusBarVisible;
             v.sortSection = m_state.view.sections.isSorted();
             v.sortParam = m_state.view.parameters.isSorted();
             v.logFileSpec = m_state.settings.logFilePath;

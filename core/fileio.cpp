@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -183,6 +184,25 @@ FileStamp statFile(const QString& path)
     return stampOf(st);
 }
 
+namespace {
+
+constexpr qsizetype LargePageFileSize = qsizetype(4) << 20;
+
+void adviseLargePages(QByteArray& data)
+{
+#if defined(MADV_HUGEPAGE)
+    const auto page = quintptr(2) << 20;
+    const auto from = (quintptr(data.data()) + page - 1) & ~(page - 1);
+    const auto to = (quintptr(data.data()) + quintptr(data.size())) & ~(page - 1);
+    if (to > from)
+        (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+#endif
+}
+
+} // namespace
+
 Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
 {
     out.clear();
@@ -213,6 +233,9 @@ Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
             return Status::failure(tooLarge());
         // One buffer of the file's size; a file that grows meanwhile is read on to its end.
         QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+        // Large pages for a large file: its pages cost a fault each when first written.
+        if (data.size() >= LargePageFileSize)
+            adviseLargePages(data);
         qsizetype got = 0;
         for (;;) {
             if (got == data.size()) {

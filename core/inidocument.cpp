@@ -1,6 +1,7 @@
 #include "inidocument.h"
 
 #include <cstring>
+#include <limits>
 
 namespace karven {
 
@@ -251,8 +252,15 @@ Status checkValue(const QString& value)
 
 struct IniDocument::Index
 {
+    // Header lines are found as far as a lookup needs them: the first section of a large
+    // file is read without a walk over the whole file.
     bool headersBuilt = false;
-    std::vector<quint32> headers; // offsets of header lines
+    qsizetype headersScanned = -1; // where the search for the next header goes on
+    std::vector<quint32> headers;  // offsets of header lines
+    // From the third lookup of a section on, the first section of each name, case-folded.
+    bool namesBuilt = false;
+    int lookups = 0;
+    FoldedKeySet names;
     struct Keys
     {
         bool built = false;
@@ -307,23 +315,26 @@ bool IniDocument::isCurrent() const
     return true;
 }
 
-const std::vector<quint32>& IniDocument::headers() const
+bool IniDocument::findMoreHeaders(qsizetype until) const
 {
     Index& index = *m_index;
     if (index.headersBuilt)
-        return index.headers;
-    index.headersBuilt = true;
+        return false;
     const QByteArrayView text = m_buffer.text();
     const char* p = text.data();
     const qsizetype n = text.size();
     const qsizetype base = m_buffer.firstLineStart();
+    if (index.headersScanned < 0)
+        index.headersScanned = base;
     // A header's first non-blank character is "[": find each "[" and look back to the line's
     // start, which is cheap because most "[" are preceded by a non-blank character.
-    qsizetype i = base;
-    while (i < n) {
+    qsizetype i = index.headersScanned;
+    while (i < n && qsizetype(index.headers.size()) < until) {
         const void* hit = std::memchr(p + i, '[', size_t(n - i));
-        if (!hit)
+        if (!hit) {
+            i = n;
             break;
+        }
         const qsizetype at = static_cast<const char*>(hit) - p;
         qsizetype start = at;
         while (start > base && isBlankChar(p[start - 1]))
@@ -335,7 +346,16 @@ const std::vector<quint32>& IniDocument::headers() const
             i = at + 1;
         }
     }
-    return index.headers;
+    index.headersScanned = i;
+    if (i >= n)
+        index.headersBuilt = true;
+    return true;
+}
+
+const std::vector<quint32>& IniDocument::headers() const
+{
+    findMoreHeaders(std::numeric_limits<qsizetype>::max());
+    return m_index->headers;
 }
 
 qsizetype IniDocument::sectionCount() const
@@ -343,26 +363,58 @@ qsizetype IniDocument::sectionCount() const
     return qsizetype(headers().size());
 }
 
+QByteArrayView IniDocument::headerName(qsizetype number) const
+{
+    const TextBuffer::Line line = m_buffer.lineAt(m_index->headers[size_t(number)]);
+    QByteArrayView rest = m_buffer.lineText(line);
+    rest = rest.sliced(firstNonBlank(rest) + 1);
+    const qsizetype close = rest.indexOf(']');
+    return close >= 0 ? rest.first(close) : rest;
+}
+
 std::optional<qsizetype> IniDocument::sectionNumberOf(const QString& section) const
 {
+    Index& index = *m_index;
     const Wanted wanted(section);
-    const std::vector<quint32>& starts = headers();
-    for (size_t s = 0; s < starts.size(); ++s) {
-        const TextBuffer::Line line = m_buffer.lineAt(starts[s]);
-        QByteArrayView rest = m_buffer.lineText(line);
-        rest = rest.sliced(firstNonBlank(rest) + 1);
-        const qsizetype close = rest.indexOf(']');
-        if (close >= 0)
-            rest = rest.first(close);
-        if (nameMatches(rest, wanted, m_buffer))
-            return qsizetype(s);
+    if (index.lookups++ < 2) {
+        // The first lookups walk the headers only as far as the section: the first section at
+        // a load, the one key a change reads and writes.
+        for (qsizetype s = 0;; ++s) {
+            if (s >= qsizetype(index.headers.size()) && !findMoreHeaders(s + 1))
+                return std::nullopt;
+            if (s >= qsizetype(index.headers.size()))
+                return std::nullopt;
+            if (nameMatches(headerName(s), wanted, m_buffer))
+                return s;
+        }
     }
-    return std::nullopt;
+    if (!index.namesBuilt) {
+        // Later lookups go through an index of the names: a section switch in a file of
+        // 100,000 sections costs what it costs in one of ten.
+        index.namesBuilt = true;
+        const std::vector<quint32>& starts = headers();
+        for (size_t s = 0; s < starts.size(); ++s) {
+            const QByteArrayView raw = headerName(qsizetype(s));
+            const quint32 hash = hashOfRaw(raw, m_buffer);
+            const Wanted self(m_buffer.decode(raw));
+            if (index.names.find(hash, [&](qsizetype other) {
+                    return nameMatches(headerName(other), self, m_buffer);
+                }) < 0)
+                index.names.insert(hash, qsizetype(s));
+        }
+    }
+    const qsizetype found = index.names.find(wanted.hash, [&](qsizetype number) {
+        return nameMatches(headerName(number), wanted, m_buffer);
+    });
+    if (found < 0)
+        return std::nullopt;
+    return found;
 }
 
 IniDocument::SectionRange IniDocument::rangeOf(qsizetype number) const
 {
-    const std::vector<quint32>& starts = headers();
+    findMoreHeaders(number + 2); // the next header ends the section
+    const std::vector<quint32>& starts = m_index->headers;
     const qsizetype end = size_t(number + 1) < starts.size() ? qsizetype(starts[size_t(number + 1)])
                                                              : m_buffer.text().size();
     return SectionRange{qsizetype(starts[size_t(number)]), end};
@@ -504,6 +556,73 @@ bool IniDocument::forEachKey(
         f(name, unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed()));
     }
     return true;
+}
+
+bool IniDocument::forEachKeyLine(
+    const QString& section,
+    const std::function<void(qsizetype lineStart, bool emptyValue)>& f) const
+{
+    const std::optional<SectionRange> range = findSection(section);
+    if (!range)
+        return false;
+    FoldedKeySet seen;
+    auto rawKeyAt = [&](qsizetype lineStart) {
+        const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(lineStart));
+        return line.first(keyEquals(line));
+    };
+    for (qsizetype start = m_buffer.lineAt(range->header).end(); start < range->end;) {
+        const TextBuffer::Line line = m_buffer.lineAt(start);
+        start = line.end();
+        const QByteArrayView text = m_buffer.lineText(line);
+        const qsizetype eq = keyEquals(text);
+        if (eq < 0)
+            continue;
+        const QByteArrayView raw = text.first(eq);
+        const bool ascii = isAscii(raw);
+        // As forEachKey, without a string for an ASCII key.
+        if (ascii ? asciiTrimmed(raw).isEmpty() : m_buffer.decode(raw).trimmed().isEmpty())
+            continue;
+        const quint32 hash = hashOfRaw(raw, m_buffer);
+        const Wanted self(ascii ? QString() : m_buffer.decode(raw).trimmed());
+        const bool repeated = seen.find(hash, [&](qsizetype other) {
+            const QByteArrayView earlier = rawKeyAt(other);
+            if (ascii && isAscii(earlier)) {
+                const QByteArrayView a = asciiTrimmed(raw);
+                const QByteArrayView b = asciiTrimmed(earlier);
+                if (a.size() != b.size())
+                    return false;
+                for (qsizetype i = 0; i < a.size(); ++i) {
+                    if (asciiLower(a[i]) != asciiLower(b[i]))
+                        return false;
+                }
+                return true;
+            }
+            return nameMatches(earlier, ascii ? Wanted(m_buffer.decode(raw)) : self, m_buffer);
+        }) >= 0;
+        if (repeated)
+            continue;
+        seen.insert(hash, line.start);
+        const QByteArrayView value = text.sliced(eq + 1);
+        bool empty;
+        if (isAscii(value)) {
+            const QByteArrayView t = asciiTrimmed(value);
+            empty = t.isEmpty() || (t.size() == 2 && (t[0] == '"' || t[0] == '\'') && t[1] == t[0]);
+        } else {
+            empty = unquoted(m_buffer.decode(value).trimmed()).isEmpty();
+        }
+        f(line.start, empty);
+    }
+    return true;
+}
+
+KeyValue IniDocument::keyValueAt(qsizetype lineStart) const
+{
+    const QByteArrayView text = m_buffer.lineText(m_buffer.lineAt(lineStart));
+    const qsizetype eq = keyEquals(text);
+    if (eq < 0)
+        return KeyValue{};
+    return KeyValue{m_buffer.decode(text.first(eq)).trimmed(),
+                    unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed())};
 }
 
 QList<KeyValue> IniDocument::readSection(const QString& section) const

@@ -80,6 +80,12 @@ public:
     // section is missing.
     bool forEachKey(const QString& section,
                     const std::function<void(const QString& key, const QString& value)>& f) const;
+    // The same without making the strings: the start of each key's first line (see
+    // keyValueAt) and whether its value is empty, for a list that shows a large section.
+    bool forEachKeyLine(const QString& section,
+                        const std::function<void(qsizetype lineStart, bool emptyValue)>& f) const;
+    // The key and value of a key line, read as readSection reads them.
+    KeyValue keyValueAt(qsizetype lineStart) const;
     // The load scan of the same bytes (section lines and line counts), without a second read.
     SectionScan scan() const;
     qsizetype sectionCount() const;
@@ -115,6 +121,11 @@ private:
     };
 
     const std::vector<quint32>& headers() const;
+    // Finds header lines until there are `until` of them or none is left; false when all
+    // were found before.
+    bool findMoreHeaders(qsizetype until) const;
+    // The raw name of a header found already.
+    QByteArrayView headerName(qsizetype number) const;
     std::optional<SectionRange> findSection(const QString& section) const;
     std::optional<KeyLine> findKey(qsizetype sectionNumber, const SectionRange& range,
                                    const QString& key) const;

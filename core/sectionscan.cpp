@@ -15,10 +15,7 @@ Status scanSections(const QString& path, SectionScan& out)
     return Status::success();
 }
 
-namespace {
-
-// Counts the line; true for a section line.
-bool countLine(ScanCounts& counts, QByteArrayView text)
+bool countScanLine(ScanCounts& counts, QByteArrayView text)
 {
     if (text.isEmpty()) {
         ++counts.blanks;
@@ -33,12 +30,10 @@ bool countLine(ScanCounts& counts, QByteArrayView text)
     return false;
 }
 
-} // namespace
-
 void SectionScan::addLine(const TextBuffer& buffer, const TextBuffer::Line& line)
 {
     const QByteArrayView text = buffer.lineText(line);
-    if (countLine(counts, text))
+    if (countScanLine(counts, text))
         sectionLines.append(buffer.decode(text));
 }
 
@@ -48,7 +43,7 @@ ScanCounts scanSections(const TextBuffer& buffer,
     ScanCounts counts;
     buffer.forEachLine([&](const TextBuffer::Line& line) {
         const QByteArrayView text = buffer.lineText(line);
-        if (countLine(counts, text))
+        if (countScanLine(counts, text))
             onSectionLine(text);
     });
     return counts;

@@ -34,6 +34,10 @@ struct SectionScan
     void addLine(const TextBuffer& text, const TextBuffer::Line& line);
 };
 
+// Counts one line of text by the scan's rule (above); true for a section line, which the
+// caller keeps as it likes.
+bool countScanLine(ScanCounts& counts, QByteArrayView text);
+
 // Reads the file as text. A missing file gives an empty scan and success; a file that
 // cannot be read gives its error text.
 Status scanSections(const QString& path, SectionScan& out);

@@ -1,6 +1,7 @@
 #include "textbuffer.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -53,6 +54,65 @@ qsizetype findLineBreak(const char* p, qsizetype from, qsizetype n)
             return i;
     }
     return n;
+}
+
+LineWalker::LineWalker(const TextBuffer& buffer, qsizetype from)
+    : m_text(buffer.text().data()), m_size(buffer.text().size()), m_start(from), m_block(from)
+{
+    load(from);
+}
+
+void LineWalker::load(qsizetype at)
+{
+    m_block = at;
+    const qsizetype n = std::min<qsizetype>(64, m_size - at);
+    quint64 mask = 0;
+#if defined(__SSE2__)
+    if (n == 64) {
+        const __m128i nl = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        for (int part = 0; part < 4; ++part) {
+            const __m128i v =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_text + at + 16 * part));
+            const unsigned bits = unsigned(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, nl), _mm_cmpeq_epi8(v, cr))));
+            mask |= quint64(bits) << (16 * part);
+        }
+        m_breaks = mask;
+        return;
+    }
+#endif
+    for (qsizetype i = 0; i < n; ++i) {
+        if (m_text[at + i] == '\n' || m_text[at + i] == '\r')
+            mask |= quint64(1) << i;
+    }
+    m_breaks = mask;
+}
+
+bool LineWalker::next(TextBuffer::Line& line)
+{
+    if (m_start >= m_size)
+        return false;
+    // The first break at or after the line's start.
+    qsizetype at = m_size;
+    for (;;) {
+        // A long line began in an earlier block: all of this one counts.
+        const qsizetype skip = std::max<qsizetype>(0, m_start - m_block);
+        const quint64 breaks = skip >= 64 ? 0 : m_breaks >> skip << skip;
+        if (breaks != 0) {
+            at = m_block + __builtin_ctzll(breaks);
+            break;
+        }
+        if (m_block + 64 >= m_size)
+            break;
+        load(m_block + 64);
+    }
+    qsizetype breakLength = 0;
+    if (at < m_size)
+        breakLength = (m_text[at] == '\r' && at + 1 < m_size && m_text[at + 1] == '\n') ? 2 : 1;
+    line = TextBuffer::Line{m_start, at - m_start, breakLength};
+    m_start = at + breakLength;
+    return true;
 }
 
 TextBuffer::TextBuffer(QByteArray data, FileStamp stamp)

@@ -65,15 +65,7 @@ public:
         return text().sliced(line.start, line.length);
     }
     // Calls f(const Line&) for every line in order.
-    template <typename F> void forEachLine(F&& f) const
-    {
-        const qsizetype n = text().size();
-        for (qsizetype start = firstLineStart(); start < n;) {
-            const Line line = lineAt(start);
-            f(line);
-            start = line.end();
-        }
-    }
+    template <typename F> void forEachLine(F&& f) const;
     bool endsWithLineBreak() const;
     // The file's own line break (the first one found), or "\n" for a file without one.
     QByteArray lineBreak() const;
@@ -97,5 +89,32 @@ private:
 
 // The name of an encoding, for messages.
 QString encodingName(TextEncoding encoding);
+
+// Walks the lines of a text one after another, as lineAt() finds them, 64 bytes of line breaks
+// at a time instead of a search per line: for the walks over every line of a large file.
+class LineWalker
+{
+public:
+    // From a line start.
+    LineWalker(const TextBuffer& buffer, qsizetype from);
+    // The next line; false at the end of the text.
+    bool next(TextBuffer::Line& line);
+
+private:
+    void load(qsizetype at);
+
+    const char* m_text;
+    qsizetype m_size;
+    qsizetype m_start;    // of the next line
+    qsizetype m_block;    // start of the 64 bytes that m_breaks covers
+    quint64 m_breaks = 0; // their "\r" and "\n", from m_start on
+};
+
+template <typename F> void TextBuffer::forEachLine(F&& f) const
+{
+    LineWalker walker(*this, firstLineStart());
+    for (Line line; walker.next(line);)
+        f(line);
+}
 
 } // namespace karven

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace karven {
 
@@ -26,6 +27,8 @@ TdlgInput::TdlgInput(QWidget* parent)
     m_valueLabel->setObjectName(QStringLiteral("Label2"));
     m_valueField = new QLineEdit(bevel);
     m_valueField->setObjectName(QStringLiteral("Edit2"));
+    // Values of any length, as in the main window's value field.
+    m_valueField->setMaxLength(std::numeric_limits<int>::max());
     auto* fields = new QVBoxLayout(bevel);
     fields->addWidget(m_nameLabel);
     fields->addWidget(m_nameField);

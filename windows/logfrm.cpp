@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace karven {
 
@@ -67,6 +68,13 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, TKarven& mainWindow)
             openPopup(at);
     });
 
+    // When the activation goes to another window than our own boxes, coming back is an
+    // activation from outside.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window != windowHandle() && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget())
+            m_deactivatedByModal = false;
+    });
     // The title names the active file, which the main window's commands change.
     connect(&m_main, &TKarven::refreshed, this, [this] { setWindowTitle(m_viewer.title()); });
     m_viewer.created();
@@ -112,6 +120,14 @@ void TfrmLOG::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setFont(m_main.font());
+}
+
+void TfrmLOG::hideEvent(QHideEvent* event)
+{
+    // The activation that follows our own box may never come back to a hidden window: the
+    // next one comes from outside.
+    m_deactivatedByModal = false;
+    QWidget::hideEvent(event);
 }
 
 bool TfrmLOG::event(QEvent* event)

@@ -148,6 +148,9 @@ Answer QtPrompts::show(const Message& message)
     const PromptScope scope(*this);
     QMessageBox box(boxIcon(message.icon), QApplication::applicationName(), message.text,
                     QMessageBox::NoButton, m_main);
+    // A box is a window of its own: it takes the main window's font only when given it.
+    if (m_main)
+        box.setFont(m_main->font());
     switch (message.buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -231,6 +234,8 @@ InputReply QtPrompts::input(const InputRequest& request)
     const PromptScope scope(*this);
     InputReply reply;
     if (m_input) {
+        if (m_main)
+            m_input->setFont(m_main->font());
         m_input->setWindowTitle(request.title);
         m_input->setSectionMode(request.sectionMode);
         m_input->run();
@@ -262,8 +267,11 @@ CommentReply QtPrompts::comment()
 {
     const PromptScope scope(*this);
     CommentReply reply;
-    if (m_comment)
+    if (m_comment) {
+        if (m_main)
+            m_comment->setFont(m_main->font());
         reply = m_comment->run();
+    }
     return reply;
 }
 

@@ -3,6 +3,7 @@
 #include "about.h"
 #include "commands/popuprules.h"
 #include "core/version.h"
+#include "filewatch.h"
 #include "helpviewer.h"
 #include "hints.h"
 #include "listbox.h"
@@ -23,6 +24,7 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace karven {
 
@@ -72,6 +74,8 @@ TKarven::TKarven(KarvenCommands& commands, QWidget* parent)
     buildToolBar();
     buildPopups();
     wireLists();
+    m_watcher = new ActiveFileWatcher(this);
+    connect(m_watcher, &ActiveFileWatcher::changed, this, &TKarven::followFileOnDisk);
     wireSearches();
     refresh();
 }
@@ -129,6 +133,7 @@ void TKarven::buildLayout()
     c.rightPanel->setProperty("helpContext", HelpRightPanel);
     c.parameterList = named(new KarvenListBox(c.rightPanel), u"ListBox2"_s);
     c.parameterList->setProperty("helpContext", HelpMain);
+    c.parameterList->installEventFilter(this);
     c.report = named(new QPlainTextEdit(c.rightPanel), u"Memo1"_s);
     c.report->setProperty("helpContext", HelpMemo);
     c.report->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -167,6 +172,8 @@ void TKarven::buildLayout()
     c.valueField = named(new QLineEdit(c.valuePanel), u"Edit1"_s);
     c.valueField->setProperty("helpContext", HelpMain);
     c.valueField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Values of any length: the default limit of 32767 characters cut long values.
+    c.valueField->setMaxLength(std::numeric_limits<int>::max());
     c.valueField->installEventFilter(this);
     auto* valueLayout = new QHBoxLayout(c.valuePanel);
     valueLayout->setContentsMargins(6, 6, 6, 6);
@@ -343,12 +350,39 @@ WindowBounds TKarven::bounds() const
 
 void TKarven::run(const std::function<void()>& command)
 {
+    ++m_running;
     try {
         command();
     } catch (const std::exception& error) {
         m_commands.errors.handle(QString::fromLocal8Bit(error.what()));
     }
+    --m_running;
     refresh();
+    if (m_running == 0 && m_followPending)
+        followFileOnDisk();
+}
+
+void TKarven::followFileOnDisk()
+{
+    if (m_running > 0) {
+        m_followPending = true;
+        return;
+    }
+    m_followPending = false;
+    run([this] { m_commands.files.followFileOnDisk(); });
+}
+
+void TKarven::refreshWatch()
+{
+    m_watcher->watch(m_state.document.activeFilePath);
+}
+
+void TKarven::refreshHoveredHint()
+{
+    if (!m_hoveredList || m_hoveredList->statusTip() == m_hoveredHint)
+        return;
+    m_hoveredHint = m_hoveredList->statusTip();
+    m_controls.statusText->setText(m_hoveredHint);
 }
 
 void TKarven::refresh()
@@ -368,6 +402,7 @@ void TKarven::refresh()
     refreshEnabling();
     refreshHints();
     refreshRecentFiles();
+    refreshWatch();
 
     m_controls.toolBar->setVisible(view.toolBarVisible);
     m_controls.statusBar->setVisible(view.statusBarVisible);
@@ -389,6 +424,7 @@ void TKarven::refresh()
     m_controls.report->setVisible(view.memoVisible);
     m_controls.parameterList->setVisible(!view.memoVisible);
 
+    refreshHoveredHint();
     if (view.statusText != m_lastStatusText) {
         m_lastStatusText = view.statusText;
         m_controls.statusText->setText(view.statusText);
@@ -475,6 +511,9 @@ bool TKarven::event(QEvent* event)
         m_controls.statusText->setText(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    // Coming back to the window, the file may have been changed meanwhile.
+    if (event->type() == QEvent::WindowActivate)
+        followFileOnDisk();
     return QMainWindow::event(event);
 }
 
@@ -487,7 +526,16 @@ bool TKarven::eventFilter(QObject* watched, QEvent* event)
             p.setColor(QPalette::Text, valueColour(type == QEvent::FocusIn));
             m_controls.valueField->setPalette(p);
         }
-    } else if (watched == m_controls.sectionList) {
+    }
+    if (watched == m_controls.sectionList || watched == m_controls.parameterList) {
+        if (type == QEvent::Enter) {
+            m_hoveredList = static_cast<QWidget*>(watched);
+            m_hoveredHint = m_hoveredList->statusTip();
+        } else if (type == QEvent::Leave && m_hoveredList == watched) {
+            m_hoveredList = nullptr;
+        }
+    }
+    if (watched == m_controls.sectionList) {
         if (type == QEvent::Resize)
             refreshHeaderWidth();
     } else if (watched == m_controls.divider) {

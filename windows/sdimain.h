@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace karven {
 
+class ActiveFileWatcher;
 class KarvenListBox;
 class TAboutBox;
 class TfrmFileList;
@@ -76,6 +77,8 @@ struct MainActions
     std::array<QAction*, RecentFiles::Size> recentFiles{}; // MRU1 to MRU4
     // Edit
     QAction* editMenu = nullptr;        // Edit2
+    QAction* undo = nullptr;            // Undo1: the latest logged change of the file
+    QAction* redo = nullptr;            // Redo1
     QAction* cut = nullptr;             // Cut2
     QAction* copy = nullptr;            // Cut1
     QAction* paste = nullptr;           // Paste1
@@ -251,6 +254,13 @@ private:
     void openSystemInfo();
     void openCalendar();
 
+    // The lists follow the active file when another program changed it; never in the
+    // middle of a command (a prompt's event loop), but when it ends.
+    void followFileOnDisk();
+    void refreshWatch();
+    // The hint of the list under the mouse reaches the status bar when it changes.
+    void refreshHoveredHint();
+
     void dividerPressed(int x);
     void dividerMoved(int x);
     void dividerReleased();
@@ -271,6 +281,11 @@ private:
     std::optional<FontSpec> m_appliedFont;
     std::optional<bool> m_hintsShown;
     bool m_dividerDrag = false;
+    ActiveFileWatcher* m_watcher = nullptr;
+    int m_running = 0;            // commands running, a prompt's nested ones included
+    bool m_followPending = false; // the file changed while a command ran
+    QWidget* m_hoveredList = nullptr;
+    QString m_hoveredHint;
 };
 
 // Where the divider may be dragged: at least 20 pixels from the left edge and 24 from the

@@ -90,6 +90,11 @@ void TKarven::buildActions()
         {&A::exit, u"ExitItem"_s, u"E&xit"_s, u"Exit application"_s, F::Core, E::Always,
          QKeySequence(Qt::ALT | Qt::Key_X)},
         // Edit: its menu's own action is added with the menu.
+        {&A::undo, u"Undo1"_s, u"&Undo"_s,
+         u"Undo|Reverse the latest logged change of the active file"_s, F::Core, E::FileCommands,
+         QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {&A::redo, u"Redo1"_s, u"&Redo"_s, u"Redo|Apply the latest undone change again"_s, F::Core,
+         E::FileCommands, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {&A::cut, u"Cut2"_s, u"Cu&t"_s, QString(), F::Core, E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_X)},
         {&A::copy, u"Cut1"_s, u"&Copy"_s, QString(), F::Core, E::Always,
@@ -194,6 +199,9 @@ void TKarven::buildActions()
     on(a.exit, [this] { close(); });
     for (int n = 0; n < RecentFiles::Size; ++n)
         on(a.recentFiles[size_t(n)], [&c, n] { c.files.openRecent(n); });
+    // In a text field the keys undo its text instead: it takes them before the menu does.
+    on(a.undo, [&c] { c.undo.undo(); });
+    on(a.redo, [&c] { c.undo.redo(); });
     // The focused text field's selection through the clipboard; other controls ignore it.
     on(a.cut, [this] {
         editCommand([](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); });
@@ -295,7 +303,7 @@ void TKarven::buildMenus()
     a.editMenu->setObjectName(u"Edit2"_s);
     m_actionRows.push_back(
         ActionRow{&MainActions::editMenu, Feature::Core, EnabledWhen::FileCommands});
-    fill(edit, {a.cut, a.copy, a.paste, nullptr, a.deleteSelection});
+    fill(edit, {a.undo, a.redo, nullptr, a.cut, a.copy, a.paste, nullptr, a.deleteSelection});
 
     QMenu* options = menuBar()->addMenu(u"&Options"_s);
     fill(options, {a.sortSections, a.sortParameters, nullptr, a.fonts, a.preferences, nullptr,

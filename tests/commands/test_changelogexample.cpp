@@ -76,6 +76,8 @@ TEST_F(ChangeLogExample, LogOfAWholeSessionLineForLine)
                       u" > Param )[Colors]Frame=<insert your variable here>"_s,
                   u"+( 3/14/96-10:52:03 AM UTC < "_s + f + u" > Section )[Printing]"_s,
                   u"+( 3/14/96-10:45:30 AM UTC < "_s + f + u" > Param )[Colors]Shadow=8"_s,
+                  // What the restore replaced: the key's empty value, so it can be undone.
+                  u"*( 3/14/96-10:55:00 AM UTC < "_s + f + u" > Prior value )[Colors]Shadow="_s,
               }));
     EXPECT_EQ(readBytes(filePath),
               "[Colors]\nBorder=14\nShadow=8\nFrame=<insert your variable here>\n[Printing]\n"

@@ -297,34 +297,60 @@ TEST_F(FileCommandsTest, BigFileListsEverySectionAndStoresTheFirstHundred)
 
 // ---- The load as a long loop ---------------------------------------------------------------
 
-// Five lines: a section, a key, a blank, a comment, a section.
-const QByteArray FiveLines = "[A]\nk=1\n\n;c\n[B]\n";
-
-TEST_F(FileCommandsTest, LoadReportsEveryLineAsAStep)
+// Three sections of a few kilobytes each, of short lines: a section, keys, a blank and a
+// comment each.
+QByteArray blocks()
 {
-    open(dir.write(QStringLiteral("five.ini"), FiveLines));
+    QByteArray bytes;
+    for (const char* section : {"[A]\n", "[B]\n", "[C]\n"}) {
+        bytes += section;
+        for (int k = 0; k < 1000; ++k)
+            bytes += "k=1\n";
+        bytes += "\n;c\n";
+    }
+    return bytes;
+}
+
+TEST_F(FileCommandsTest, LoadReportsItsProgressEveryFewKilobytesAtLineEnds)
+{
+    const QByteArray bytes = blocks();
+    open(dir.write(QStringLiteral("blocks.ini"), bytes));
 
     ASSERT_EQ(progress.runs().size(), 1);
-    // Counted in bytes: the end of each line.
+    // Counted in bytes: each step at the end of a line, at least StepBytes after the last,
+    // the last at the file's end.
     const ScriptedProgress::Run& run = progress.runs().front();
-    EXPECT_EQ(run.steps, FiveLines.size());
-    EXPECT_EQ(run.done, (QList<qint64>{4, 8, 9, 12, 16}));
+    EXPECT_EQ(run.steps, bytes.size());
+    ASSERT_EQ(run.done.size(), 3);
+    qint64 last = 0;
+    for (const qint64 done : run.done) {
+        if (done < bytes.size()) {
+            EXPECT_GE(done - last, FileCommands::StepBytes);
+        }
+        EXPECT_EQ(bytes[done - 1], '\n');
+        last = done;
+    }
+    EXPECT_EQ(run.done.back(), bytes.size());
     EXPECT_TRUE(run.ended);
     EXPECT_FALSE(run.stopped);
-    EXPECT_EQ(state().view.sections.lines(), (QStringList{u"[A]"_s, u"[B]"_s}));
-    EXPECT_EQ(state().document.scanCounts, (ScanCounts{1, 2, 1, 1}));
+    EXPECT_EQ(state().view.sections.lines(), (QStringList{u"[A]"_s, u"[B]"_s, u"[C]"_s}));
+    EXPECT_EQ(state().document.scanCounts, (ScanCounts{3000, 3, 3, 3}));
+
+    // A file smaller than a step reports once, at its end.
+    open(dir.write(QStringLiteral("five.ini"), "[A]\nk=1\n\n;c\n[B]\n"));
+    EXPECT_EQ(progress.runs().back().done, (QList<qint64>{16}));
 }
 
 TEST_F(FileCommandsTest, StoppedLoadLeavesNoFileActive)
 {
     open(copyFixture(QStringLiteral("lf.ini")));
-    const QString path = dir.write(QStringLiteral("five.ini"), FiveLines);
+    const QString path = dir.write(QStringLiteral("blocks.ini"), blocks());
     progress.stopAtStep(2);
 
     open(path);
 
     const ScriptedProgress::Run& run = progress.runs().back();
-    EXPECT_EQ(run.done, (QList<qint64>{4, 8}));
+    EXPECT_EQ(run.done.size(), 2);
     EXPECT_TRUE(run.stopped);
     EXPECT_TRUE(run.ended);
     // Nothing of either file stays on show, and no command may write into the file.
@@ -338,7 +364,7 @@ TEST_F(FileCommandsTest, StoppedLoadLeavesNoFileActive)
 
 TEST_F(FileCommandsTest, CommandRunBetweenStepsOvertakesTheLoad)
 {
-    const QString first = dir.write(QStringLiteral("first.ini"), FiveLines);
+    const QString first = dir.write(QStringLiteral("first.ini"), blocks());
     const QString second = copyFixture(QStringLiteral("lf.ini"));
     struct Case
     {
@@ -359,7 +385,7 @@ TEST_F(FileCommandsTest, CommandRunBetweenStepsOvertakesTheLoad)
         open(first);
 
         // The first load stops at once and leaves what the later command made alone.
-        EXPECT_EQ(progress.runs().front().done, (QList<qint64>{4, 8}));
+        EXPECT_EQ(progress.runs().front().done.size(), 2);
         EXPECT_EQ(progress.running(), 0);
         EXPECT_EQ(state().document.activeFilePath, t.activeFile);
         if (t.activeFile.isEmpty()) {

@@ -169,7 +169,8 @@ struct RestoreCase
     QString line; // %1 the old stamp, %2 the file
     QString question;
     QByteArray after;
-    QString logged;
+    QString logged;   // the line as re-applied, with the old stamp
+    QString replaced; // what the restore replaced, with the stamp of the restore
     bool hides;
     QString report;
 };
@@ -182,44 +183,50 @@ QList<RestoreCase> restoreCases()
         {"prior value", "[Colors]\nBorder=14\nShadow=8\n",
          u"*( %1 < %2 > Prior value )[Colors]Border=12"_s,
          u"Add/Alter Parameter:[Colors]  Param: (Border) New Value = <12>?"_s,
-         "[Colors]\nBorder=12\nShadow=8\n", u"*( %1 < %2 > Prior value )[Colors]Border=12"_s, true,
+         "[Colors]\nBorder=12\nShadow=8\n", u"*( %1 < %2 > Prior value )[Colors]Border=12"_s,
+         u"*( %3 < %2 > Prior value )[Colors]Border=14"_s, true,
          u"Re-Select the Section [Colors]  Parameter {Border} to verify changes"_s},
         {"removed parameter", "[Colors]\nBorder=12\nShadow=\n",
          u"-( %1 < %2 > Param )[Colors]Shadow=8"_s,
          u"Add/Alter Parameter:[Colors]  Param: (Shadow) New Value = <8>?"_s,
-         "[Colors]\nBorder=12\nShadow=8\n", u"+( %1 < %2 > Param )[Colors]Shadow=8"_s, true,
+         "[Colors]\nBorder=12\nShadow=8\n", u"+( %1 < %2 > Param )[Colors]Shadow=8"_s,
+         u"*( %3 < %2 > Prior value )[Colors]Shadow="_s, true,
          u"Re-Select the Section [Colors]  Parameter {Shadow} to verify changes"_s},
         {"removed parameter with =", "[Expr]\nformula=\n",
          u"-( %1 < %2 > Param )[Expr]formula=a=b+c"_s,
          u"Add/Alter Parameter:[Expr]  Param: (formula) New Value = <a=b+c>?"_s,
-         "[Expr]\nformula=a=b+c\n", u"+( %1 < %2 > Param )[Expr]formula=a=b+c"_s, true,
+         "[Expr]\nformula=a=b+c\n", u"+( %1 < %2 > Param )[Expr]formula=a=b+c"_s,
+         u"*( %3 < %2 > Prior value )[Expr]formula="_s, true,
          u"Re-Select the Section [Expr]  Parameter {formula} to verify changes"_s},
         {"removed parameter with a long value", "[Colors]\nNote=\n",
          u"-( %1 < %2 > Param )[Colors]Note="_s + QString(300, u'n'),
          u"Add/Alter Parameter:[Colors]  Param: (Note) New Value = <"_s + QString(300, u'n') +
              u">?"_s,
          "[Colors]\nNote=" + QByteArray(300, 'n') + "\n",
-         u"+( %1 < %2 > Param )[Colors]Note="_s + QString(300, u'n'), true,
+         u"+( %1 < %2 > Param )[Colors]Note="_s + QString(300, u'n'),
+         u"*( %3 < %2 > Prior value )[Colors]Note="_s, true,
          u"Re-Select the Section [Colors]  Parameter {Note} to verify changes"_s},
         {"key of a removed section", "[Colors]\nBorder=12\n",
          u"-( %1 < %2 > Section )[Fonts]Title=Arial"_s,
          u"Add/Alter Parameter:[Fonts]  Param: (Title) New Value = <Arial>?"_s,
          "[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\n",
-         u"+( %1 < %2 > Section )[Fonts]Title=Arial"_s, true,
+         u"+( %1 < %2 > Section )[Fonts]Title=Arial"_s, u"+( %3 < %2 > Section )[Fonts]"_s, true,
          u"Re-Select the Section [Fonts]  Parameter {Title} to verify changes"_s},
         {"removed empty section", "[Colors]\nBorder=12\n", u"-( %1 < %2 > Section )[Empty]"_s,
          u"Add/Alter Parameter:[Empty]  Param: () New Value = <>?"_s,
-         "[Colors]\nBorder=12\n[Empty]\n", u"+( %1 < %2 > Section )[Empty]"_s, true,
+         "[Colors]\nBorder=12\n[Empty]\n", u"+( %1 < %2 > Section )[Empty]"_s,
+         u"+( %3 < %2 > Section )[Empty]"_s, true,
          u"Re-Select the Section [Empty]  Parameter {} to verify changes"_s},
         {"added parameter", "[Colors]\nBorder=12\nFrame=<insert your variable here>\n",
          u"+( %1 < %2 > Param )[Colors]Frame=<insert your variable here>"_s,
          u"Delete/Alter Parameter:[Colors]  Param: (Frame) New Value = <>?"_s,
          "[Colors]\nBorder=12\nFrame=\n",
-         u"-( %1 < %2 > Param )[Colors]Frame=<insert your variable here>"_s, true,
+         u"-( %1 < %2 > Param )[Colors]Frame=<insert your variable here>"_s,
+         u"*( %3 < %2 > Prior value )[Colors]Frame=<insert your variable here>"_s, true,
          u"Re-Select the Section [Colors]  Parameter {Frame} to verify changes"_s},
         {"added section", printing, u"+( %1 < %2 > Section )[Printing]"_s,
          u"Delete Section:[Printing]  Param: () New Value = <>?"_s, "[Colors]\nBorder=12\n",
-         u"-( %1 < %2 > Section )[Printing]"_s, false,
+         u"-( %1 < %2 > Section )[Printing]"_s, u"-( %3 < %2 > Section )[Printing]"_s, false,
          u"Re-Select the Section [Printing]  Parameter {} to verify changes"_s},
     };
 }
@@ -239,7 +246,9 @@ TEST_F(LogViewer, RestoreAppliesEachKindOfLineAndLogsItsCounterpart)
         EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: "_s + c.question,
                                         u"None Ok Centred: "_s + c.report}));
         EXPECT_EQ(readBytes(filePath), c.after);
-        EXPECT_EQ(logLines(), (QStringList{line, old(c.logged)}));
+        // The line as re-applied, then what it replaced: re-applying that takes it back.
+        EXPECT_EQ(logLines(),
+                  (QStringList{line, old(c.logged), old(c.replaced).replace(u"%3"_s, Stamp1040)}));
         EXPECT_EQ(k.logViewer.hideRequested, c.hides);
         expectMainWindowRescannedWithoutSelection();
         EXPECT_EQ(state.view.sectionHint,
@@ -330,7 +339,7 @@ TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
     EXPECT_FALSE(k.logViewer.hideRequested); // the viewer stays to show what failed
 }
 
-TEST_F(LogViewer, ALogThatCannotBeWrittenAfterTheRestoreKeepsTheChange)
+TEST_F(LogViewer, ALogThatCannotBeWrittenStopsTheRestore)
 {
     open("[Colors]\nBorder=12\nShadow=\n");
     writeLog({old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"))});
@@ -340,12 +349,51 @@ TEST_F(LogViewer, ALogThatCannotBeWrittenAfterTheRestoreKeepsTheChange)
 
     EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
                                     "Param: (Shadow) New Value = <8>?"_s,
-                                    u"Error Ok Centred: No such file or directory."_s,
-                                    u"None Ok Centred: Re-Select the Section [Colors]  Parameter "_s
-                                    u"{Shadow} to verify changes"_s}));
-    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nShadow=8\n"));
+                                    u"Error Ok Centred: No such file or directory."_s}));
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nShadow=\n"));
     EXPECT_TRUE(
         QString::fromUtf8(readBytes(errorLogPath)).contains(u"No such file or directory"_s));
+    EXPECT_FALSE(k.logViewer.hideRequested);
+}
+
+// A restore never destroys what the log cannot bring back: what it replaces is logged first.
+TEST_F(LogViewer, RestoringAnAddedSectionLogsEveryKeyItErases)
+{
+    open("[Colors]\nBorder=12\n[Printing]\nTray=2\nDuplex=on\nBlank=\n");
+    const QString added = old(QStringLiteral("+( %1 < %2 > Section )[Printing]"));
+    writeLog({added});
+    k.logViewer.activated();
+    restoreLine(0, Answer::Yes);
+
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\n"));
+    EXPECT_EQ(
+        logLines(),
+        (QStringList{
+            added, old(QStringLiteral("-( %1 < %2 > Section )[Printing]")),
+            logLine(QStringLiteral("-( %1 < %2 > Section )[Printing]Tray=2"), Stamp1040),
+            logLine(QStringLiteral("-( %1 < %2 > Section )[Printing]Duplex=on"), Stamp1040)}));
+    // The keys it logged bring the section back.
+    k.logViewer.activated();
+    restoreLine(2, Answer::Yes);
+    restoreLine(3, Answer::Yes);
+    EXPECT_EQ(readBytes(filePath),
+              QByteArray("[Colors]\nBorder=12\n[Printing]\nTray=2\nDuplex=on\n"));
+}
+
+// A section without a name: its restore says why it cannot be written, never that the file
+// cannot be written.
+TEST_F(LogViewer, ALineOfASectionWithoutANameIsRefusedWithTheReason)
+{
+    open("[Colors]\nBorder=12\n");
+    writeLog({old(QStringLiteral("-( %1 < %2 > Section )[]A=1"))});
+    k.logViewer.activated();
+    restoreLine(0, Answer::Yes);
+
+    EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[]  "
+                                    "Param: (A) New Value = <1>?"_s,
+                                    u"Error Ok Centred: A section name cannot be blank."_s}));
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\n"));
+    EXPECT_EQ(logLines().size(), 1);
 }
 
 TEST_F(LogViewer, KeysOfARemovedSectionAreRestoredOneAtATime)
@@ -361,12 +409,17 @@ TEST_F(LogViewer, KeysOfARemovedSectionAreRestoredOneAtATime)
     restoreLine(1, Answer::Yes);
     EXPECT_EQ(readBytes(filePath),
               QByteArray("[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\nSize=10\n"));
-    EXPECT_EQ(logLines(), (QStringList{title, size, QString(title).replace(0, 1, u'+'),
-                                       QString(size).replace(0, 1, u'+')}));
+    // The first restore made the section, the second a key of it.
+    EXPECT_EQ(logLines(),
+              (QStringList{
+                  title, size, QString(title).replace(0, 1, u'+'),
+                  logLine(QStringLiteral("+( %1 < %2 > Section )[Fonts]"), Stamp1040),
+                  QString(size).replace(0, 1, u'+'),
+                  logLine(QStringLiteral("*( %1 < %2 > Prior value )[Fonts]Size="), Stamp1040)}));
 
     // The next activation lists the re-applied lines too.
     k.logViewer.activated();
-    EXPECT_EQ(k.logViewer.lines.count(), 4);
+    EXPECT_EQ(k.logViewer.lines.count(), 6);
 }
 
 TEST_F(LogViewer, UndoingAnAdditionThenRestoringItsCopyWritesTheValueBack)
@@ -380,12 +433,19 @@ TEST_F(LogViewer, UndoingAnAdditionThenRestoringItsCopyWritesTheValueBack)
     EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nFrame=\n"));
 
     k.logViewer.activated();
-    ASSERT_EQ(k.logViewer.lines.count(), 2);
+    ASSERT_EQ(k.logViewer.lines.count(), 3);
     EXPECT_EQ(k.logViewer.lines.line(1), QString(added).replace(0, 1, u'-'));
     restoreLine(1, Answer::Yes);
     EXPECT_EQ(readBytes(filePath),
               QByteArray("[Colors]\nBorder=12\nFrame=<insert your variable here>\n"));
-    EXPECT_EQ(logLines(), (QStringList{added, QString(added).replace(0, 1, u'-'), added}));
+    const QString emptied =
+        logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Frame="), Stamp1040);
+    EXPECT_EQ(logLines(),
+              (QStringList{added, QString(added).replace(0, 1, u'-'),
+                           logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Frame=<insert "
+                                                  "your variable here>"),
+                                   Stamp1040),
+                           added, emptied}));
 }
 
 TEST_F(LogViewer, ACommentOnARestoreCarriesTheCurrentStamp)
@@ -402,10 +462,12 @@ TEST_F(LogViewer, ACommentOnARestoreCarriesTheCurrentStamp)
         .answer(Answer::Yes);
     k.logViewer.restore();
 
-    EXPECT_EQ(logLines(), (QStringList{removed,
-                                       logLine(QStringLiteral("c( %1 < %2 > /*shadow back*/"),
-                                               QStringLiteral("3/14/96-10:55:00 AM UTC")),
-                                       QString(removed).replace(0, 1, u'+')}));
+    const QString now = QStringLiteral("3/14/96-10:55:00 AM UTC");
+    EXPECT_EQ(
+        logLines(),
+        (QStringList{removed, logLine(QStringLiteral("c( %1 < %2 > /*shadow back*/"), now),
+                     QString(removed).replace(0, 1, u'+'),
+                     logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Shadow="), now)}));
 }
 
 } // namespace

@@ -84,12 +84,15 @@ TEST_F(ParameterEditing, AddWritesTheKeyThenLogsIt)
     }
 }
 
-TEST_F(ParameterEditing, AnExistingKeyIsReplacedAndLoggedAsAdded)
+TEST_F(ParameterEditing, AnExistingKeyKeepsItsPriorValueInTheLog)
 {
     addParameter(QStringLiteral("Shadow"), QStringLiteral("9"), Answer::Yes);
     EXPECT_EQ(readBytes(filePath), QByteArray(DemoIni).replace("Shadow=8", "Shadow=9"));
-    EXPECT_EQ(logLines(), QStringList{logLine(
-                              QStringLiteral("+( %1 < %2 > Param )[Colors]Shadow=9"), Stamp1040)});
+    // The value it had comes first, so the change can be taken back.
+    EXPECT_EQ(logLines(),
+              (QStringList{
+                  logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Shadow=8"), Stamp1040),
+                  logLine(QStringLiteral("+( %1 < %2 > Param )[Colors]Shadow=9"), Stamp1040)}));
     EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=9"_s}));
 }
 
@@ -147,13 +150,13 @@ TEST_F(ParameterEditing, CancelEmptyOrBlankNameDoesNothing)
     }
 }
 
-TEST_F(ParameterEditing, TheAddedEntryKeepsTheStampOfItsWrite)
+TEST_F(ParameterEditing, TheCommentComesBeforeTheWriteAndTheEntryTakesItsStamp)
 {
-    // The file changes first and the log follows, so the comment prompt comes after the
-    // write: the entry keeps the stamp of the write, the comment line gets its own.
+    // The log is written before the file, so the comment prompt comes first: the file is
+    // not changed (nor locked) while the user types, and the entry is stamped when written.
     state.settings.options.logComments = true;
     prompts.onComment = [this] {
-        EXPECT_TRUE(readBytes(filePath).contains("Frame=blue"));
+        EXPECT_EQ(readBytes(filePath), DemoIni);
         setNow(10, 41, 0);
     };
     prompts.input({QStringLiteral("Frame"), QStringLiteral("blue")})
@@ -162,23 +165,23 @@ TEST_F(ParameterEditing, TheAddedEntryKeepsTheStampOfItsWrite)
         .answer(Answer::Yes);
     k.edit.addParameter();
 
-    EXPECT_EQ(logLines(),
-              (QStringList{
-                  logLine(QStringLiteral("c( %1 < %2 > /*frame*/"),
-                          QStringLiteral("3/14/96-10:41:00 AM UTC")),
-                  logLine(QStringLiteral("+( %1 < %2 > Param )[Colors]Frame=blue"), Stamp1040)}));
+    const QString later = QStringLiteral("3/14/96-10:41:00 AM UTC");
+    EXPECT_EQ(
+        logLines(),
+        (QStringList{logLine(QStringLiteral("c( %1 < %2 > /*frame*/"), later),
+                     logLine(QStringLiteral("+( %1 < %2 > Param )[Colors]Frame=blue"), later)}));
+    EXPECT_EQ(readBytes(filePath), demoWithColorsLine("Frame=blue"));
 }
 
-TEST_F(ParameterEditing, AddingWithAnUnwritableLogKeepsTheWrittenKey)
+TEST_F(ParameterEditing, AddingWithAnUnwritableLogWritesNothing)
 {
     state.settings.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
     addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
     EXPECT_EQ(boxes(),
               (QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
                            u"Error Ok Centred: No such file or directory."_s}));
-    EXPECT_EQ(readBytes(filePath), demoWithColorsLine("Frame=blue"));
-    EXPECT_EQ(state.view.parameters.lines(),
-              (QStringList{u"Border=12"_s, u"Shadow=8"_s, u"Frame=blue"_s}));
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+    EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
 }
 
 TEST_F(ParameterEditing, AddingToAFileThatCannotBeWrittenLogsNothing)
@@ -192,7 +195,37 @@ TEST_F(ParameterEditing, AddingToAFileThatCannotBeWrittenLogsNothing)
         (QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
                      u"Error Ok Centred: Unable to write to "_s + filePath + u": Is a directory."_s,
                      u"Error Ok Centred: Is a directory."_s}));
-    EXPECT_FALSE(QFileInfo::exists(logPath));
+    EXPECT_EQ(logLines(), QStringList());
+}
+
+// Names that would change the file's structure, and characters its encoding cannot hold, are
+// refused with the reason before anything is logged; the sections are rescanned as after No.
+TEST_F(ParameterEditing, KeysThatWouldBreakTheFileAreRefused)
+{
+    struct Case
+    {
+        QString key;
+        QString value;
+        QString error;
+    };
+    writeBytes(filePath, "[Colors]\nBorder=\xe9\n"); // Latin-1
+    const QList<Case> cases = {
+        {u"[B]"_s, u"1"_s, u"A key cannot begin with \"[\" or \";\": [B]"_s},
+        {u" ;note"_s, u"1"_s, u"A key cannot begin with \"[\" or \";\":  ;note"_s},
+        {u"Border"_s, u"\u0436"_s,
+         u"The file is Latin-1 text, which cannot hold \"\u0436\" (U+0436)"_s},
+        {u"\u0436"_s, u"1"_s, u"The file is Latin-1 text, which cannot hold \"\u0436\" (U+0436)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        k.files.openActiveFile();
+        prompts.clear();
+        addParameter(c.key, c.value, Answer::Yes);
+        EXPECT_EQ(boxes().value(1), u"Error Ok Centred: "_s + c.error + u'.');
+        EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=\xe9\n"));
+        EXPECT_FALSE(QFileInfo::exists(logPath));
+        EXPECT_EQ(state.view.sections.lines(), QStringList{u"[Colors]"_s});
+    }
 }
 
 TEST_F(ParameterEditing, DeleteLogsTheStoredValueAndEmptiesTheKey)
@@ -275,7 +308,7 @@ TEST_F(ParameterEditing, DeleteWithAnUnwritableLogLeavesTheFile)
     EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
 }
 
-TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAfterTheLogLine)
+TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAndNothingLogged)
 {
     selectParameter(QStringLiteral("Shadow"));
     ASSERT_TRUE(QFile::remove(filePath));
@@ -286,9 +319,7 @@ TEST_F(ParameterEditing, DeleteFromAFileThatCannotBeWrittenIsReportedAfterTheLog
     EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?"_s,
                                     u"Error Ok Centred: Unable to write to "_s + filePath +
                                         u": Is a directory."_s}));
-    ASSERT_EQ(logLines().size(), 1);
-    EXPECT_TRUE(logLines()[0].startsWith(
-        logLine(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow="), Stamp1040)));
+    EXPECT_EQ(logLines(), QStringList());
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(Posting, ALogThatCannotBeWrittenStopsBeforeTheFile)
     }
 }
 
-TEST_F(Posting, AFileThatCannotBeWrittenIsReportedAfterTheLogLine)
+TEST_F(Posting, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
 {
     // The file turns into a folder after it was loaded.
     ASSERT_TRUE(QFile::remove(filePath));
@@ -174,11 +174,44 @@ TEST_F(Posting, AFileThatCannotBeWrittenIsReportedAfterTheLogLine)
         QStringLiteral("Unable to write to ") + filePath + QStringLiteral(": Is a directory");
     EXPECT_EQ(boxes(), (QStringList{PostBorder14, u"Error Ok Centred: "_s + error + u'.'}));
     EXPECT_TRUE(errorLog().contains(error));
-    const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].startsWith(
-        logLine(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border="), Stamp1040)));
+    EXPECT_EQ(logLines(), QStringList());
     EXPECT_TRUE(QFileInfo(filePath).isDir());
+}
+
+// Refused before anything is logged, with the reason alone: the file could be written.
+TEST_F(Posting, AValueTheFileCannotHoldIsRefused)
+{
+    writeBytes(filePath, "[Colors]\nBorder=\xe9t\xe9\n"); // Latin-1
+    k.files.openActiveFile();
+    typeValue(QStringLiteral("\u0436")); // Cyrillic zhe, beyond Latin-1
+    prompts.answer(Answer::Yes);
+    k.edit.post();
+
+    EXPECT_EQ(boxes().value(1),
+              QStringLiteral("Error Ok Centred: The file is Latin-1 text, which cannot hold "
+                             "\"\u0436\" (U+0436)."));
+    EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=\xe9t\xe9\n"));
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+    EXPECT_EQ(state.view.pendingValue, QStringLiteral("\u0436")); // the edit stays to be fixed
+}
+
+// A value of any length goes into the file and the log whole; the question shows its start.
+TEST_F(Posting, AHundredKilobyteValueStaysWhole)
+{
+    const QString value = QString(100 * 1024, u'v') + QStringLiteral("-end");
+    typeValue(value);
+    prompts.answer(Answer::Yes);
+    k.edit.post();
+
+    EXPECT_EQ(boxes(), QStringList{u"Question YesNo MainTopLeft: Post Changes to Section:[Colors]  "
+                                   "Param: (Border) New Value = <"_s +
+                                   QString(500, u'v') + u"... (102404 characters)>?"_s});
+    EXPECT_EQ(readBytes(filePath), demoWith("Border=12", "Border=" + value.toUtf8()));
+    EXPECT_EQ(logLines(), QStringList{prior(QStringLiteral("Border=12"))});
+    typeValue(QStringLiteral("next"));
+    prompts.answer(Answer::Yes);
+    k.edit.post();
+    EXPECT_EQ(parseLogLine(logLines().value(1)).value, value);
 }
 
 using PostingWithoutSections = EditTest;
@@ -193,8 +226,7 @@ TEST_F(PostingWithoutSections, TheWriteIsRefused)
 
     EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Post Changes to Section:[]  "
                                     "Param: () New Value = <x>?"_s,
-                                    u"Error Ok Centred: Unable to write to "_s + filePath +
-                                        u": A section name cannot be blank."_s}));
+                                    u"Error Ok Centred: A section name cannot be blank."_s}));
     EXPECT_EQ(readBytes(filePath), QByteArray("key=value\n"));
     EXPECT_EQ(readBytes(logPath), QByteArray());
 }

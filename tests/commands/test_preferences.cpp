@@ -157,8 +157,9 @@ TEST_F(Preferences, CancelKeepsTheClickedOptionsButNotWhatTheWindowShows)
     // Cancel: the dialog only puts the settings back into its controls.
     EXPECT_FALSE(prefs().formCreate().statusBar);
     EXPECT_TRUE(state.view.statusBarVisible);
+    // A saving close writes the bar as the user sees it.
     closeSaving();
-    EXPECT_EQ(savedSetting(u"Session"_s, u"StatusBar"_s), u"False"_s);
+    EXPECT_EQ(savedSetting(u"Session"_s, u"StatusBar"_s), u"True"_s);
 }
 
 TEST_F(Preferences, OkMakesTheControlsTheSettingsAndTheWindowShowsThem)

@@ -270,6 +270,48 @@ TEST_F(SectionEditing, ALogThatCannotBeWrittenLeavesTheFile)
     EXPECT_EQ(readBytes(filePath), DemoIni);
 }
 
+// A name that would change the file's structure is refused with the reason: nothing is logged
+// or written, and the list is rescanned as after No. "A]B" would write a header that reads as
+// section "A", whose restore from the log then erased the real [A].
+TEST_F(SectionEditing, NamesThatWouldBreakTheFileAreRefused)
+{
+    struct Case
+    {
+        QString name;
+        QString error;
+    };
+    const QList<Case> cases = {
+        {u"Colors]B"_s, u"A section name cannot hold \"]\": Colors]B"_s},
+        {u"A\nB"_s, u"A name or value cannot hold a line break"_s},
+        {u"\u0436"_s, u"The file is Latin-1 text, which cannot hold \"\u0436\" (U+0436)"_s},
+    };
+    open("[Colors]\nBorder=\xe9\n"); // Latin-1
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        prompts.clear();
+        addSection(c.name, Answer::Yes);
+        EXPECT_EQ(boxes(),
+                  (QStringList{u"Question YesNo DialogAnchor: Add Section: ["_s + c.name + u"]?"_s,
+                               u"Error Ok Centred: "_s + c.error + u'.'}));
+        EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=\xe9\n"));
+        EXPECT_FALSE(QFileInfo::exists(logPath));
+        EXPECT_EQ(state.view.sections.lines(), QStringList{u"[Colors]"_s});
+        EXPECT_EQ(state.view.sections.currentLine(), u"[Colors]"_s);
+    }
+}
+
+// A section without a name ("[]") is not erased: its keys could never be written back.
+TEST_F(SectionEditing, ASectionWithoutANameIsNotErased)
+{
+    open("[]\nA=1\n[B]\nb=2\n");
+    selectSection(QStringLiteral("[]"));
+    k.edit.removeSection();
+    EXPECT_EQ(boxes(), QStringList{u"Error Ok Centred: A section without a name is not erased: "
+                                   "no change could bring it back."_s});
+    EXPECT_EQ(readBytes(filePath), QByteArray("[]\nA=1\n[B]\nb=2\n"));
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+}
+
 TEST_F(SectionEditing, SortingSectionsSwitchesTheListNotTheFile)
 {
     const QByteArray ini = "[Zeta]\nb=2\na=1\n[alpha]\nk=v\n[Mid]\nm=1\n";

@@ -306,16 +306,23 @@ TEST_F(StartupTest, TextKeysAsStored)
 TEST_F(StartupTest, CommandLineFileThatDoesNotExistIsReportedWithItsFullPath)
 {
     const CurrentFolder here(dir.path());
+    QDir().mkpath(dir.file(QStringLiteral("folder.ini")));
+    // A folder is no file either: reported, not opened, not a recently used file.
+    for (const QString& name : {QStringLiteral("missing.ini"), QStringLiteral("folder.ini")}) {
+        SCOPED_TRACE(name.toStdString());
+        restart();
+        prompts.clear();
+        startWith("[MRU]\n0=/x/a.ini\n", {name});
 
-    startWith("[MRU]\n0=/x/a.ini\n", {QStringLiteral("missing.ini")});
-
-    EXPECT_EQ(prompts.messages(),
-              (QList<Message>{Message{QStringLiteral("File passed as parameter ") +
-                                      dir.file(QStringLiteral("missing.ini")) +
-                                      QStringLiteral("\ndoes not exist!")}}));
-    EXPECT_TRUE(state().view.sections.isEmpty());
-    EXPECT_FALSE(state().view.fileCommandsEnabled);
-    EXPECT_EQ(state().settings.recentFiles.entry(0), QStringLiteral("/x/a.ini"));
+        EXPECT_EQ(prompts.messages(),
+                  (QList<Message>{Message{QStringLiteral("File passed as parameter ") +
+                                          dir.file(name) + QStringLiteral("\ndoes not exist!")}}));
+        EXPECT_TRUE(state().view.sections.isEmpty());
+        EXPECT_FALSE(state().view.fileCommandsEnabled);
+        EXPECT_TRUE(state().document.activeFilePath.isEmpty());
+        EXPECT_EQ(state().settings.recentFiles.entry(0), QStringLiteral("/x/a.ini"));
+        EXPECT_EQ(state().settings.recentFiles.entry(1), QString());
+    }
 }
 
 TEST_F(StartupTest, CommandLineFileIsOpenedByItsFullPathAndGoesFirstInRecentFiles)
@@ -471,28 +478,42 @@ TEST_F(StartupTest, SettingsFileMissingAtCloseWithoutSaveSettingsIsLeftAlone)
     EXPECT_FALSE(QFileInfo::exists(settingsFile()));
 }
 
-TEST_F(StartupTest, FreshTemplateSavesToolBarAndStatusBarAsFalse)
+TEST_F(StartupTest, FreshTemplateSavesTheBarsAsTheyAreShown)
 {
     c().startup.formCreate({}); // writes the template
     prompts.clear();
-    restart();
-    c().startup.formCreate({});
-    EXPECT_TRUE(state().view.toolBarVisible);
-    EXPECT_TRUE(state().view.statusBarVisible);
-    c().view.toggleSaveSettingsOnExit();
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        restart();
+        c().startup.formCreate({});
+        // The template holds no switch: both bars shown, both flags off.
+        ASSERT_FALSE(state().settings.options.toolBar);
+        ASSERT_FALSE(state().settings.options.statusBar);
+        if (hide) {
+            state().view.toolBarVisible = false;
+            state().view.statusBarVisible = false;
+        }
+        const bool shown = !hide;
+        if (!state().settings.saveSettingsOnExit)
+            c().view.toggleSaveSettingsOnExit();
 
-    c().startup.formClose(bounds, font);
+        c().startup.formClose(bounds, font);
 
-    const ProfileFile saved(settingsFile());
-    EXPECT_EQ(saved.readString(QStringLiteral("Session"), QStringLiteral("ToolBar"), QString()),
-              QStringLiteral("False"));
-    EXPECT_EQ(saved.readString(QStringLiteral("Session"), QStringLiteral("StatusBar"), QString()),
-              QStringLiteral("False"));
-    restart();
-    c().startup.formCreate({});
-    EXPECT_FALSE(state().view.toolBarVisible);
-    EXPECT_FALSE(state().view.statusBarVisible);
-    EXPECT_TRUE(prompts.events().isEmpty());
+        const ProfileFile saved(settingsFile());
+        const QString expected = shown ? QStringLiteral("True") : QStringLiteral("False");
+        EXPECT_EQ(saved.readString(QStringLiteral("Session"), QStringLiteral("ToolBar"), QString()),
+                  expected);
+        EXPECT_EQ(
+            saved.readString(QStringLiteral("Session"), QStringLiteral("StatusBar"), QString()),
+            expected);
+        restart();
+        c().startup.formCreate({});
+        EXPECT_EQ(state().view.toolBarVisible, shown);
+        EXPECT_EQ(state().view.statusBarVisible, shown);
+        EXPECT_TRUE(prompts.events().isEmpty());
+        // The next round starts from the template again.
+        writeBytes(settingsFile(), templateBytes());
+    }
 }
 
 TEST_F(StartupTest, FailedWriteAtCloseIsShownOnceAndLogged)

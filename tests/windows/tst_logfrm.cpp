@@ -4,10 +4,12 @@
 #include "windows/helpviewer.h"
 #include "windows/logfrm.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void restoreFromThePopup_data();
     void restoreFromThePopup();
     void hidingKeepsTheViewerForTheNextShow();
+    void hiddenAfterItsOwnBoxItReadsTheLogWhenShownAgain();
     void horizScrollTogglesItsCheckMark();
     void helpOpensAtTheViewersContext_data();
     void helpOpensAtTheViewersContext();
@@ -320,15 +323,53 @@ void TestLogViewer::restoreFromThePopup()
         QVERIFY(file.readSection(colors).isEmpty());
     else
         QCOMPARE(file.readString(colors, QStringLiteral("Gone"), {}), gone);
-    // The change is logged as its opposite; No logs nothing.
+    // The change is logged as its opposite, then what it replaced; No logs nothing.
     QStringList logged{line};
-    if (yes)
+    if (yes) {
         logged.append(reappliedLine(line));
+        if (kind == u"-") {
+            logged.append(priorValueLine(h.stamp(), path, colors, QStringLiteral("Gone=")));
+        } else {
+            for (const char* item : {"Border=12", "Shadow=8"})
+                logged.append(sectionRemovedLine(h.stamp(), path, colors, QString::fromUtf8(item)));
+        }
+    }
     QCOMPARE(h.logLines(), logged);
     // The main window's sections are read again, none selected.
     QCOMPARE(h.window.controls().sectionList->model()->rowCount(), gone == u"<none>" ? 2 : 3);
     QVERIFY(!h.commands.state.view.sections.hasCurrent());
     QCOMPARE(h.window.controls().parameterList->model()->rowCount(), 0);
+}
+
+// A restore ends with a box of the viewer's own and hides the viewer: shown again, it must
+// read the log again, not take its activation for the return from that box.
+void TestLogViewer::hiddenAfterItsOwnBoxItReadsTheLogWhenShownAgain()
+{
+    ViewerHarness h;
+    QVERIFY(h.show());
+    const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
+    h.load(path);
+    const QString first = paramAddedLine(h.stamp(), path, QStringLiteral("Colors"),
+                                         QStringLiteral("A"), QStringLiteral("1"));
+    h.writeLog({first});
+    QVERIFY(h.showViewer());
+
+    QDialog box(&h.log);
+    QTimer::singleShot(0, &box, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        // Hidden before the activation can come back to it, as a desktop does it later.
+        h.log.hide();
+        box.reject();
+    });
+    box.exec();
+    QVERIFY(!h.log.isVisible());
+    QVERIFY(h.activateMain());
+
+    const QString second = paramAddedLine(h.stamp(), path, QStringLiteral("Colors"),
+                                          QStringLiteral("B"), QStringLiteral("2"));
+    h.writeLog({first, second});
+    QVERIFY(h.showViewer());
+    QCOMPARE(h.listed(), QStringList({first, second}));
 }
 
 void TestLogViewer::hidingKeepsTheViewerForTheNextShow()

@@ -178,6 +178,8 @@ void TestMainWindow::menuItems_data()
     row("MRU4", "&4 ", "", "");
     // Edit
     row("Edit2", "&Edit", "", "");
+    row("Undo1", "&Undo", "Ctrl+Z", "Reverse the latest logged change of the active file");
+    row("Redo1", "&Redo", "Ctrl+Shift+Z", "Apply the latest undone change again");
     row("Cut2", "Cu&t", "Ctrl+X", "");
     row("Cut1", "&Copy", "Ctrl+C", "");
     row("Paste1", "&Paste", "Ctrl+V", "");
@@ -356,7 +358,7 @@ void TestMainWindow::enabling_data()
     for (const char* name :
          {"ScanFiles1", "SendCurrentFile1", "Filemanagement1", "Deletecurrentfile1", "Print2",
           "Edit2", "SortLists1", "SortParameterList1", "Windows1", "Info1", "SpeedButton7",
-          "SpeedButton8", "SpeedButton12", "ListBox1", "ListBox2"})
+          "SpeedButton8", "SpeedButton12", "ListBox1", "ListBox2", "Undo1", "Redo1"})
         row(name, false, true, false);
     // Inside the disabled File Management submenu, these two stay on after Reset.
     row("CheckFile", false, true, true);

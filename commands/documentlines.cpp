@@ -1,0 +1,248 @@
+#include "documentlines.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace karven {
+
+namespace {
+
+bool isAscii(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+// listLessThan of two ASCII texts: QString's comparison ignoring case folds A to Z alike.
+bool asciiLessThan(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char x = asciiLower(a[i]);
+        const char y = asciiLower(b[i]);
+        if (x != y)
+            return uchar(x) < uchar(y);
+    }
+    return a.size() < b.size();
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A key line that reads as it stands: ASCII, no blanks around the key or the value, no quotes
+// around the value. Its bytes are then the line the list shows.
+bool readsAsItStands(QByteArrayView line)
+{
+    if (line.isEmpty() || !isAscii(line) || isBlank(line.front()) || isBlank(line.back()))
+        return false;
+    const qsizetype eq = line.indexOf('=');
+    if (eq <= 0 || isBlank(line[eq - 1]))
+        return false;
+    const QByteArrayView value = line.sliced(eq + 1);
+    if (value.isEmpty() || isBlank(value.front()))
+        return false;
+    return !(value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+             value.back() == value.front());
+}
+
+// How many bytes a and b have alike from their starts, at most n: block by block first.
+qsizetype commonHead(QByteArrayView a, QByteArrayView b, qsizetype n)
+{
+    constexpr qsizetype Block = 4096;
+    qsizetype i = 0;
+    while (i + Block <= n && std::memcmp(a.data() + i, b.data() + i, Block) == 0)
+        i += Block;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// The same from their ends.
+qsizetype commonTail(QByteArrayView a, QByteArrayView b, qsizetype n)
+{
+    constexpr qsizetype Block = 4096;
+    const char* endA = a.data() + a.size();
+    const char* endB = b.data() + b.size();
+    qsizetype i = 0;
+    while (i + Block <= n && std::memcmp(endA - i - Block, endB - i - Block, Block) == 0)
+        i += Block;
+    while (i < n && endA[-1 - i] == endB[-1 - i])
+        ++i;
+    return i;
+}
+
+} // namespace
+
+SectionLines::SectionLines(std::shared_ptr<const IniDocument> document)
+    : m_document(std::move(document))
+{
+}
+
+void SectionLines::addLine(const TextBuffer::Line& line, ScanCounts& counts)
+{
+    const TextBuffer& text = m_document->buffer();
+    const QByteArrayView bytes = text.lineText(line);
+    if (!countScanLine(counts, bytes))
+        return;
+    // Sorted so far? Told now, while the lines are at hand, instead of by a second walk.
+    if (m_sorted && !m_starts.empty()) {
+        const bool ascii = isAscii(bytes) && isAscii(m_last);
+        m_sorted = ascii ? !asciiLessThan(bytes, m_last)
+                         : !listLessThan(text.decode(bytes), text.decode(m_last));
+    }
+    m_last = bytes;
+    m_starts.push_back(quint32(line.start));
+}
+
+std::shared_ptr<SectionLines> SectionLines::scan(std::shared_ptr<const IniDocument> document,
+                                                 ScanCounts* counts)
+{
+    auto lines = std::make_shared<SectionLines>(std::move(document));
+    ScanCounts own;
+    ScanCounts& c = counts ? *counts : own;
+    const TextBuffer& text = lines->m_document->buffer();
+    text.forEachLine([&](const TextBuffer::Line& line) { lines->addLine(line, c); });
+    return lines;
+}
+
+std::shared_ptr<SectionLines>
+SectionLines::rebasedOnto(std::shared_ptr<const IniDocument> written) const
+{
+    const QByteArrayView before = m_document->buffer().text();
+    const QByteArrayView after = written->buffer().text();
+    // The changed bytes: what lies between the common start and the common end.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    const qsizetype head = commonHead(before, after, shorter);
+    const qsizetype tail = commonTail(before, after, shorter - head);
+    const qsizetype changedEnd = before.size() - tail; // in before
+    const qsizetype delta = after.size() - before.size();
+    // A section line was made or changed: only a scan can tell.
+    if (after.sliced(head, after.size() - tail - head).contains('['))
+        return nullptr;
+    auto lines = std::make_shared<SectionLines>(std::move(written));
+    lines->m_sorted = m_sorted;
+    lines->m_starts.reserve(m_starts.size());
+    for (const quint32 start : m_starts) {
+        if (qsizetype(start) >= head && qsizetype(start) < changedEnd)
+            return nullptr; // a section line was changed
+        lines->m_starts.push_back(qsizetype(start) < head ? start : quint32(start + delta));
+    }
+    return lines;
+}
+
+QByteArrayView SectionLines::bytes(int i) const
+{
+    const TextBuffer& text = m_document->buffer();
+    return text.lineText(text.lineAt(m_starts[size_t(i)]));
+}
+
+QString SectionLines::line(int i) const
+{
+    if (i < 0 || i >= count())
+        return QString();
+    return m_document->buffer().decode(bytes(i));
+}
+
+bool SectionLines::lessThan(int a, int b) const
+{
+    const QByteArrayView x = bytes(a);
+    const QByteArrayView y = bytes(b);
+    if (isAscii(x) && isAscii(y))
+        return asciiLessThan(x, y);
+    return listLessThan(line(a), line(b));
+}
+
+QStringList SectionLines::first(int n) const
+{
+    QStringList result;
+    for (int i = 0; i < n && i < count(); ++i)
+        result.append(line(i));
+    return result;
+}
+
+SectionKeys::SectionKeys(std::shared_ptr<const IniDocument> document, const QString& section)
+    : m_document(std::move(document))
+{
+    m_document->forEachKeyLine(section, [this](qsizetype lineStart, bool emptyValue) {
+        // A key with an empty value has no line in the list.
+        if (!emptyValue)
+            m_lines.push_back(quint32(lineStart));
+    });
+}
+
+SectionKeys::SectionKeys(std::shared_ptr<const IniDocument> document)
+    : m_document(std::move(document))
+{
+}
+
+std::shared_ptr<SectionKeys> SectionKeys::rebasedOnto(std::shared_ptr<const IniDocument> written,
+                                                      int* changedLine, bool* removed) const
+{
+    *changedLine = -1;
+    *removed = false;
+    const TextBuffer& beforeText = m_document->buffer();
+    const QByteArrayView before = beforeText.text();
+    const QByteArrayView after = written->buffer().text();
+    const qsizetype shorter = std::min(before.size(), after.size());
+    const qsizetype head = commonHead(before, after, shorter);
+    const qsizetype tail = commonTail(before, after, shorter - head);
+    const qsizetype changedEnd = before.size() - tail; // in before
+    const qsizetype delta = after.size() - before.size();
+    // The change must lie after the "=" of one listed line and within it: a new value.
+    auto changed = std::find_if(m_lines.cbegin(), m_lines.cend(), [&](quint32 start) {
+        const TextBuffer::Line line = beforeText.lineAt(start);
+        return qsizetype(start) <= head && changedEnd <= line.start + line.length;
+    });
+    if (changed == m_lines.cend())
+        return nullptr;
+    const TextBuffer::Line line = beforeText.lineAt(*changed);
+    const qsizetype eq = beforeText.lineText(line).indexOf('=');
+    if (eq < 0 || line.start + eq >= head)
+        return nullptr;
+    *changedLine = int(changed - m_lines.cbegin());
+    auto keys = std::shared_ptr<SectionKeys>(new SectionKeys(std::move(written)));
+    keys->m_lines.reserve(m_lines.size());
+    for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it) {
+        if (it == changed) {
+            // A key left with an empty value has no line in the list.
+            if (keys->m_document->keyValueAt(*it).value.isEmpty()) {
+                *removed = true;
+                continue;
+            }
+            keys->m_lines.push_back(*it);
+        } else {
+            keys->m_lines.push_back(qsizetype(*it) < head ? *it : quint32(*it + delta));
+        }
+    }
+    return keys;
+}
+
+QString SectionKeys::line(int i) const
+{
+    if (i < 0 || i >= count())
+        return QString();
+    const KeyValue kv = m_document->keyValueAt(m_lines[size_t(i)]);
+    return kv.key + u'=' + kv.value;
+}
+
+bool SectionKeys::lessThan(int a, int b) const
+{
+    const TextBuffer& text = m_document->buffer();
+    const QByteArrayView x = text.lineText(text.lineAt(m_lines[size_t(a)]));
+    const QByteArrayView y = text.lineText(text.lineAt(m_lines[size_t(b)]));
+    if (readsAsItStands(x) && readsAsItStands(y))
+        return asciiLessThan(x, y);
+    return listLessThan(line(a), line(b));
+}
+
+} // namespace karven

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "appexception.h"
+#include "browsecommands.h"
+#include "busycursor.h"
+#include "changelogwriter.h"
+#include "mainstate.h"
+#include "messageprompts.h"
+
+namespace karven {
+
+// Edit > Undo and Redo of the active file: the latest logged change is reversed, or the
+// latest undone one applied again, through the log viewer's re-application (reapply.h), so
+// both are logged themselves and survive a restart; which logged change comes next is worked
+// out from the log (UndoHistory). The lists then show the file with the changed section and
+// key selected, and the status line says what was done.
+class UndoCommands
+{
+public:
+    UndoCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy, AppException& errors,
+                 BrowseCommands& browse, ChangeLogWriter& log);
+
+    void undo() { run(false); }
+    void redo() { run(true); }
+
+private:
+    void run(bool redo);
+
+    MainState& m_state;
+    MessagePrompts& m_messages;
+    BusyCursor& m_busy;
+    AppException& m_errors;
+    BrowseCommands& m_browse;
+    ChangeLogWriter& m_log;
+};
+
+} // namespace karven
