@@ -1,12 +1,12 @@
 #include "frmcal.h"
 
-#include "hints.h"
 #include "screenplacement.h"
 #include "sdimain.h"
+#include "secondarywindow.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,16 +35,15 @@ template <typename T> T* named(T* widget, const QString& name)
 TfrmCal::TfrmCal(KarvenCommands& commands, TKarven& mainWindow)
     : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_main(mainWindow), m_commands(commands), m_calendar(commands.errors, commands.appClock)
+      m_main(mainWindow), m_calendar(commands.errors, commands.appClock)
 {
     setObjectName(u"frmCal"_s);
     setWindowTitle(u"Calendar"_s);
     setProperty("helpContext", 1023);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(mainWindow.font());
     buildLayout();
     refresh();
-    refreshHints();
+    linkHints();
     setFixedSize(QSize(433, 268).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -171,9 +170,10 @@ void TfrmCal::refresh()
     c.year->setText(m_calendar.yearText());
 }
 
-void TfrmCal::refreshHints()
+void TfrmCal::linkHints()
 {
-    const bool balloons = m_commands.state.settings.options.baloon;
+    m_link = new SecondaryWindowLink(this, m_main,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     const CalendarControls& c = m_controls;
     const std::pair<QWidget*, QString> hints[] = {
         {c.grid, u"Click to Set Day"_s}, {c.dateField, u" Calendar Date"_s},
@@ -182,24 +182,13 @@ void TfrmCal::refreshHints()
         {c.close, u"Close Calendar"_s},
     };
     for (const auto& [control, hint] : hints)
-        setHint(control, hint, balloons);
+        m_link->addHint(control, hint);
 }
 
 bool TfrmCal::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::StatusTip:
-        // The long hints go to the main window's status bar, as the main window's own do.
-        QCoreApplication::sendEvent(&m_main, event);
-        return true;
-    case QEvent::WindowActivate:
-        if (isMinimized())
-            showNormal();
-        refreshHints();
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::WindowActivate && isMinimized())
+        showNormal();
     return QWidget::event(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "screenplacement.h"
 #include "sdimain.h"
+#include "secondarywindow.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -20,7 +21,7 @@ TfrmPattern::TfrmPattern(TKarven& main)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Search Pattern"_s);
     setProperty("helpContext", 1036);
-    setFont(main.font());
+    new SecondaryWindowLink(this, main);
 
     auto* layout = new QVBoxLayout(this);
     auto button = [&](const QString& name, const QString& caption, QAction* runs) {

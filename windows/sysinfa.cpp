@@ -1,12 +1,11 @@
 #include "sysinfa.h"
 
 #include "core/clock.h"
-#include "hints.h"
 #include "screenplacement.h"
 #include "sdimain.h"
+#include "secondarywindow.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -104,11 +103,10 @@ TfrmSysInfo::TfrmSysInfo(KarvenCommands& commands, TKarven& mainWindow)
     setWindowTitle(u"KARVEN System Statistics"_s);
     setProperty("helpContext", 1020);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(mainWindow.font());
     buildLayout();
     m_controls.kernelVersion->setText(kernelVersionLine(QSysInfo::kernelVersion()));
     m_controls.toolkitVersion->setText(toolkitVersionLine(QString::fromLatin1(qVersion())));
-    refreshHints();
+    linkHints();
     setFixedSize(QSize(557, 224).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
 
@@ -255,31 +253,22 @@ void TfrmSysInfo::tick()
     c.clock->setText(statisticsClockText(
         m_commands.appClock.now(), formatSeparator(locale.dateFormat(QLocale::ShortFormat), u'/'),
         formatSeparator(locale.timeFormat(QLocale::ShortFormat), u':')));
-    refreshHints();
+    m_link->applyHints();
 }
 
-void TfrmSysInfo::refreshHints()
+void TfrmSysInfo::linkHints()
 {
-    const bool balloons = m_commands.state.settings.options.baloon;
+    m_link = new SecondaryWindowLink(this, m_main,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     for (int n = 0; n < 4; ++n)
-        setHint(m_controls.listButtons[size_t(n)], ListButtons[n].hint, balloons);
-    setHint(m_controls.freeHandles,
-            u"Free file handles|Free file handles of the program: 1 - open files / their limit"_s,
-            balloons);
-    setHint(m_controls.availableMemory,
-            u"Available memory|Available memory: MemAvailable / MemTotal"_s, balloons);
-    setHint(m_controls.idleProcessor, u"Idle processor|Idle processor time over the last second"_s,
-            balloons);
-}
-
-bool TfrmSysInfo::event(QEvent* event)
-{
-    // The long hints go to the main window's status bar, as the main window's own do.
-    if (event->type() == QEvent::StatusTip) {
-        QCoreApplication::sendEvent(&m_main, event);
-        return true;
-    }
-    return QWidget::event(event);
+        m_link->addHint(m_controls.listButtons[size_t(n)], ListButtons[n].hint);
+    m_link->addHint(
+        m_controls.freeHandles,
+        u"Free file handles|Free file handles of the program: 1 - open files / their limit"_s);
+    m_link->addHint(m_controls.availableMemory,
+                    u"Available memory|Available memory: MemAvailable / MemTotal"_s);
+    m_link->addHint(m_controls.idleProcessor,
+                    u"Idle processor|Idle processor time over the last second"_s);
 }
 
 } // namespace karven
