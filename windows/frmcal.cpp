@@ -1,5 +1,6 @@
 #include "frmcal.h"
 
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -21,16 +22,6 @@
 namespace karven {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TfrmCal::TfrmCal(KarvenCommands& commands, TKarven& mainWindow)
     : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

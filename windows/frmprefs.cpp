@@ -1,5 +1,6 @@
 #include "frmprefs.h"
 
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -19,16 +20,6 @@
 namespace karven {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TfrmOptions::TfrmOptions(KarvenCommands& commands, TKarven& mainWindow)
     : QDialog(&mainWindow), m_commands(commands), m_main(mainWindow)

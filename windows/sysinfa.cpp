@@ -1,6 +1,7 @@
 #include "sysinfa.h"
 
 #include "core/clock.h"
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -29,12 +30,6 @@ namespace karven {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 struct ListButton
 {
