@@ -1,5 +1,6 @@
 #include "pattern.h"
 
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -25,8 +26,7 @@ TfrmPattern::TfrmPattern(TKarven& main)
 
     auto* layout = new QVBoxLayout(this);
     auto button = [&](const QString& name, const QString& caption, QAction* runs) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
+        auto* b = named(new QPushButton(caption, this), name);
         b->setAutoDefault(false);
         layout->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, runs] {

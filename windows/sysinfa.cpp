@@ -178,8 +178,7 @@ void TfrmSysInfo::buildLayout()
     c.listing->setEnabled(false);
     c.listing->setContextMenuPolicy(Qt::CustomContextMenu);
     c.listingPopup = named(new QMenu(this), u"PopupMenu1"_s);
-    c.print = c.listingPopup->addAction(u"Print"_s);
-    c.print->setObjectName(u"Print1"_s);
+    c.print = named(c.listingPopup->addAction(u"Print"_s), u"Print1"_s);
     c.print->setStatusTip(u"Print the listing"_s);
     connect(c.print, &QAction::triggered, this, [this] {
         const QString text = m_controls.listing->toPlainText();
