@@ -48,26 +48,6 @@ private:
     QTextStream& m_err;
 };
 
-class NoProgress : public Progress
-{
-public:
-    void begin(qint64) override {}
-    bool step(qint64) override { return true; }
-    void end() override {}
-    void cancel() override {}
-};
-
-// A scan prints nothing.
-class NoPrinter : public TextPrinter
-{
-public:
-    QStringList printerNames() const override { return {}; }
-    Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
-    {
-        return Status::failure(QStringLiteral("No printer"));
-    }
-};
-
 // The memo's lines as they come; nothing else of the window is shown.
 class PrintedScan : public ScanView
 {
