@@ -32,9 +32,12 @@ TfrmCal::TfrmCal(KarvenCommands& commands, TKarven& mainWindow)
     setWindowTitle(u"Calendar"_s);
     setProperty("helpContext", 1023);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's font before the layout, which measures texts in it.
+    m_link = new SecondaryWindowLink(this, mainWindow,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     buildLayout();
     refresh();
-    linkHints();
+    addHints();
     setFixedSize(QSize(433, 268).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -161,10 +164,8 @@ void TfrmCal::refresh()
     c.year->setText(m_calendar.yearText());
 }
 
-void TfrmCal::linkHints()
+void TfrmCal::addHints()
 {
-    m_link = new SecondaryWindowLink(this, m_main,
-                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     const CalendarControls& c = m_controls;
     const std::pair<QWidget*, QString> hints[] = {
         {c.grid, u"Click to Set Day"_s}, {c.dateField, u" Calendar Date"_s},

@@ -48,7 +48,7 @@ protected:
 
 private:
     void buildLayout();
-    void linkHints();
+    void addHints();
     // Runs a command on the date, then shows it everywhere.
     void change(const std::function<void()>& command);
     void refresh();

@@ -29,9 +29,12 @@ TfrmOptions::TfrmOptions(KarvenCommands& commands, TKarven& mainWindow)
     setProperty("helpContext", 1032);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    // The main window's font before the layout, which measures texts in it.
+    m_link = new SecondaryWindowLink(this, mainWindow,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     buildLayout();
     m_main.run([this] { fill(m_commands.preferences.formCreate()); });
-    linkHints();
+    addHints();
     setFixedSize(QSize(717, 359).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
 }
@@ -187,10 +190,8 @@ PreferencesForm TfrmOptions::form() const
     return f;
 }
 
-void TfrmOptions::linkHints()
+void TfrmOptions::addHints()
 {
-    m_link = new SecondaryWindowLink(this, m_main,
-                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     const PreferencesControls& c = m_controls;
     const std::pair<QWidget*, QString> hints[] = {
         {c.program, u"Pick/Enter|Select or type in name of executable"_s},

@@ -56,7 +56,7 @@ private:
     void buildLayout();
     void fill(const PreferencesForm& form);
     PreferencesForm form() const;
-    void linkHints();
+    void addHints();
     void programNameLeft();
     void okClicked();
     void cancelClicked();

@@ -98,10 +98,13 @@ TfrmSysInfo::TfrmSysInfo(KarvenCommands& commands, TKarven& mainWindow)
     setWindowTitle(u"KARVEN System Statistics"_s);
     setProperty("helpContext", 1020);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's font before the layout, which measures texts in it.
+    m_link = new SecondaryWindowLink(this, mainWindow,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     buildLayout();
     m_controls.kernelVersion->setText(kernelVersionLine(QSysInfo::kernelVersion()));
     m_controls.toolkitVersion->setText(toolkitVersionLine(QString::fromLatin1(qVersion())));
-    linkHints();
+    addHints();
     setFixedSize(QSize(557, 224).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
 
@@ -250,10 +253,8 @@ void TfrmSysInfo::tick()
     m_link->applyHints();
 }
 
-void TfrmSysInfo::linkHints()
+void TfrmSysInfo::addHints()
 {
-    m_link = new SecondaryWindowLink(this, m_main,
-                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     for (int n = 0; n < 4; ++n)
         m_link->addHint(m_controls.listButtons[size_t(n)], ListButtons[n].hint);
     m_link->addHint(

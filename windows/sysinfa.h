@@ -59,7 +59,7 @@ private:
     void buildLayout();
     void listButtonClicked(int button, bool down);
     QStringList listingLines(int button) const;
-    void linkHints();
+    void addHints();
 
     KarvenCommands& m_commands;
     TKarven& m_main;

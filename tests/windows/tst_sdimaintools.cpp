@@ -120,6 +120,7 @@ void TestMainWindowTools::toolWindowsHintInTheStatusBarAndFollowTheHintsBox()
     opens->trigger();
     auto* tool = h.window.findChild<QWidget*>(window);
     QVERIFY(tool);
+    test::grabIfAsked(tool, window);
     auto* hinted = tool->findChild<QWidget*>(control);
     QVERIFY(hinted);
     QCOMPARE(hinted->toolTip(), QString());
