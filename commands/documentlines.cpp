@@ -81,6 +81,31 @@ qsizetype commonTail(QByteArrayView a, QByteArrayView b, qsizetype n)
     return i;
 }
 
+// Where two texts differ: the bytes between their common start and their common end.
+struct ChangedBytes
+{
+    ChangedBytes(QByteArrayView before, QByteArrayView after)
+    {
+        const qsizetype shorter = std::min(before.size(), after.size());
+        head = commonHead(before, after, shorter);
+        const qsizetype tail = commonTail(before, after, shorter - head);
+        end = before.size() - tail;
+        delta = after.size() - before.size();
+        inserted = after.sliced(head, after.size() - tail - head);
+    }
+
+    // Where an offset in before stands after the change; one within the change stays.
+    quint32 moved(quint32 offset) const
+    {
+        return qsizetype(offset) < head ? offset : quint32(offset + delta);
+    }
+
+    qsizetype head = 0;      // alike up to here
+    qsizetype end = 0;       // the end of the changed bytes, in before
+    qsizetype delta = 0;     // after's size less before's
+    QByteArrayView inserted; // what after has in their place
+};
+
 } // namespace
 
 SectionLines::SectionLines(std::shared_ptr<const IniDocument> document)
@@ -120,22 +145,17 @@ SectionLines::rebasedOnto(std::shared_ptr<const IniDocument> written) const
 {
     const QByteArrayView before = m_document->buffer().text();
     const QByteArrayView after = written->buffer().text();
-    // The changed bytes: what lies between the common start and the common end.
-    const qsizetype shorter = std::min(before.size(), after.size());
-    const qsizetype head = commonHead(before, after, shorter);
-    const qsizetype tail = commonTail(before, after, shorter - head);
-    const qsizetype changedEnd = before.size() - tail; // in before
-    const qsizetype delta = after.size() - before.size();
+    const ChangedBytes change(before, after);
     // A section line was made or changed: only a scan can tell.
-    if (after.sliced(head, after.size() - tail - head).contains('['))
+    if (change.inserted.contains('['))
         return nullptr;
     auto lines = std::make_shared<SectionLines>(std::move(written));
     lines->m_sorted = m_sorted;
     lines->m_starts.reserve(m_starts.size());
     for (const quint32 start : m_starts) {
-        if (qsizetype(start) >= head && qsizetype(start) < changedEnd)
+        if (qsizetype(start) >= change.head && qsizetype(start) < change.end)
             return nullptr; // a section line was changed
-        lines->m_starts.push_back(qsizetype(start) < head ? start : quint32(start + delta));
+        lines->m_starts.push_back(change.moved(start));
     }
     return lines;
 }
@@ -193,21 +213,17 @@ std::shared_ptr<SectionKeys> SectionKeys::rebasedOnto(std::shared_ptr<const IniD
     const TextBuffer& beforeText = m_document->buffer();
     const QByteArrayView before = beforeText.text();
     const QByteArrayView after = written->buffer().text();
-    const qsizetype shorter = std::min(before.size(), after.size());
-    const qsizetype head = commonHead(before, after, shorter);
-    const qsizetype tail = commonTail(before, after, shorter - head);
-    const qsizetype changedEnd = before.size() - tail; // in before
-    const qsizetype delta = after.size() - before.size();
+    const ChangedBytes change(before, after);
     // The change must lie after the "=" of one listed line and within it: a new value.
     auto changed = std::find_if(m_lines.cbegin(), m_lines.cend(), [&](quint32 start) {
         const TextBuffer::Line line = beforeText.lineAt(start);
-        return qsizetype(start) <= head && changedEnd <= line.start + line.length;
+        return qsizetype(start) <= change.head && change.end <= line.start + line.length;
     });
     if (changed == m_lines.cend())
         return nullptr;
     const TextBuffer::Line line = beforeText.lineAt(*changed);
     const qsizetype eq = beforeText.lineText(line).indexOf('=');
-    if (eq < 0 || line.start + eq >= head)
+    if (eq < 0 || line.start + eq >= change.head)
         return nullptr;
     *changedLine = int(changed - m_lines.cbegin());
     auto keys = std::shared_ptr<SectionKeys>(new SectionKeys(std::move(written)));
@@ -221,7 +237,7 @@ std::shared_ptr<SectionKeys> SectionKeys::rebasedOnto(std::shared_ptr<const IniD
             }
             keys->m_lines.push_back(*it);
         } else {
-            keys->m_lines.push_back(qsizetype(*it) < head ? *it : quint32(*it + delta));
+            keys->m_lines.push_back(change.moved(*it));
         }
     }
     return keys;

@@ -197,6 +197,11 @@ void ListState::replaceSource(std::shared_ptr<const LineSource> same, int change
     }
     m_source = std::move(same);
     endRemoveRows();
+    followRemovedRow(row);
+}
+
+void ListState::followRemovedRow(int row)
+{
     if (m_current == row) {
         m_current = -1;
         Q_EMIT currentChanged(-1);
@@ -226,13 +231,7 @@ void ListState::removeRow(int row)
     beginRemoveRows(QModelIndex(), row, row);
     m_lines.removeAt(row);
     endRemoveRows();
-    if (m_current == row) {
-        m_current = -1;
-        Q_EMIT currentChanged(-1);
-    } else if (m_current > row) {
-        --m_current;
-        Q_EMIT currentChanged(m_current);
-    }
+    followRemovedRow(row);
 }
 
 namespace {

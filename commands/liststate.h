@@ -86,6 +86,8 @@ Q_SIGNALS:
 private:
     int sortedPosition(const QString& line) const;
     void removeRow(int row);
+    // The selection after the row went: none if it was the row, else the same line.
+    void followRemovedRow(int row);
     // Turns a source into strings, for a change of single lines.
     void materialise();
     void sortSource();

@@ -157,6 +157,21 @@ void PrintCommands::endPrinting()
     m_state.view.statusText.clear();
 }
 
+bool PrintCommands::printOnJobPrinter(const QString& status, const QString& failure,
+                                      const std::function<Status(const PrinterChoice&)>& print)
+{
+    const std::optional<PrinterChoice> printer = printerForJob();
+    if (!printer)
+        return false;
+    m_busy.setBusy(true);
+    m_state.view.statusText = status;
+    const Status printed = print(*printer);
+    endPrinting();
+    if (!printed)
+        m_errors.handleFailure(failure + printed.message());
+    return true;
+}
+
 Status PrintCommands::printTextFile(const PrinterChoice& printer, const QString& path,
                                     const QStringList& header)
 {
@@ -174,18 +189,12 @@ void PrintCommands::printFile()
         endPrinting();
         return;
     }
-    const std::optional<PrinterChoice> printer = printerForJob();
-    if (!printer) {
+    if (!printOnJobPrinter(QStringLiteral("Printing ") + path,
+                           QStringLiteral("Unable to print ") + path + QStringLiteral(": "),
+                           [&](const PrinterChoice& printer) {
+                               return printTextFile(printer, path, printFileHeader(path));
+                           }))
         endPrinting();
-        return;
-    }
-    m_busy.setBusy(true);
-    m_state.view.statusText = QStringLiteral("Printing ") + path;
-    const Status printed = printTextFile(*printer, path, printFileHeader(path));
-    endPrinting();
-    if (!printed)
-        m_errors.handleFailure(QStringLiteral("Unable to print ") + path + QStringLiteral(": ") +
-                               printed.message());
 }
 
 void PrintCommands::printLog()
@@ -198,32 +207,20 @@ void PrintCommands::printLog()
                                QStringLiteral(" does not exist!"));
         return;
     }
-    const std::optional<PrinterChoice> printer = printerForJob();
-    if (!printer)
-        return;
-    m_busy.setBusy(true);
-    m_state.view.statusText = QStringLiteral("Printing KARVEN Logfile");
-    const Status printed =
-        printTextFile(*printer, log, {QStringLiteral("Logfile = ") + log, QString()});
-    endPrinting();
-    if (!printed)
-        m_errors.handleFailure(QStringLiteral("Unable to print ") + log + QStringLiteral(": ") +
-                               printed.message());
+    printOnJobPrinter(
+        QStringLiteral("Printing KARVEN Logfile"),
+        QStringLiteral("Unable to print ") + log + QStringLiteral(": "),
+        [&](const PrinterChoice& printer) {
+            return printTextFile(printer, log, {QStringLiteral("Logfile = ") + log, QString()});
+        });
 }
 
 void PrintCommands::printScreen(const WindowImagePrinter& printActiveWindow)
 {
     if (!confirmed(QStringLiteral("Print  Active KARVEN Screen?")))
         return;
-    const std::optional<PrinterChoice> printer = printerForJob();
-    if (!printer)
-        return;
-    m_busy.setBusy(true);
-    m_state.view.statusText = QStringLiteral("Generating active screen print...");
-    const Status printed = printActiveWindow(*printer);
-    endPrinting();
-    if (!printed)
-        m_errors.handleFailure(QStringLiteral("Unable to print the screen: ") + printed.message());
+    printOnJobPrinter(QStringLiteral("Generating active screen print..."),
+                      QStringLiteral("Unable to print the screen: "), printActiveWindow);
 }
 
 } // namespace karven

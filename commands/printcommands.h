@@ -67,6 +67,11 @@ private:
     Status printTextFile(const PrinterChoice& printer, const QString& path,
                          const QStringList& header);
     void endPrinting();
+    // A print command past its question: on the job's printer, busy and with the status text
+    // while print() runs, a failure reported after the failure text. False when no printer
+    // was chosen, and then nothing is printed.
+    bool printOnJobPrinter(const QString& status, const QString& failure,
+                           const std::function<Status(const PrinterChoice&)>& print);
     // An OK/Cancel question at the dialog anchor; true on OK.
     bool confirmed(const QString& question);
 

@@ -39,4 +39,14 @@ private:
     Progress& m_progress;
 };
 
+// Progress where nobody waits for events (scripts, benchmarks): every loop runs to its end.
+class NoProgress final : public Progress
+{
+public:
+    void begin(qint64) override {}
+    bool step(qint64) override { return true; }
+    void end() override {}
+    void cancel() override {}
+};
+
 } // namespace karven

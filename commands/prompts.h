@@ -22,4 +22,28 @@ class Prompts : public MessagePrompts,
 {
 };
 
+// Prompts with nobody to answer them (scripts, benchmarks): a Yes/No question gets the answer
+// given, any other box OK; no file, font, text or printer is ever chosen.
+class UnattendedPrompts : public Prompts
+{
+public:
+    explicit UnattendedPrompts(Answer yesNo = Answer::No) : m_yesNo(yesNo) {}
+
+    void beep() override {}
+    void setBusy(bool) override {}
+    Answer show(const Message& message) override
+    {
+        return message.buttons == Buttons::YesNo ? m_yesNo : Answer::Ok;
+    }
+    std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
+    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
+    InputReply input(const InputRequest&) override { return {}; }
+    CommentReply comment() override { return {}; }
+    std::optional<PrinterChoice> printerSetup(const PrinterChoice&) override { return {}; }
+
+private:
+    Answer m_yesNo;
+};
+
 } // namespace karven

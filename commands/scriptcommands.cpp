@@ -348,16 +348,6 @@ int find(Invocation& c)
     return matched ? 0 : 1;
 }
 
-// Long passes report no progress here: nobody waits for events.
-class NoProgress final : public Progress
-{
-public:
-    void begin(qint64) override {}
-    bool step(qint64) override { return true; }
-    void end() override {}
-    void cancel() override {}
-};
-
 // The file the maintenance subcommands work on, made absolute as the editor's command line
 // makes it; a bare name is a file in the settings folder, as for the keyed subcommands.
 QString activePath(const QString& file)

@@ -59,4 +59,15 @@ public:
                         std::unique_ptr<PrintJob>& job) = 0;
 };
 
+// No printer at all, for runs that print nothing (a script's scan, benchmarks).
+class NoPrinter final : public TextPrinter
+{
+public:
+    QStringList printerNames() const override { return {}; }
+    Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
+    {
+        return Status::failure(QStringLiteral("No printer"));
+    }
+};
+
 } // namespace karven

@@ -216,6 +216,52 @@ private:
     size_t m_count = 0;
 };
 
+// Walks the key lines from first to end and calls f(line, text, eq) on the first line of each
+// name only, recording it in seen; letter case and surrounding blanks do not count.
+template <typename F>
+void forEachFirstKey(const TextBuffer& buffer, qsizetype first, qsizetype end, FoldedKeySet& seen,
+                     F&& f)
+{
+    auto rawKeyAt = [&](qsizetype lineStart) {
+        const QByteArrayView line = buffer.lineText(buffer.lineAt(lineStart));
+        return line.first(keyEquals(line));
+    };
+    for (qsizetype start = first; start < end;) {
+        const TextBuffer::Line line = buffer.lineAt(start);
+        start = line.end();
+        const QByteArrayView text = buffer.lineText(line);
+        const qsizetype eq = keyEquals(text);
+        if (eq < 0)
+            continue;
+        const QByteArrayView raw = text.first(eq);
+        // An ASCII name is compared as bytes, without a string.
+        const bool ascii = isAscii(raw);
+        if (ascii ? asciiTrimmed(raw).isEmpty() : buffer.decode(raw).trimmed().isEmpty())
+            continue;
+        const quint32 hash = hashOfRaw(raw, buffer);
+        const Wanted self(ascii ? QString() : buffer.decode(raw).trimmed());
+        const bool repeated = seen.find(hash, [&](qsizetype other) {
+            const QByteArrayView earlier = rawKeyAt(other);
+            if (ascii && isAscii(earlier)) {
+                const QByteArrayView a = asciiTrimmed(raw);
+                const QByteArrayView b = asciiTrimmed(earlier);
+                if (a.size() != b.size())
+                    return false;
+                for (qsizetype i = 0; i < a.size(); ++i) {
+                    if (asciiLower(a[i]) != asciiLower(b[i]))
+                        return false;
+                }
+                return true;
+            }
+            return nameMatches(earlier, ascii ? Wanted(buffer.decode(raw)) : self, buffer);
+        }) >= 0;
+        if (repeated)
+            continue;
+        seen.insert(hash, line.start);
+        f(line, text, eq);
+    }
+}
+
 } // namespace
 
 Status checkSectionName(const QString& section)
@@ -457,26 +503,8 @@ IniDocument::findKey(qsizetype sectionNumber, const SectionRange& range, const Q
     if (!keys.built && !firstLookup) {
         // A second key of the section: index the section's keys once, first occurrences only.
         keys.built = true;
-        for (qsizetype start = first; start < range.end;) {
-            const TextBuffer::Line line = m_buffer.lineAt(start);
-            start = line.end();
-            const QByteArrayView text = m_buffer.lineText(line);
-            const qsizetype eq = keyEquals(text);
-            if (eq < 0)
-                continue;
-            const QByteArrayView raw = text.first(eq);
-            if (m_buffer.decode(raw).trimmed().isEmpty())
-                continue;
-            const quint32 hash = hashOfRaw(raw, m_buffer);
-            const QString name = m_buffer.decode(raw);
-            const Wanted self(name);
-            const qsizetype earlier = keys.set.find(hash, [&](qsizetype other) {
-                qsizetype e = 0;
-                return nameMatches(keyAt(other, &e), self, m_buffer);
-            });
-            if (earlier < 0)
-                keys.set.insert(hash, line.start);
-        }
+        forEachFirstKey(m_buffer, first, range.end, keys.set,
+                        [](const TextBuffer::Line&, QByteArrayView, qsizetype) {});
     }
     if (keys.built) {
         const qsizetype at = keys.set.find(wanted.hash, [&](qsizetype lineStart) {
@@ -531,30 +559,11 @@ bool IniDocument::forEachKey(
     if (!range)
         return false;
     FoldedKeySet seen;
-    auto rawKeyAt = [&](qsizetype lineStart) {
-        const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(lineStart));
-        return line.first(keyEquals(line));
-    };
-    for (qsizetype start = m_buffer.lineAt(range->header).end(); start < range->end;) {
-        const TextBuffer::Line line = m_buffer.lineAt(start);
-        start = line.end();
-        const QByteArrayView text = m_buffer.lineText(line);
-        const qsizetype eq = keyEquals(text);
-        if (eq < 0)
-            continue;
-        const QByteArrayView raw = text.first(eq);
-        const QString name = m_buffer.decode(raw).trimmed();
-        if (name.isEmpty())
-            continue;
-        const quint32 hash = hashOfRaw(raw, m_buffer);
-        const Wanted self(name);
-        if (seen.find(hash, [&](qsizetype other) {
-                return nameMatches(rawKeyAt(other), self, m_buffer);
-            }) >= 0)
-            continue;
-        seen.insert(hash, line.start);
-        f(name, unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed()));
-    }
+    forEachFirstKey(m_buffer, m_buffer.lineAt(range->header).end(), range->end, seen,
+                    [&](const TextBuffer::Line&, QByteArrayView text, qsizetype eq) {
+                        f(m_buffer.decode(text.first(eq)).trimmed(),
+                          unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed()));
+                    });
     return true;
 }
 
@@ -566,52 +575,19 @@ bool IniDocument::forEachKeyLine(
     if (!range)
         return false;
     FoldedKeySet seen;
-    auto rawKeyAt = [&](qsizetype lineStart) {
-        const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(lineStart));
-        return line.first(keyEquals(line));
-    };
-    for (qsizetype start = m_buffer.lineAt(range->header).end(); start < range->end;) {
-        const TextBuffer::Line line = m_buffer.lineAt(start);
-        start = line.end();
-        const QByteArrayView text = m_buffer.lineText(line);
-        const qsizetype eq = keyEquals(text);
-        if (eq < 0)
-            continue;
-        const QByteArrayView raw = text.first(eq);
-        const bool ascii = isAscii(raw);
-        // As forEachKey, without a string for an ASCII key.
-        if (ascii ? asciiTrimmed(raw).isEmpty() : m_buffer.decode(raw).trimmed().isEmpty())
-            continue;
-        const quint32 hash = hashOfRaw(raw, m_buffer);
-        const Wanted self(ascii ? QString() : m_buffer.decode(raw).trimmed());
-        const bool repeated = seen.find(hash, [&](qsizetype other) {
-            const QByteArrayView earlier = rawKeyAt(other);
-            if (ascii && isAscii(earlier)) {
-                const QByteArrayView a = asciiTrimmed(raw);
-                const QByteArrayView b = asciiTrimmed(earlier);
-                if (a.size() != b.size())
-                    return false;
-                for (qsizetype i = 0; i < a.size(); ++i) {
-                    if (asciiLower(a[i]) != asciiLower(b[i]))
-                        return false;
-                }
-                return true;
-            }
-            return nameMatches(earlier, ascii ? Wanted(m_buffer.decode(raw)) : self, m_buffer);
-        }) >= 0;
-        if (repeated)
-            continue;
-        seen.insert(hash, line.start);
-        const QByteArrayView value = text.sliced(eq + 1);
-        bool empty;
-        if (isAscii(value)) {
-            const QByteArrayView t = asciiTrimmed(value);
-            empty = t.isEmpty() || (t.size() == 2 && (t[0] == '"' || t[0] == '\'') && t[1] == t[0]);
-        } else {
-            empty = unquoted(m_buffer.decode(value).trimmed()).isEmpty();
-        }
-        f(line.start, empty);
-    }
+    forEachFirstKey(m_buffer, m_buffer.lineAt(range->header).end(), range->end, seen,
+                    [&](const TextBuffer::Line& line, QByteArrayView text, qsizetype eq) {
+                        const QByteArrayView value = text.sliced(eq + 1);
+                        bool empty;
+                        if (isAscii(value)) {
+                            const QByteArrayView t = asciiTrimmed(value);
+                            empty = t.isEmpty() || (t.size() == 2 &&
+                                                    (t[0] == '"' || t[0] == '\'') && t[1] == t[0]);
+                        } else {
+                            empty = unquoted(m_buffer.decode(value).trimmed()).isEmpty();
+                        }
+                        f(line.start, empty);
+                    });
     return true;
 }
 

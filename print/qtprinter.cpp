@@ -37,9 +37,19 @@ Status checkPdfFile(const PrinterChoice& choice)
     return Status::success();
 }
 
-Status startFailure(const PrinterChoice& choice, const QPrinter& printer)
+// Sets the printer up for a job of that title and starts the painter on it.
+Status startJob(const PrinterChoice& choice, const QString& title, QPrinter& printer,
+                QPainter& painter)
 {
-    return Status::failure(u"Cannot start a print job on "_s + targetName(choice, printer));
+    if (Status s = configurePrinter(choice, printer); !s)
+        return s;
+    printer.setDocName(title);
+    printer.setCreator(u"Karven"_s);
+    if (Status s = checkPdfFile(choice); !s)
+        return s;
+    if (!painter.begin(&printer))
+        return Status::failure(u"Cannot start a print job on "_s + targetName(choice, printer));
+    return Status::success();
 }
 
 class QtPrintJob final : public PrintJob
@@ -56,14 +66,8 @@ public:
     Status begin(const PrinterChoice& choice, const QString& title, const QFont& font)
     {
         m_choice = choice;
-        if (Status s = configurePrinter(choice, m_printer); !s)
+        if (Status s = startJob(choice, title, m_printer, m_painter); !s)
             return s;
-        m_printer.setDocName(title);
-        m_printer.setCreator(u"Karven"_s);
-        if (Status s = checkPdfFile(choice); !s)
-            return s;
-        if (!m_painter.begin(&m_printer))
-            return startFailure(choice, m_printer);
         m_font = QFont(font, &m_printer);
         m_painter.setFont(m_font);
         m_painter.setPen(Qt::black);
@@ -225,15 +229,9 @@ Status printImage(const PrinterChoice& choice, const QString& title, const QImag
                   qreal dotsPerInch)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (Status s = configurePrinter(choice, printer); !s)
-        return s;
-    printer.setDocName(title);
-    printer.setCreator(u"Karven"_s);
-    if (Status s = checkPdfFile(choice); !s)
-        return s;
     QPainter painter;
-    if (!painter.begin(&printer))
-        return startFailure(choice, printer);
+    if (Status s = startJob(choice, title, printer, painter); !s)
+        return s;
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     const qreal scale = printer.resolution() / (dotsPerInch > 0 ? dotsPerInch : DefaultScreenDpi);
     QSizeF size = QSizeF(image.size()) * scale;

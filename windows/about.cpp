@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/version.h"
+#include "designname.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -18,15 +19,13 @@ TAboutBox::TAboutBox(const QString& programFile, QWidget* parent) : QDialog(pare
 {
     setObjectName(u"AboutBox"_s);
     setWindowTitle(u"About KARVEN"_s);
-    m_product = new QLabel(u"  Karven V"_s + versionText(), this);
-    m_product->setObjectName(u"ProductName"_s);
-    auto* platforms = new QLabel(u"  for  Windows 3.x, '95, NT and OS/2"_s, this);
-    platforms->setObjectName(u"Comments"_s);
+    m_product = named(new QLabel(u"  Karven V"_s + versionText(), this), u"ProductName"_s);
+    auto* platforms =
+        named(new QLabel(u"  for  Windows 3.x, '95, NT and OS/2"_s, this), u"Comments"_s);
 
     auto* stamp = new QGroupBox(u"Creation Time Stamp"_s, this);
     const QDateTime built = QFileInfo(programFile).lastModified();
-    m_timeStamp = new QLabel(dateTimeText(built), stamp);
-    m_timeStamp->setObjectName(u"TimeStamp"_s);
+    m_timeStamp = named(new QLabel(dateTimeText(built), stamp), u"TimeStamp"_s);
     auto* stampLayout = new QVBoxLayout(stamp);
     stampLayout->addWidget(m_timeStamp);
 

@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include "designname.h"
+
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,14 +21,11 @@ TdlgInput::TdlgInput(QWidget* parent)
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
-    m_nameLabel = new QLabel(bevel);
-    m_nameLabel->setObjectName(QStringLiteral("Label1"));
-    m_nameField = new QLineEdit(bevel);
-    m_nameField->setObjectName(QStringLiteral("Edit1"));
-    m_valueLabel = new QLabel(QStringLiteral("Enter parameter value"), bevel);
-    m_valueLabel->setObjectName(QStringLiteral("Label2"));
-    m_valueField = new QLineEdit(bevel);
-    m_valueField->setObjectName(QStringLiteral("Edit2"));
+    m_nameLabel = named(new QLabel(bevel), QStringLiteral("Label1"));
+    m_nameField = named(new QLineEdit(bevel), QStringLiteral("Edit1"));
+    m_valueLabel =
+        named(new QLabel(QStringLiteral("Enter parameter value"), bevel), QStringLiteral("Label2"));
+    m_valueField = named(new QLineEdit(bevel), QStringLiteral("Edit2"));
     // Values of any length, as in the main window's value field.
     m_valueField->setMaxLength(std::numeric_limits<int>::max());
     auto* fields = new QVBoxLayout(bevel);

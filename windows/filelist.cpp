@@ -1,5 +1,6 @@
 #include "filelist.h"
 
+#include "designname.h"
 #include "listbox.h"
 #include "screenplacement.h"
 #include "sdimain.h"
@@ -23,23 +24,18 @@ TfrmFileList::TfrmFileList(TKarven& main)
     setProperty("helpContext", 1050);
     ResultList& results = m_commands.searches.results;
 
-    c.list = new KarvenListBox(this);
-    c.list->setObjectName(u"ListofFiles"_s);
+    c.list = named(new KarvenListBox(this), u"ListofFiles"_s);
     c.list->setListState(&results.lines);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(c.list);
 
-    c.popup = new QMenu(this);
-    c.popup->setObjectName(u"PopupMenu1"_s);
-    c.openFile = c.popup->addAction(u"Open File"_s);
-    c.openFile->setObjectName(u"OpenFile1"_s);
+    c.popup = named(new QMenu(this), u"PopupMenu1"_s);
+    c.openFile = named(c.popup->addAction(u"Open File"_s), u"OpenFile1"_s);
     c.openFile->setStatusTip(u"Open selected file"_s);
-    c.hide = c.popup->addAction(u"Hide"_s);
-    c.hide->setObjectName(u"Hide1"_s);
+    c.hide = named(c.popup->addAction(u"Hide"_s), u"Hide1"_s);
     c.hide->setStatusTip(u"Hide form"_s);
-    c.horizScroll = c.popup->addAction(u"Horiz Scroll"_s);
-    c.horizScroll->setObjectName(u"HorizScroll1"_s);
+    c.horizScroll = named(c.popup->addAction(u"Horiz Scroll"_s), u"HorizScroll1"_s);
     c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
     c.horizScroll->setCheckable(true);
 

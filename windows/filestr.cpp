@@ -1,6 +1,7 @@
 #include "filestr.h"
 
 #include "commands/search/multifilesearch.h"
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -30,30 +31,21 @@ TfrmFileString::TfrmFileString(TKarven& main, QtProgress::Clock clock)
     setWindowTitle(u"Search for String in File(s)"_s);
     setProperty("helpContext", 1059);
 
-    c.prompt = new QLabel(u"Enter search string"_s, this);
-    c.prompt->setObjectName(u"Label2"_s);
-    c.text = new QLineEdit(this);
-    c.text->setObjectName(u"Edit1"_s);
-    c.files = new QListWidget(this);
-    c.files->setObjectName(u"FileListBox1"_s);
+    c.prompt = named(new QLabel(u"Enter search string"_s, this), u"Label2"_s);
+    c.text = named(new QLineEdit(this), u"Edit1"_s);
+    c.files = named(new QListWidget(this), u"FileListBox1"_s);
     c.files->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    c.filter = new QComboBox(this);
-    c.filter->setObjectName(u"FilterComboBox1"_s);
+    c.filter = named(new QComboBox(this), u"FilterComboBox1"_s);
     for (const MultiFileSearch::Filter& f : MultiFileSearch::filters())
         c.filter->addItem(f.description);
-    c.folder = new QLabel(this);
-    c.folder->setObjectName(u"Label1"_s);
+    c.folder = named(new QLabel(this), u"Label1"_s);
     // A long path is cut at the window's edge rather than widening it.
     c.folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    c.folders = new QListWidget(this);
-    c.folders->setObjectName(u"DirectoryListBox1"_s);
-    c.places = new QComboBox(this);
-    c.places->setObjectName(u"DriveComboBox1"_s);
-    c.search = new QPushButton(u"&Search"_s, this);
-    c.search->setObjectName(u"btnSearch"_s);
+    c.folders = named(new QListWidget(this), u"DirectoryListBox1"_s);
+    c.places = named(new QComboBox(this), u"DriveComboBox1"_s);
+    c.search = named(new QPushButton(u"&Search"_s, this), u"btnSearch"_s);
     c.search->setDefault(true);
-    c.cancel = new QPushButton(u"&Cancel"_s, this);
-    c.cancel->setObjectName(u"btnCancel"_s);
+    c.cancel = named(new QPushButton(u"&Cancel"_s, this), u"btnCancel"_s);
     c.cancel->setAutoDefault(false);
 
     auto* layout = new QGridLayout(this);

@@ -1,12 +1,13 @@
 #include "frmcal.h"
 
-#include "hints.h"
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
+#include "secondarywindow.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,29 +23,21 @@ namespace karven {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
-
 TfrmCal::TfrmCal(KarvenCommands& commands, TKarven& mainWindow)
     : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_main(mainWindow), m_commands(commands), m_calendar(commands.errors, commands.appClock)
+      m_main(mainWindow), m_calendar(commands.errors, commands.appClock)
 {
     setObjectName(u"frmCal"_s);
     setWindowTitle(u"Calendar"_s);
     setProperty("helpContext", 1023);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(mainWindow.font());
+    // The main window's font before the layout, which measures texts in it.
+    m_link = new SecondaryWindowLink(this, mainWindow,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     buildLayout();
     refresh();
-    refreshHints();
+    addHints();
     setFixedSize(QSize(433, 268).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -171,9 +164,8 @@ void TfrmCal::refresh()
     c.year->setText(m_calendar.yearText());
 }
 
-void TfrmCal::refreshHints()
+void TfrmCal::addHints()
 {
-    const bool balloons = m_commands.state.settings.options.baloon;
     const CalendarControls& c = m_controls;
     const std::pair<QWidget*, QString> hints[] = {
         {c.grid, u"Click to Set Day"_s}, {c.dateField, u" Calendar Date"_s},
@@ -182,24 +174,13 @@ void TfrmCal::refreshHints()
         {c.close, u"Close Calendar"_s},
     };
     for (const auto& [control, hint] : hints)
-        setHint(control, hint, balloons);
+        m_link->addHint(control, hint);
 }
 
 bool TfrmCal::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::StatusTip:
-        // The long hints go to the main window's status bar, as the main window's own do.
-        QCoreApplication::sendEvent(&m_main, event);
-        return true;
-    case QEvent::WindowActivate:
-        if (isMinimized())
-            showNormal();
-        refreshHints();
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::WindowActivate && isMinimized())
+        showNormal();
     return QWidget::event(event);
 }
 

@@ -14,6 +14,7 @@ class QToolButton;
 
 namespace karven {
 
+class SecondaryWindowLink;
 class TKarven;
 
 // The calendar window's controls; the design names are the objectNames.
@@ -47,15 +48,15 @@ protected:
 
 private:
     void buildLayout();
-    void refreshHints();
+    void addHints();
     // Runs a command on the date, then shows it everywhere.
     void change(const std::function<void()>& command);
     void refresh();
 
     TKarven& m_main;
-    KarvenCommands& m_commands;
     CalendarCommands m_calendar;
     CalendarControls m_controls;
+    SecondaryWindowLink* m_link = nullptr;
 };
 
 } // namespace karven

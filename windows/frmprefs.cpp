@@ -1,12 +1,12 @@
 #include "frmprefs.h"
 
-#include "hints.h"
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
+#include "secondarywindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,16 +21,6 @@ namespace karven {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
-
 TfrmOptions::TfrmOptions(KarvenCommands& commands, TKarven& mainWindow)
     : QDialog(&mainWindow), m_commands(commands), m_main(mainWindow)
 {
@@ -39,10 +29,12 @@ TfrmOptions::TfrmOptions(KarvenCommands& commands, TKarven& mainWindow)
     setProperty("helpContext", 1032);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFont(mainWindow.font());
+    // The main window's font before the layout, which measures texts in it.
+    m_link = new SecondaryWindowLink(this, mainWindow,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     buildLayout();
     m_main.run([this] { fill(m_commands.preferences.formCreate()); });
-    refreshHints();
+    addHints();
     setFixedSize(QSize(717, 359).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
 }
@@ -77,11 +69,10 @@ void TfrmOptions::buildLayout()
         const SettingsBox option = b.option;
         // A click, not a change by the program: only the user's clicks set options.
         connect(box, &QCheckBox::clicked, this, [this, option](bool checked) {
+            // Run through the main window, whose refresh takes the hints along.
             m_main.run([this, option, checked] {
                 m_commands.preferences.settingsBoxClicked(option, checked);
             });
-            if (option == SettingsBox::ShowHints)
-                refreshHints();
         });
         c.*b.box = box;
     }
@@ -199,9 +190,8 @@ PreferencesForm TfrmOptions::form() const
     return f;
 }
 
-void TfrmOptions::refreshHints()
+void TfrmOptions::addHints()
 {
-    const bool balloons = m_commands.state.settings.options.baloon;
     const PreferencesControls& c = m_controls;
     const std::pair<QWidget*, QString> hints[] = {
         {c.program, u"Pick/Enter|Select or type in name of executable"_s},
@@ -213,7 +203,7 @@ void TfrmOptions::refreshHints()
         {c.waitState, u"Check Instances|Check to see if previous instance already running"_s},
     };
     for (const auto& [control, hint] : hints)
-        setHint(control, hint, balloons);
+        m_link->addHint(control, hint);
 }
 
 void TfrmOptions::programNameLeft()
@@ -251,13 +241,6 @@ void TfrmOptions::cancelClicked()
     close();
 }
 
-void TfrmOptions::showEvent(QShowEvent* event)
-{
-    setFont(m_main.font());
-    refreshHints();
-    QDialog::showEvent(event);
-}
-
 bool TfrmOptions::eventFilter(QObject* watched, QEvent* event)
 {
     // Opening the field's own list moves the focus for a moment; that is no leaving.
@@ -265,16 +248,6 @@ bool TfrmOptions::eventFilter(QObject* watched, QEvent* event)
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && m_programTyped)
         programNameLeft();
     return QDialog::eventFilter(watched, event);
-}
-
-bool TfrmOptions::event(QEvent* event)
-{
-    // The long hints go to the main window's status bar, as the main window's own do.
-    if (event->type() == QEvent::StatusTip) {
-        QCoreApplication::sendEvent(&m_main, event);
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 } // namespace karven

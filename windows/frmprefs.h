@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace karven {
 
+class SecondaryWindowLink;
 class TKarven;
 
 // The preferences dialog's controls; the design names are the objectNames.
@@ -49,15 +50,13 @@ public:
     const PreferencesControls& controls() const { return m_controls; }
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();
     void fill(const PreferencesForm& form);
     PreferencesForm form() const;
-    void refreshHints();
+    void addHints();
     void programNameLeft();
     void okClicked();
     void cancelClicked();
@@ -65,6 +64,7 @@ private:
     KarvenCommands& m_commands;
     TKarven& m_main;
     PreferencesControls m_controls;
+    SecondaryWindowLink* m_link = nullptr;
     bool m_programTyped = false; // the name was typed since the field was filled or left
 };
 

@@ -1,5 +1,6 @@
 #include "frmscan.h"
 
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -25,20 +26,14 @@ TfrmFileScan::TfrmFileScan(TKarven& main)
     setWindowTitle(u"File Search Specification"_s);
     setProperty("helpContext", 1062);
 
-    c.label = new QLabel(this);
-    c.label->setObjectName(u"Label2"_s);
+    c.label = named(new QLabel(this), u"Label2"_s);
     // A long path wraps instead of widening the window.
     c.label->setWordWrap(true);
-    c.text = new QLineEdit(this);
-    c.text->setObjectName(u"Edit1"_s);
-    c.file = new QPushButton(u"&File"_s, this);
-    c.file->setObjectName(u"FileFindbtn"_s);
-    c.search = new QPushButton(u"&Search"_s, this);
-    c.search->setObjectName(u"Searchbtn"_s);
-    c.open = new QPushButton(u"&Open..."_s, this);
-    c.open->setObjectName(u"Openbtn"_s);
-    c.cancel = new QPushButton(u"&Cancel"_s, this);
-    c.cancel->setObjectName(u"CancelBtn"_s);
+    c.text = named(new QLineEdit(this), u"Edit1"_s);
+    c.file = named(new QPushButton(u"&File"_s, this), u"FileFindbtn"_s);
+    c.search = named(new QPushButton(u"&Search"_s, this), u"Searchbtn"_s);
+    c.open = named(new QPushButton(u"&Open..."_s, this), u"Openbtn"_s);
+    c.cancel = named(new QPushButton(u"&Cancel"_s, this), u"CancelBtn"_s);
     for (QPushButton* b : {c.file, c.open, c.cancel})
         b->setAutoDefault(false);
     c.search->setDefault(true);

@@ -1,5 +1,7 @@
 #include "logcomnt.h"
 
+#include "designname.h"
+
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -17,8 +19,7 @@ TfrmLogComment::TfrmLogComment(QWidget* parent)
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
-    m_commentField = new QLineEdit(bevel);
-    m_commentField->setObjectName(QStringLiteral("Edit1"));
+    m_commentField = named(new QLineEdit(bevel), QStringLiteral("Edit1"));
     m_commentField->setMaxLength(255);
     auto* inner = new QVBoxLayout(bevel);
     inner->addWidget(m_commentField);

@@ -1,5 +1,6 @@
 #include "logfrm.h"
 
+#include "designname.h"
 #include "hints.h"
 #include "listbox.h"
 #include "screenplacement.h"
@@ -23,8 +24,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, TKarven& mainWindow)
     LogViewerControls& c = m_controls;
     setObjectName(u"frmLOG"_s);
     setProperty("helpContext", 1018);
-    c.lineList = new KarvenListBox(this);
-    c.lineList->setObjectName(u"ListBox1"_s);
+    c.lineList = named(new KarvenListBox(this), u"ListBox1"_s);
     c.lineList->setListState(&m_viewer.lines);
     c.lineList->setRowHeight(20);
     c.lineList->setIntegralHeight(true);
@@ -33,24 +33,17 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, TKarven& mainWindow)
     layout->addWidget(c.lineList);
 
     // The tool panel's buttons exist but are never shown; the popup carries their commands.
-    c.restoreButton = new QToolButton(this);
-    c.restoreButton->setObjectName(u"RestoreBtn"_s);
+    c.restoreButton = named(new QToolButton(this), u"RestoreBtn"_s);
     c.restoreButton->hide();
-    c.closeButton = new QToolButton(this);
-    c.closeButton->setObjectName(u"CloseBtn"_s);
+    c.closeButton = named(new QToolButton(this), u"CloseBtn"_s);
     c.closeButton->hide();
 
-    c.popup = new QMenu(this);
-    c.popup->setObjectName(u"PopupMenu1"_s);
-    c.addUpdate = c.popup->addAction(u"Add / Update"_s);
-    c.addUpdate->setObjectName(u"AddUpdate1"_s);
-    c.undoAddition = c.popup->addAction(u"Delete"_s);
-    c.undoAddition->setObjectName(u"Delete1"_s);
+    c.popup = named(new QMenu(this), u"PopupMenu1"_s);
+    c.addUpdate = named(c.popup->addAction(u"Add / Update"_s), u"AddUpdate1"_s);
+    c.undoAddition = named(c.popup->addAction(u"Delete"_s), u"Delete1"_s);
     c.popup->addSeparator();
-    c.hide = c.popup->addAction(u"Hide log"_s);
-    c.hide->setObjectName(u"Hidelog1"_s);
-    c.horizScroll = c.popup->addAction(u"Horiz Scroll"_s);
-    c.horizScroll->setObjectName(u"HorizScroll1"_s);
+    c.hide = named(c.popup->addAction(u"Hide log"_s), u"Hidelog1"_s);
+    c.horizScroll = named(c.popup->addAction(u"Horiz Scroll"_s), u"HorizScroll1"_s);
     c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
     c.horizScroll->setCheckable(true);
     c.addUpdate->setEnabled(false);

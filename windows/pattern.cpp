@@ -1,7 +1,9 @@
 #include "pattern.h"
 
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
+#include "secondarywindow.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -20,12 +22,11 @@ TfrmPattern::TfrmPattern(TKarven& main)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Search Pattern"_s);
     setProperty("helpContext", 1036);
-    setFont(main.font());
+    new SecondaryWindowLink(this, main);
 
     auto* layout = new QVBoxLayout(this);
     auto button = [&](const QString& name, const QString& caption, QAction* runs) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
+        auto* b = named(new QPushButton(caption, this), name);
         b->setAutoDefault(false);
         layout->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, runs] {

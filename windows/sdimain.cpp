@@ -3,6 +3,7 @@
 #include "about.h"
 #include "commands/popuprules.h"
 #include "core/version.h"
+#include "designname.h"
 #include "filewatch.h"
 #include "helpviewer.h"
 #include "hints.h"
@@ -39,12 +40,6 @@ const int HelpMemo = 1056;
 QColor valueColour(bool focused)
 {
     return focused ? QColor(255, 0, 0) : QColor(Qt::black);
-}
-
-template <typename T> T* named(T* object, const QString& name)
-{
-    object->setObjectName(name);
-    return object;
 }
 
 } // namespace

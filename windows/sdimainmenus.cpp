@@ -1,3 +1,4 @@
+#include "designname.h"
 #include "hints.h"
 #include "listbox.h"
 #include "printscreen.h"
@@ -166,8 +167,7 @@ void TKarven::buildActions()
          E::ReportHasLines},
     };
     for (const ActionEntry& entry : entries) {
-        auto* action = new QAction(entry.caption, this);
-        action->setObjectName(entry.name);
+        auto* action = named(new QAction(entry.caption, this), entry.name);
         action->setShortcut(entry.shortcut);
         action->setStatusTip(longHint(entry.hint));
         action->setToolTip(shortHint(entry.hint));
@@ -176,8 +176,7 @@ void TKarven::buildActions()
         m_actionRows.push_back(ActionRow{entry.action, entry.feature, entry.when});
     }
     for (int n = 0; n < RecentFiles::Size; ++n) {
-        auto* mru = new QAction(this);
-        mru->setObjectName(u"MRU%1"_s.arg(n + 1));
+        auto* mru = named(new QAction(this), u"MRU%1"_s.arg(n + 1));
         mru->setVisible(false);
         m_actions.recentFiles[size_t(n)] = mru;
     }
@@ -256,8 +255,7 @@ void TKarven::buildActions()
     });
 
     // F1 opens help at the focused control's context.
-    auto* help = new QAction(this);
-    help->setObjectName(u"HelpKey"_s);
+    auto* help = named(new QAction(this), u"HelpKey"_s);
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::ApplicationShortcut);
     connect(help, &QAction::triggered, this, &TKarven::helpForFocus);
@@ -292,15 +290,13 @@ void TKarven::buildMenus()
     fill(file,
          {a.open, a.openAndSearch, a.fileStringSearch, a.searchCurrentFile, nullptr, a.sendFile,
           nullptr, a.fileManagement, a.printMenu, nullptr, a.reset, nullptr, a.exit});
-    a.recentSeparator = file->addSeparator();
-    a.recentSeparator->setObjectName(u"MRUSeparator"_s);
+    a.recentSeparator = named(file->addSeparator(), u"MRUSeparator"_s);
     a.recentSeparator->setVisible(false);
     for (QAction* mru : a.recentFiles)
         file->addAction(mru);
 
     QMenu* edit = menuBar()->addMenu(u"&Edit"_s);
-    a.editMenu = edit->menuAction();
-    a.editMenu->setObjectName(u"Edit2"_s);
+    a.editMenu = named(edit->menuAction(), u"Edit2"_s);
     m_actionRows.push_back(
         ActionRow{&MainActions::editMenu, Feature::Core, EnabledWhen::FileCommands});
     fill(edit, {a.undo, a.redo, nullptr, a.cut, a.copy, a.paste, nullptr, a.deleteSelection});
@@ -310,8 +306,7 @@ void TKarven::buildMenus()
                    a.saveSettingsOnExit});
 
     QMenu* windows = menuBar()->addMenu(u"&Windows"_s);
-    a.windowsMenu = windows->menuAction();
-    a.windowsMenu->setObjectName(u"Windows1"_s);
+    a.windowsMenu = named(windows->menuAction(), u"Windows1"_s);
     m_actionRows.push_back(
         ActionRow{&MainActions::windowsMenu, Feature::Core, EnabledWhen::FileCommands});
     fill(windows, {a.showLog, a.resultList, nullptr, a.showReport});
@@ -459,8 +454,7 @@ void TKarven::buildToolBar()
          QStyle::SP_DialogHelpButton},
     };
     for (const Button& b : buttons) {
-        auto* button = new QToolButton(m_controls.toolBar);
-        button->setObjectName(b.name);
+        auto* button = named(new QToolButton(m_controls.toolBar), b.name);
         button->setGeometry(b.x, 4, 31, 31);
         button->setAutoRaise(false);
         if (b.icon != noIcon)
@@ -506,8 +500,7 @@ void TKarven::buildToolBar()
          a.parametersDelete},
     };
     for (const Hidden& h : hidden) {
-        auto* button = new QToolButton(h.panel);
-        button->setObjectName(h.name);
+        auto* button = named(new QToolButton(h.panel), h.name);
         button->setText(h.text);
         button->hide();
         auto command = h.command;
@@ -523,8 +516,7 @@ void TKarven::buildPopups()
 {
     const MainActions& a = m_actions;
     auto popup = [this](const QString& name, std::initializer_list<QAction*> items) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName(name);
+        auto* menu = named(new QMenu(this), name);
         for (QAction* item : items) {
             if (item)
                 menu->addAction(item);

@@ -1,5 +1,6 @@
 #include "search.h"
 
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -26,16 +27,11 @@ TfrmSearch::TfrmSearch(TKarven& main, const QString& caption)
     setWindowTitle(caption.isEmpty() ? u"String Search"_s : caption);
     setProperty("helpContext", 1021);
 
-    c.scanString = new QLineEdit(this);
-    c.scanString->setObjectName(u"Scanstr"_s);
-    c.caseSensitive = new QCheckBox(u"C&ase Sensitive"_s, this);
-    c.caseSensitive->setObjectName(u"CheckBox1"_s);
-    c.search = new QPushButton(u"&Search"_s, this);
-    c.search->setObjectName(u"BitBtn1"_s);
-    c.next = new QPushButton(u"&Next"_s, this);
-    c.next->setObjectName(u"OKBtn"_s);
-    c.cancel = new QPushButton(u"&Cancel"_s, this);
-    c.cancel->setObjectName(u"CancelBtn"_s);
+    c.scanString = named(new QLineEdit(this), u"Scanstr"_s);
+    c.caseSensitive = named(new QCheckBox(u"C&ase Sensitive"_s, this), u"CheckBox1"_s);
+    c.search = named(new QPushButton(u"&Search"_s, this), u"BitBtn1"_s);
+    c.next = named(new QPushButton(u"&Next"_s, this), u"OKBtn"_s);
+    c.cancel = named(new QPushButton(u"&Cancel"_s, this), u"CancelBtn"_s);
     // Enter anywhere, on the other buttons too, performs "&Next".
     c.search->setAutoDefault(false);
     c.cancel->setAutoDefault(false);

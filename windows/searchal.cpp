@@ -1,5 +1,6 @@
 #include "searchal.h"
 
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -31,9 +32,7 @@ const int HelpSearchal = 1030;
 
 GaugeBar* gauge(QWidget* parent, const QString& name, const QColor& bar)
 {
-    auto* g = new GaugeBar(bar, parent);
-    g->setObjectName(name);
-    return g;
+    return named(new GaugeBar(bar, parent), name);
 }
 
 } // namespace
@@ -121,38 +120,26 @@ TfrmSearchal::TfrmSearchal(TKarven& main, const QString& caption, QtProgress::Cl
     setWindowTitle(caption);
     setProperty("helpContext", HelpSearchal);
 
-    c.upperPanel = new QWidget(this);
-    c.upperPanel->setObjectName(u"Panel4"_s);
-    c.scanString = new QLineEdit(c.upperPanel);
-    c.scanString->setObjectName(u"Scanstr"_s);
-    c.search = new QPushButton(u"&Search"_s, c.upperPanel);
-    c.search->setObjectName(u"BitBtn1"_s);
-    c.cancel = new QPushButton(u"&Cancel"_s, c.upperPanel);
-    c.cancel->setObjectName(u"CancelBtn"_s);
+    c.upperPanel = named(new QWidget(this), u"Panel4"_s);
+    c.scanString = named(new QLineEdit(c.upperPanel), u"Scanstr"_s);
+    c.search = named(new QPushButton(u"&Search"_s, c.upperPanel), u"BitBtn1"_s);
+    c.cancel = named(new QPushButton(u"&Cancel"_s, c.upperPanel), u"CancelBtn"_s);
     // Enter belongs to the string field, which starts a run itself.
     c.search->setAutoDefault(false);
     c.cancel->setAutoDefault(false);
-    c.light = new LampShape(c.upperPanel);
-    c.light->setObjectName(u"Light"_s);
-    c.lightb = new LampShape(c.upperPanel);
-    c.lightb->setObjectName(u"Lightb"_s);
+    c.light = named(new LampShape(c.upperPanel), u"Light"_s);
+    c.lightb = named(new LampShape(c.upperPanel), u"Lightb"_s);
 
-    c.totals = new QGroupBox(u"Match Totals"_s, c.upperPanel);
-    c.totals->setObjectName(u"GroupBox1"_s);
-    c.sectionTotal = new QLabel(c.totals);
-    c.sectionTotal->setObjectName(u"Label2"_s);
-    c.parameterTotal = new QLabel(c.totals);
-    c.parameterTotal->setObjectName(u"Label3"_s);
+    c.totals = named(new QGroupBox(u"Match Totals"_s, c.upperPanel), u"GroupBox1"_s);
+    c.sectionTotal = named(new QLabel(c.totals), u"Label2"_s);
+    c.parameterTotal = named(new QLabel(c.totals), u"Label3"_s);
     auto* totalsLayout = new QVBoxLayout(c.totals);
     totalsLayout->addWidget(c.sectionTotal);
     totalsLayout->addWidget(c.parameterTotal);
 
-    c.options = new QGroupBox(u"Search Options"_s, c.upperPanel);
-    c.options->setObjectName(u"GroupBox2"_s);
-    c.caseSensitive = new QCheckBox(u"C&ase Sensitive"_s, c.options);
-    c.caseSensitive->setObjectName(u"CheckBox1"_s);
-    c.checkInvalid = new QCheckBox(u"Check &Invalid"_s, c.options);
-    c.checkInvalid->setObjectName(u"CheckBox2"_s);
+    c.options = named(new QGroupBox(u"Search Options"_s, c.upperPanel), u"GroupBox2"_s);
+    c.caseSensitive = named(new QCheckBox(u"C&ase Sensitive"_s, c.options), u"CheckBox1"_s);
+    c.checkInvalid = named(new QCheckBox(u"Check &Invalid"_s, c.options), u"CheckBox2"_s);
     auto* optionsLayout = new QVBoxLayout(c.options);
     optionsLayout->addWidget(c.caseSensitive);
     optionsLayout->addWidget(c.checkInvalid);
@@ -169,10 +156,8 @@ TfrmSearchal::TfrmSearchal(TKarven& main, const QString& caption, QtProgress::Cl
     upper->addWidget(c.options, 2, 2, 1, 2);
     upper->setColumnStretch(2, 1);
 
-    c.memoPanel = new QWidget(this);
-    c.memoPanel->setObjectName(u"pnmlMemo"_s);
-    c.memo = new QPlainTextEdit(c.memoPanel);
-    c.memo->setObjectName(u"Memo1"_s);
+    c.memoPanel = named(new QWidget(this), u"pnmlMemo"_s);
+    c.memo = named(new QPlainTextEdit(c.memoPanel), u"Memo1"_s);
     c.memo->setReadOnly(true);
     c.memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     c.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -186,13 +171,10 @@ TfrmSearchal::TfrmSearchal(TKarven& main, const QString& caption, QtProgress::Cl
     lower->addWidget(c.sectionGauge);
     lower->addWidget(c.parameterGauge);
 
-    c.popup = new QMenu(this);
-    c.popup->setObjectName(u"PopupMenu1"_s);
-    c.copy = c.popup->addAction(u"Copy to CLipBoard"_s);
-    c.copy->setObjectName(u"CopytoCLipBoard1"_s);
+    c.popup = named(new QMenu(this), u"PopupMenu1"_s);
+    c.copy = named(c.popup->addAction(u"Copy to CLipBoard"_s), u"CopytoCLipBoard1"_s);
     c.copy->setEnabled(false);
-    c.print = c.popup->addAction(u"Print Information"_s);
-    c.print->setObjectName(u"PrintInformation1"_s);
+    c.print = named(c.popup->addAction(u"Print Information"_s), u"PrintInformation1"_s);
     c.print->setStatusTip(u"Print the contents of this memo"_s);
 
     auto* layout = new QVBoxLayout(this);

@@ -3,24 +3,32 @@
 #include "hints.h"
 #include "sdimain.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 namespace karven {
 
-SecondaryWindowLink::SecondaryWindowLink(QWidget* window, TKarven& main)
-    : QObject(window), m_window(window), m_main(main)
+SecondaryWindowLink::SecondaryWindowLink(QWidget* window, TKarven& main,
+                                         SecondaryWindowFollow follow)
+    : QObject(window), m_window(window), m_main(main), m_follow(follow)
 {
     window->installEventFilter(this);
     // The option may change while the window is open.
     connect(&main, &TKarven::refreshed, this, &SecondaryWindowLink::applyHints);
-    follow();
+    this->follow();
+}
+
+bool SecondaryWindowLink::balloons() const
+{
+    const MainState& state = m_main.commands().state;
+    return m_follow.hintsFromSettingsBox ? state.settings.options.baloon : state.view.hintsOn;
 }
 
 void SecondaryWindowLink::addHint(QWidget* control, const QString& hint)
 {
     m_hints.push_back(Hint{control, hint});
-    setHint(control, hint, m_main.commands().state.view.hintsOn);
+    setHint(control, hint, balloons());
 }
 
 void SecondaryWindowLink::follow()
@@ -31,18 +39,31 @@ void SecondaryWindowLink::follow()
 
 void SecondaryWindowLink::applyHints()
 {
-    const bool balloons = m_main.commands().state.view.hintsOn;
+    const bool on = balloons();
     for (const Hint& hint : m_hints) {
         if (hint.control)
-            setHint(hint.control, hint.text, balloons);
+            setHint(hint.control, hint.text, on);
     }
 }
 
 bool SecondaryWindowLink::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window &&
-        (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
-        follow();
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            follow();
+            break;
+        case QEvent::StatusTip:
+            if (m_follow.statusTipsToMain) {
+                QCoreApplication::sendEvent(&m_main, event);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

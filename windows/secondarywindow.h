@@ -11,21 +11,33 @@ namespace karven {
 
 class TKarven;
 
+// Where a window departs from the search windows' way of following the main window.
+struct SecondaryWindowFollow
+{
+    // Balloons follow the preferences' Show Hints box as soon as it is clicked, not only once
+    // the preferences are confirmed.
+    bool hintsFromSettingsBox = false;
+    // The long hints go to the main window's status bar, as the main window's own do.
+    bool statusTipsToMain = false;
+};
+
 // What every search and tool window takes over from the main window: its font, whenever the
 // window is shown or activated, and the hints option, which decides whether the window's
-// controls show their short hints as balloons (the long part always goes to the status bar).
+// controls show their short hints as balloons (the long part always goes to the status tip).
 class SecondaryWindowLink : public QObject
 {
     Q_OBJECT
 
 public:
     // Belongs to the window and lives as long as it does.
-    SecondaryWindowLink(QWidget* window, TKarven& main);
+    SecondaryWindowLink(QWidget* window, TKarven& main, SecondaryWindowFollow follow = {});
 
     // A control's hint "short|long", shown as the option says from now on.
     void addHint(QWidget* control, const QString& hint);
     // Takes over the font and applies the hints now.
     void follow();
+    // Applies the hints now, as the option stands.
+    void applyHints();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,10 +49,11 @@ private:
         QString text;
     };
 
-    void applyHints();
+    bool balloons() const;
 
     QWidget* m_window;
     TKarven& m_main;
+    SecondaryWindowFollow m_follow;
     std::vector<Hint> m_hints;
 };
 

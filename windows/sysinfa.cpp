@@ -1,12 +1,12 @@
 #include "sysinfa.h"
 
 #include "core/clock.h"
-#include "hints.h"
+#include "designname.h"
 #include "screenplacement.h"
 #include "sdimain.h"
+#include "secondarywindow.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -30,12 +30,6 @@ namespace karven {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-template <typename T> T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 struct ListButton
 {
@@ -104,11 +98,13 @@ TfrmSysInfo::TfrmSysInfo(KarvenCommands& commands, TKarven& mainWindow)
     setWindowTitle(u"KARVEN System Statistics"_s);
     setProperty("helpContext", 1020);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(mainWindow.font());
+    // The main window's font before the layout, which measures texts in it.
+    m_link = new SecondaryWindowLink(this, mainWindow,
+                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
     buildLayout();
     m_controls.kernelVersion->setText(kernelVersionLine(QSysInfo::kernelVersion()));
     m_controls.toolkitVersion->setText(toolkitVersionLine(QString::fromLatin1(qVersion())));
-    refreshHints();
+    addHints();
     setFixedSize(QSize(557, 224).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
 
@@ -185,8 +181,7 @@ void TfrmSysInfo::buildLayout()
     c.listing->setEnabled(false);
     c.listing->setContextMenuPolicy(Qt::CustomContextMenu);
     c.listingPopup = named(new QMenu(this), u"PopupMenu1"_s);
-    c.print = c.listingPopup->addAction(u"Print"_s);
-    c.print->setObjectName(u"Print1"_s);
+    c.print = named(c.listingPopup->addAction(u"Print"_s), u"Print1"_s);
     c.print->setStatusTip(u"Print the listing"_s);
     connect(c.print, &QAction::triggered, this, [this] {
         const QString text = m_controls.listing->toPlainText();
@@ -255,31 +250,20 @@ void TfrmSysInfo::tick()
     c.clock->setText(statisticsClockText(
         m_commands.appClock.now(), formatSeparator(locale.dateFormat(QLocale::ShortFormat), u'/'),
         formatSeparator(locale.timeFormat(QLocale::ShortFormat), u':')));
-    refreshHints();
+    m_link->applyHints();
 }
 
-void TfrmSysInfo::refreshHints()
+void TfrmSysInfo::addHints()
 {
-    const bool balloons = m_commands.state.settings.options.baloon;
     for (int n = 0; n < 4; ++n)
-        setHint(m_controls.listButtons[size_t(n)], ListButtons[n].hint, balloons);
-    setHint(m_controls.freeHandles,
-            u"Free file handles|Free file handles of the program: 1 - open files / their limit"_s,
-            balloons);
-    setHint(m_controls.availableMemory,
-            u"Available memory|Available memory: MemAvailable / MemTotal"_s, balloons);
-    setHint(m_controls.idleProcessor, u"Idle processor|Idle processor time over the last second"_s,
-            balloons);
-}
-
-bool TfrmSysInfo::event(QEvent* event)
-{
-    // The long hints go to the main window's status bar, as the main window's own do.
-    if (event->type() == QEvent::StatusTip) {
-        QCoreApplication::sendEvent(&m_main, event);
-        return true;
-    }
-    return QWidget::event(event);
+        m_link->addHint(m_controls.listButtons[size_t(n)], ListButtons[n].hint);
+    m_link->addHint(
+        m_controls.freeHandles,
+        u"Free file handles|Free file handles of the program: 1 - open files / their limit"_s);
+    m_link->addHint(m_controls.availableMemory,
+                    u"Available memory|Available memory: MemAvailable / MemTotal"_s);
+    m_link->addHint(m_controls.idleProcessor,
+                    u"Idle processor|Idle processor time over the last second"_s);
 }
 
 } // namespace karven

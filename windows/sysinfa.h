@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace karven {
 
+class SecondaryWindowLink;
 class TKarven;
 
 // The system information window's controls; the design names are the objectNames.
@@ -54,18 +55,16 @@ public:
     // One timer tick: every figure and the clock read anew.
     void tick();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void buildLayout();
     void listButtonClicked(int button, bool down);
     QStringList listingLines(int button) const;
-    void refreshHints();
+    void addHints();
 
     KarvenCommands& m_commands;
     TKarven& m_main;
     SysInfoControls m_controls;
+    SecondaryWindowLink* m_link = nullptr;
     QStackedLayout* m_views = nullptr;
     SystemStatistics m_statistics;
     QStringList m_environment; // as it was when the window opened

@@ -14,7 +14,7 @@ namespace {
 
 // The boxes of a script run: shown on out while the scan runs, errors on err; every question
 // is answered No, so a load never starts another program.
-class ScriptPrompts : public Prompts
+class ScriptPrompts : public UnattendedPrompts
 {
 public:
     ScriptPrompts(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
@@ -22,8 +22,6 @@ public:
     bool showBoxes = false;
     bool failed = false;
 
-    void beep() override {}
-    void setBusy(bool) override {}
     Answer show(const Message& message) override
     {
         if (message.icon == Icon::Error) {
@@ -34,38 +32,12 @@ public:
             if (!message.text.endsWith(u'\n'))
                 m_out << '\n';
         }
-        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        return UnattendedPrompts::show(message);
     }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<FontSpec> chooseFont(const FontSpec&) override { return {}; }
-    InputReply input(const InputRequest&) override { return {}; }
-    CommentReply comment() override { return {}; }
-    std::optional<PrinterChoice> printerSetup(const PrinterChoice&) override { return {}; }
 
 private:
     QTextStream& m_out;
     QTextStream& m_err;
-};
-
-class NoProgress : public Progress
-{
-public:
-    void begin(qint64) override {}
-    bool step(qint64) override { return true; }
-    void end() override {}
-    void cancel() override {}
-};
-
-// A scan prints nothing.
-class NoPrinter : public TextPrinter
-{
-public:
-    QStringList printerNames() const override { return {}; }
-    Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
-    {
-        return Status::failure(QStringLiteral("No printer"));
-    }
 };
 
 // The memo's lines as they come; nothing else of the window is shown.

@@ -9,6 +9,29 @@
 
 namespace karven {
 
+namespace {
+
+// The six "Settings" boxes: each one's field of the form and its option.
+struct SettingsBoxRow
+{
+    SettingsBox box;
+    bool PreferencesForm::*field;
+    bool SessionOptions::*option;
+};
+
+constexpr SettingsBoxRow SettingsBoxes[] = {
+    {SettingsBox::AdjustScrolling, &PreferencesForm::adjustScrolling,
+     &SessionOptions::scrollAdjust},
+    {SettingsBox::MakeBackup, &PreferencesForm::makeBackup, &SessionOptions::backups},
+    {SettingsBox::PromptForLogComments, &PreferencesForm::promptForLogComments,
+     &SessionOptions::logComments},
+    {SettingsBox::ShowHints, &PreferencesForm::showHints, &SessionOptions::baloon},
+    {SettingsBox::StatusBar, &PreferencesForm::statusBar, &SessionOptions::statusBar},
+    {SettingsBox::SpeedButtons, &PreferencesForm::speedButtons, &SessionOptions::toolBar},
+};
+
+} // namespace
+
 PreferencesCommands::PreferencesCommands(MainState& state, MessagePrompts& messages,
                                          AppException& errors, const AppPaths& paths)
     : m_state(state), m_messages(messages), m_errors(errors), m_paths(paths)
@@ -32,12 +55,8 @@ PreferencesForm PreferencesCommands::formCreate() const
     form.parameters = s.editor.programParameters;
     form.startMode = s.editor.startModeText;
     form.programPath = s.editor.programPath;
-    form.adjustScrolling = s.options.scrollAdjust;
-    form.makeBackup = s.options.backups;
-    form.promptForLogComments = s.options.logComments;
-    form.showHints = s.options.baloon;
-    form.statusBar = s.options.statusBar;
-    form.speedButtons = s.options.toolBar;
+    for (const SettingsBoxRow& row : SettingsBoxes)
+        form.*row.field = s.options.*row.option;
     form.paramsAfterFile = s.editor.paramsAfterFile;
     form.waitForProgram = s.editor.waitForProgram;
     return form;
@@ -45,26 +64,9 @@ PreferencesForm PreferencesCommands::formCreate() const
 
 void PreferencesCommands::settingsBoxClicked(SettingsBox box, bool checked)
 {
-    SessionOptions& o = m_state.settings.options;
-    switch (box) {
-    case SettingsBox::AdjustScrolling:
-        o.scrollAdjust = checked;
-        break;
-    case SettingsBox::MakeBackup:
-        o.backups = checked;
-        break;
-    case SettingsBox::PromptForLogComments:
-        o.logComments = checked;
-        break;
-    case SettingsBox::ShowHints:
-        o.baloon = checked;
-        break;
-    case SettingsBox::StatusBar:
-        o.statusBar = checked;
-        break;
-    case SettingsBox::SpeedButtons:
-        o.toolBar = checked;
-        break;
+    for (const SettingsBoxRow& row : SettingsBoxes) {
+        if (row.box == box)
+            m_state.settings.options.*row.option = checked;
     }
 }
 
@@ -93,19 +95,15 @@ void PreferencesCommands::ok(const PreferencesForm& form)
     editor.startModeText = form.startMode;
     editor.programPath = form.programPath;
 
-    SessionOptions& o = m_state.settings.options;
-    ViewState& view = m_state.view;
-    o.scrollAdjust = form.adjustScrolling;
-    view.integralHeight = form.adjustScrolling;
     editor.waitForProgram = form.waitForProgram;
     editor.paramsAfterFile = form.paramsAfterFile;
-    o.backups = form.makeBackup;
-    o.statusBar = form.statusBar;
+    for (const SettingsBoxRow& row : SettingsBoxes)
+        m_state.settings.options.*row.option = form.*row.field;
+    // Their effects on the main window, which a click alone leaves for the next OK.
+    ViewState& view = m_state.view;
+    view.integralHeight = form.adjustScrolling;
     view.statusBarVisible = form.statusBar;
-    o.baloon = form.showHints;
     view.hintsOn = form.showHints;
-    o.logComments = form.promptForLogComments;
-    o.toolBar = form.speedButtons;
     view.toolBarVisible = form.speedButtons;
 }
 

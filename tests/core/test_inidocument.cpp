@@ -308,4 +308,35 @@ TEST(IniDocument, RepeatedLookupsInALargeSectionFindTheFirstOccurrenceOfEachKey)
     EXPECT_EQ(keys.back(), (KeyValue{u"Key1999"_s, u"1999"_s}));
 }
 
+TEST(IniDocument, EveryWayOfListingASectionKeepsTheFirstLineOfEachName)
+{
+    // Names alike but for letter case (ASCII and not) and blanks, a blank name, empty values.
+    const QByteArray data = "[S]\n\xc3\x84pfel=1\n\xc3\xa4PFEL=2\nKey=3\n  kEY =4\n  =5\n"
+                            "\xc3\x89"
+                            "cole=\"\"\n\xc3\xa9"
+                            "cole=x\nk=''\nK=y\nlast=\n";
+    const IniDocument document{TextBuffer(data)};
+    const QList<KeyValue> expected = {
+        {u"\u00c4pfel"_s, u"1"_s}, {u"Key"_s, u"3"_s}, {u"\u00c9cole"_s, {}}, {u"k"_s, {}},
+        {u"last"_s, {}},
+    };
+    EXPECT_EQ(document.readSection(u"s"_s), expected);
+    QList<KeyValue> lines;
+    QList<bool> empty;
+    EXPECT_TRUE(document.forEachKeyLine(u"S"_s, [&](qsizetype start, bool emptyValue) {
+        lines.append(document.keyValueAt(start));
+        empty.append(emptyValue);
+    }));
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(empty, (QList<bool>{false, false, true, true, true}));
+    // Lookups past the first go through the section's index of first lines.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(document.readString(u"S"_s, u"\u00e4pfel"_s, {}), u"1"_s);
+        EXPECT_EQ(document.readString(u"S"_s, u" KEY"_s, {}), u"3"_s);
+        EXPECT_EQ(document.readString(u"S"_s, u"\u00c9COLE"_s, u"-"_s), QString());
+        EXPECT_EQ(document.readString(u"S"_s, u"K"_s, u"-"_s), QString());
+    }
+}
+
 } // namespace

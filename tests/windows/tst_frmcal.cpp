@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -98,6 +99,18 @@ void TestCalendar::dayNamesAreEnglishWhateverTheLocale()
     QVERIFY(calendar);
     QCOMPARE(dayNames(calendar->controls().grid),
              (QStringList{u"Sun"_s, u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s}));
+    // Whole in the window's font, within the margins a cell keeps around its text.
+    QCOMPARE(calendar->controls().grid->font(), h.window.font());
+    const QTableView* table = calendar->controls().grid->findChild<QTableView*>();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar));
+    const int margins =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int column = 0; column < 7; ++column) {
+        const QString name = dayNames(calendar->controls().grid).at(column);
+        QVERIFY2(table->fontMetrics().horizontalAdvance(name) + margins <=
+                     table->columnWidth(column),
+                 qPrintable(name));
+    }
     QStringList months;
     for (int i = 0; i < calendar->controls().month->count(); ++i)
         months.append(calendar->controls().month->itemText(i));

@@ -1,6 +1,9 @@
 #include "support/testing.h"
 #include "windowharness.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
@@ -9,7 +12,8 @@ using namespace karven;
 using namespace Qt::Literals::StringLiterals;
 using karven::test::WindowHarness;
 
-// The main window's entries that hand the active file to the mail program.
+// The main window's entries that hand the active file to the mail program, and the tool
+// windows' hints.
 class TestMainWindowTools : public QObject
 {
     Q_OBJECT
@@ -22,6 +26,8 @@ private Q_SLOTS:
     }
     void mailFromTheMenuAndTheButton();
     void mailThatFailsSaysSo();
+    void toolWindowsHintInTheStatusBarAndFollowTheHintsBox_data();
+    void toolWindowsHintInTheStatusBarAndFollowTheHintsBox();
 };
 
 namespace {
@@ -82,6 +88,57 @@ void TestMainWindowTools::mailThatFailsSaysSo()
     QVERIFY(QTest::qWaitFor([&] { return !h.prompts.texts().isEmpty(); }, 20000));
     QCOMPARE(h.prompts.texts(), QStringList{file + u" NOT sent!"_s});
     qunsetenv("MAILER");
+}
+
+void TestMainWindowTools::toolWindowsHintInTheStatusBarAndFollowTheHintsBox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("balloon");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("calendar") << u"frmCal"_s << u"BitBtn1"_s << u"Close Calendar"_s
+                              << u"Close Calendar"_s;
+    QTest::newRow("preferences") << u"frmOptions"_s << u"Edit3"_s << u"Pick/Enter"_s
+                                 << u"Select or type in name of executable"_s;
+    QTest::newRow("system info")
+        << u"frmSysInfo"_s << u"Edit1"_s << u"Free file handles"_s
+        << u"Free file handles of the program: 1 - open files / their limit"_s;
+}
+
+void TestMainWindowTools::toolWindowsHintInTheStatusBarAndFollowTheHintsBox()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, balloon);
+    QFETCH(QString, status);
+    WindowHarness h;
+    QVERIFY(h.show());
+    const MainActions& a = h.window.actions();
+    QAction* opens = window == u"frmCal"_s       ? a.calendar
+                     : window == u"frmOptions"_s ? a.preferences
+                                                 : a.systemInfo;
+    opens->trigger();
+    auto* tool = h.window.findChild<QWidget*>(window);
+    QVERIFY(tool);
+    test::grabIfAsked(tool, window);
+    auto* hinted = tool->findChild<QWidget*>(control);
+    QVERIFY(hinted);
+    QCOMPARE(hinted->toolTip(), QString());
+    QCOMPARE(hinted->statusTip(), status);
+
+    // The long hint reaches the main window's status bar from a control of the tool window.
+    QStatusTipEvent tip(hinted->statusTip());
+    QCoreApplication::sendEvent(hinted, &tip);
+    QCOMPARE(h.window.controls().statusText->text(), status);
+
+    // The Show Hints box is in force at once, before OK.
+    a.preferences->trigger();
+    const QList<QWidget*> dialogs = h.window.findChildren<QWidget*>(u"frmOptions"_s);
+    auto* showHints = dialogs.last()->findChild<QCheckBox*>(u"ShowHints1"_s);
+    QVERIFY(showHints && !showHints->isChecked());
+    showHints->click();
+    QCOMPARE(hinted->toolTip(), balloon);
+    QCOMPARE(hinted->statusTip(), status);
 }
 
 QTEST_MAIN(TestMainWindowTools)
