@@ -8,7 +8,6 @@
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
-#include "unattended.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,15 +19,6 @@
 namespace {
 
 using namespace karven;
-
-class NoProgress : public Progress
-{
-public:
-    void begin(qint64) override {}
-    bool step(qint64) override { return true; }
-    void end() override {}
-    void cancel() override {}
-};
 
 QTemporaryDir& folder()
 {
@@ -89,9 +79,9 @@ struct Editor
         commands->browse.parameterMouseUp();
     }
 
-    bench::AnsweringPrompts prompts{Answer::Yes};
+    UnattendedPrompts prompts{Answer::Yes};
     NoProgress progress;
-    bench::NoPrinter printer;
+    NoPrinter printer;
     AppPaths paths;
     SystemClock clock;
     std::optional<KarvenCommands> commands;

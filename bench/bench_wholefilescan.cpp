@@ -3,7 +3,6 @@
 // file as the load's does (twice the lines, at most 2.2 times the time).
 #include "commands/karvencommands.h"
 #include "core/clock.h"
-#include "unattended.h"
 #include "windows/qtprogress.h"
 #include "windows/sdimain.h"
 #include "windows/searchal.h"
@@ -58,9 +57,9 @@ struct Session
 
     QTemporaryDir dir;
     AppPaths paths;
-    bench::AnsweringPrompts prompts{Answer::No};
+    UnattendedPrompts prompts;
     QtProgress progress;
-    bench::NoPrinter printer;
+    NoPrinter printer;
     SystemClock clock;
     KarvenCommands commands;
     TKarven window;
