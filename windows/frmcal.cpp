@@ -33,8 +33,7 @@ TfrmCal::TfrmCal(KarvenCommands& commands, TKarven& mainWindow)
     setProperty("helpContext", 1023);
     setAttribute(Qt::WA_DeleteOnClose);
     // The main window's font before the layout, which measures texts in it.
-    m_link = new SecondaryWindowLink(this, mainWindow,
-                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
+    m_link = new SecondaryWindowLink(this, mainWindow, {.hintsFromSettingsBox = true});
     buildLayout();
     refresh();
     addHints();

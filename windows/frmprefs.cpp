@@ -30,8 +30,7 @@ TfrmOptions::TfrmOptions(KarvenCommands& commands, TKarven& mainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     // The main window's font before the layout, which measures texts in it.
-    m_link = new SecondaryWindowLink(this, mainWindow,
-                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
+    m_link = new SecondaryWindowLink(this, mainWindow, {.hintsFromSettingsBox = true});
     buildLayout();
     m_main.run([this] { fill(m_commands.preferences.formCreate()); });
     addHints();

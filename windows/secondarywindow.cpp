@@ -55,11 +55,8 @@ bool SecondaryWindowLink::eventFilter(QObject* watched, QEvent* event)
             follow();
             break;
         case QEvent::StatusTip:
-            if (m_follow.statusTipsToMain) {
-                QCoreApplication::sendEvent(&m_main, event);
-                return true;
-            }
-            break;
+            QCoreApplication::sendEvent(&m_main, event);
+            return true;
         default:
             break;
         }

@@ -17,13 +17,12 @@ struct SecondaryWindowFollow
     // Balloons follow the preferences' Show Hints box as soon as it is clicked, not only once
     // the preferences are confirmed.
     bool hintsFromSettingsBox = false;
-    // The long hints go to the main window's status bar, as the main window's own do.
-    bool statusTipsToMain = false;
 };
 
 // What every search and tool window takes over from the main window: its font, whenever the
 // window is shown or activated, and the hints option, which decides whether the window's
-// controls show their short hints as balloons (the long part always goes to the status tip).
+// controls show their short hints as balloons. The long part always goes to the main
+// window's status bar, as the main window's own hints do.
 class SecondaryWindowLink : public QObject
 {
     Q_OBJECT

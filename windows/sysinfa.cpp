@@ -99,8 +99,7 @@ TfrmSysInfo::TfrmSysInfo(KarvenCommands& commands, TKarven& mainWindow)
     setProperty("helpContext", 1020);
     setAttribute(Qt::WA_DeleteOnClose);
     // The main window's font before the layout, which measures texts in it.
-    m_link = new SecondaryWindowLink(this, mainWindow,
-                                     {.hintsFromSettingsBox = true, .statusTipsToMain = true});
+    m_link = new SecondaryWindowLink(this, mainWindow, {.hintsFromSettingsBox = true});
     buildLayout();
     m_controls.kernelVersion->setText(kernelVersionLine(QSysInfo::kernelVersion()));
     m_controls.toolkitVersion->setText(toolkitVersionLine(QString::fromLatin1(qVersion())));

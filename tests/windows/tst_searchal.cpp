@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -97,6 +98,10 @@ void TestScanWindow::openedFromTheMenuAsDesigned()
     QVERIFY(c.memo->isReadOnly());
     QCOMPARE(c.sectionGauge->statusTip(), u"Percentage of Sections processed"_s);
     QCOMPARE(c.parameterGauge->statusTip(), u"Percentage of parameters per section processed"_s);
+    // The long hint of a gauge reaches the main window's status bar, as the main window's own.
+    QStatusTipEvent tip(c.sectionGauge->statusTip());
+    QCoreApplication::sendEvent(c.sectionGauge, &tip);
+    QCOMPARE(h.window.controls().statusText->text(), u"Percentage of Sections processed"_s);
     QVERIFY(c.sectionGauge->y() < c.parameterGauge->y());
     QVERIFY(c.memo->y() < c.sectionGauge->y());
     QCOMPARE(c.sectionGauge->value(), 0);
