@@ -1,13 +1,13 @@
 #!/bin/bash
 # Installs the Debian 12 packages that building, running or testing Karven needs, when they
-# are missing. Usage: scripts/deps.sh run|test|bench (bench: what bench/search-vs-grep.sh
-# compares with and times with, on top of test)
+# are missing. Usage: scripts/deps.sh run|test|bench (bench: what the scripts in bench/
+# compare with and measure with, on top of test)
 set -euo pipefail
 
 build=(build-essential cmake qt6-base-dev libgtest-dev)
 run=(qt6-qpa-plugins xdg-utils fonts-dejavu-core)
 test=(xvfb xauth poppler-utils libbenchmark-dev clang-format-14)
-bench=(hyperfine ripgrep)
+bench=(hyperfine ripgrep time)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}" "${run[@]}") ;;
