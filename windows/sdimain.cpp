@@ -586,6 +586,7 @@ void TKarven::dividerReleased()
 void TKarven::closeEvent(QCloseEvent* event)
 {
     // A long loop running in a command stops at its next step; the program is ending.
+    Q_EMIT closing();
     m_commands.progress.cancel();
     run([this] { m_commands.startup.formClose(bounds(), fromQFont(font())); });
     event->accept();

@@ -203,6 +203,8 @@ Q_SIGNALS:
     void showLogRequested();
     // The window has shown the commands' state; windows that show part of it follow.
     void refreshed();
+    // The window is closing and the program ending: the search windows stop their loops.
+    void closing();
 
 protected:
     bool event(QEvent* event) override;
