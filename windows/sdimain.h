@@ -280,6 +280,7 @@ private:
     std::vector<ButtonRow> m_buttonRows;
     QStandardItemModel* m_headerModel = nullptr;
     QString m_lastStatusText;
+    QStringList m_shownMemo; // the report's lines as the text shows them
     std::optional<FontSpec> m_appliedFont;
     std::optional<bool> m_hintsShown;
     bool m_dividerDrag = false;
