@@ -80,6 +80,8 @@ TfrmFileString::TfrmFileString(TKarven& main, QtProgress::Clock clock)
             [this](int index) { run([this, index] { m_search->chooseFilter(index); }); });
     c.text->installEventFilter(this);
     c.files->viewport()->installEventFilter(this);
+    // The program ending stops a search too.
+    connect(&main, &TKarven::closing, this, [this] { m_progress.cancel(); });
 
     m_link = new SecondaryWindowLink(this, main);
     m_link->addHint(c.files, u"Select file(s)"_s);

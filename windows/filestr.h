@@ -38,7 +38,7 @@ class TfrmFileString : public QDialog
     Q_OBJECT
 
 public:
-    // places: the drive box's entries; clock: the progress seam's milliseconds (tests).
+    // clock: the progress seam's milliseconds; tests pass their own.
     TfrmFileString(TKarven& main, QtProgress::Clock clock = {});
     ~TfrmFileString() override;
 

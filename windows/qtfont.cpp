@@ -11,6 +11,7 @@ QFont toQFont(const FontSpec& wanted, const QFont& base)
         font.setFamily(wanted.family);
     if (wanted.pointSize > 0)
         font.setPointSize(wanted.pointSize);
+    // The height is applied after the size, so it wins.
     if (wanted.pixelHeight > 0)
         font.setPixelSize(wanted.pixelHeight);
     return font;

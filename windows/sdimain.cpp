@@ -224,6 +224,7 @@ void TKarven::wireLists()
     connect(m_controls.report, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = m_controls.report->toPlainText();
         m_state.view.memo = text.isEmpty() ? QStringList() : text.split(u'\n');
+        m_shownMemo = m_state.view.memo;
     });
 }
 
@@ -409,12 +410,18 @@ void TKarven::refresh()
     m_actions.saveSettingsOnExit->setChecked(m_state.settings.saveSettingsOnExit);
     m_actions.logErrors->setChecked(m_commands.view.logErrors());
     m_actions.showReport->setChecked(view.memoVisible);
-    const QString memoText = view.memo.join(u'\n');
-    if (const QString shown = m_controls.report->toPlainText(); shown != memoText) {
-        m_controls.report->setPlainText(memoText);
-        // A report that grew shows its new last lines, as a report being written does.
-        if (memoText.startsWith(shown))
-            m_controls.report->moveCursor(QTextCursor::End);
+    // Compared with what was shown last, which shares the lines while nothing changed: a
+    // refresh runs after every command, and the report may be long.
+    if (view.memo != m_shownMemo) {
+        const QString memoText = view.memo.join(u'\n');
+        const QString shown = m_controls.report->toPlainText();
+        if (shown != memoText) {
+            m_controls.report->setPlainText(memoText);
+            // A report that grew shows its new last lines, as a report being written does.
+            if (memoText.startsWith(shown))
+                m_controls.report->moveCursor(QTextCursor::End);
+        }
+        m_shownMemo = view.memo;
     }
     m_controls.report->setVisible(view.memoVisible);
     m_controls.parameterList->setVisible(!view.memoVisible);
@@ -586,6 +593,7 @@ void TKarven::dividerReleased()
 void TKarven::closeEvent(QCloseEvent* event)
 {
     // A long loop running in a command stops at its next step; the program is ending.
+    Q_EMIT closing();
     m_commands.progress.cancel();
     run([this] { m_commands.startup.formClose(bounds(), fromQFont(font())); });
     event->accept();

@@ -203,6 +203,8 @@ Q_SIGNALS:
     void showLogRequested();
     // The window has shown the commands' state; windows that show part of it follow.
     void refreshed();
+    // The window is closing and the program ending: the search windows stop their loops.
+    void closing();
 
 protected:
     bool event(QEvent* event) override;
@@ -278,6 +280,7 @@ private:
     std::vector<ButtonRow> m_buttonRows;
     QStandardItemModel* m_headerModel = nullptr;
     QString m_lastStatusText;
+    QStringList m_shownMemo; // the report's lines as the text shows them
     std::optional<FontSpec> m_appliedFont;
     std::optional<bool> m_hintsShown;
     bool m_dividerDrag = false;

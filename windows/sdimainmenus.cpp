@@ -34,6 +34,17 @@ struct ActionEntry
     bool checkable = false;
 };
 
+// nullptr stands for a separator.
+void fill(QMenu* menu, std::initializer_list<QAction*> items)
+{
+    for (QAction* item : items) {
+        if (item)
+            menu->addAction(item);
+        else
+            menu->addSeparator();
+    }
+}
+
 } // namespace
 
 void TKarven::buildActions()
@@ -265,16 +276,7 @@ void TKarven::buildActions()
 void TKarven::buildMenus()
 {
     MainActions& a = m_actions;
-    // nullptr stands for a separator.
-    auto fill = [](QMenu* menu, std::initializer_list<QAction*> items) {
-        for (QAction* item : items) {
-            if (item)
-                menu->addAction(item);
-            else
-                menu->addSeparator();
-        }
-    };
-    auto submenu = [this, fill](QAction* owner, std::initializer_list<QAction*> items) {
+    auto submenu = [this](QAction* owner, std::initializer_list<QAction*> items) {
         auto* menu = new QMenu(this);
         fill(menu, items);
         owner->setMenu(menu);
@@ -517,12 +519,7 @@ void TKarven::buildPopups()
     const MainActions& a = m_actions;
     auto popup = [this](const QString& name, std::initializer_list<QAction*> items) {
         auto* menu = named(new QMenu(this), name);
-        for (QAction* item : items) {
-            if (item)
-                menu->addAction(item);
-            else
-                menu->addSeparator();
-        }
+        fill(menu, items);
         return menu;
     };
     m_popups.sections = popup(u"PopupMenu1"_s, {a.sectionsErase, a.sectionsAdd, a.sectionsSort,

@@ -197,7 +197,7 @@ TfrmSearchal::TfrmSearchal(TKarven& main, const QString& caption, QtProgress::Cl
     // The main window shows the walk whenever the windows repaint.
     m_progress.setBeforeKeepAlive([this] { m_main.refresh(); });
     // The program ending stops a walk too.
-    main.installEventFilter(this);
+    connect(&main, &TKarven::closing, this, [this] { m_progress.cancel(); });
     m_scan = m_commands.searches.makeWholeFileScan(m_progress, *this);
 
     resize(520, 480);
@@ -206,10 +206,7 @@ TfrmSearchal::TfrmSearchal(TKarven& main, const QString& caption, QtProgress::Cl
     c.scanString->setFocus();
 }
 
-TfrmSearchal::~TfrmSearchal()
-{
-    m_main.removeEventFilter(this);
-}
+TfrmSearchal::~TfrmSearchal() = default;
 
 void TfrmSearchal::searchClicked()
 {
@@ -260,10 +257,8 @@ void TfrmSearchal::closeEvent(QCloseEvent* event)
 
 bool TfrmSearchal::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_main && event->type() == QEvent::Close) {
-        m_progress.cancel();
-    } else if (watched == m_controls.search && event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+    if (watched == m_controls.search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         searchClicked();
         return true;
     }

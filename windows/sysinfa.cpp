@@ -249,7 +249,6 @@ void TfrmSysInfo::tick()
     c.clock->setText(statisticsClockText(
         m_commands.appClock.now(), formatSeparator(locale.dateFormat(QLocale::ShortFormat), u'/'),
         formatSeparator(locale.timeFormat(QLocale::ShortFormat), u':')));
-    m_link->applyHints();
 }
 
 void TfrmSysInfo::addHints()

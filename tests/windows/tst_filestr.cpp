@@ -86,6 +86,7 @@ private Q_SLOTS:
     void searchIsEnabledByTheFieldOrTheFileList();
     void browsesFoldersPlacesAndFilters();
     void searchShowsTheResultWindowAndCloses();
+    void closingDuringTheSearchStopsIt_data();
     void closingDuringTheSearchStopsIt();
 };
 
@@ -216,8 +217,16 @@ void TestFileStringWindow::searchShowsTheResultWindowAndCloses()
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
+void TestFileStringWindow::closingDuringTheSearchStopsIt_data()
+{
+    QTest::addColumn<bool>("mainWindow");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("main window closes") << true;
+}
+
 void TestFileStringWindow::closingDuringTheSearchStopsIt()
 {
+    QFETCH(bool, mainWindow);
     FileStringHarness h;
     QVERIFY(h.start());
     h.commands.searches.results.replace({u"/earlier.ini"_s}, u"old"_s);
@@ -225,7 +234,12 @@ void TestFileStringWindow::closingDuringTheSearchStopsIt()
     const FileStringControls& c = w->controls();
     h.select(c.files, {u"a.ini"_s, u"B.INI"_s, u"c.ini"_s});
     c.text->setText(u"abc"_s);
-    QTimer::singleShot(0, w, [&] { c.cancel->click(); });
+    QTimer::singleShot(0, w, [&] {
+        if (mainWindow)
+            h.window.close();
+        else
+            c.cancel->click();
+    });
     c.search->setEnabled(true);
     c.search->click();
     h.settle();
