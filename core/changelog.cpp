@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <initializer_list>
 #include <span>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace karven {
@@ -320,11 +319,6 @@ Status appendLogLines(const QString& logPath, const QStringList& lines, qint64* 
         ::close(fd);
         return Status::failure(file.errorString());
     }
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
-        return Status::failure(systemErrorText(EISDIR));
     const qint64 oldSize = file.size();
     if (previousSize)
         *previousSize = oldSize;

@@ -1,9 +1,8 @@
 #include "filecheck.h"
 
 #include "apppaths.h"
-#include "changelog.h"
 #include "clock.h"
-#include "filelock.h"
+#include "profileedit.h"
 
 #include <QFile>
 #include <cerrno>
@@ -215,45 +214,21 @@ Status replaceRepairedFile(const QString& path, const FileStamp& expected,
                            const QByteArray& repaired, const QString& logPath,
                            const QStringList& logLines)
 {
-    auto failure = [&path](const QString& reason) {
-        return Status::failure(u"Unable to write to "_s + path + u": "_s + reason);
+    ProfileEdit edit(path, logPath);
+    // The log's own failures name the log.
+    auto failed = [&](const Status& s) {
+        return edit.logFailed() ? Status::failure(logPath + u": "_s + s.message()) : s;
     };
-    QStringList locked{path};
-    if (!logPath.isEmpty())
-        locked.append(logPath);
-    FileLock lock;
-    qsizetype failed = -1;
-    if (Status s = lock.lock(locked, FileLock::DefaultTimeoutMs, &failed); !s)
-        return failed == 1 ? Status::failure(logPath + u": "_s + s.message())
-                           : failure(s.message());
-    QByteArray original;
-    FileStamp now;
-    if (Status s = readFileWhole(followSymlinks(path), original, &now); !s)
-        return failure(s.message());
-    if (!(now == expected))
-        return failure(u"The file was changed by another program during the repair"_s);
-
-    const bool changed = repaired != original;
-    PreparedWrite write;
-    const QByteArrayView parts[] = {repaired};
-    if (changed) {
-        if (Status s = PreparedWrite::prepare(path, parts, &original, write); !s)
-            return failure(s.message());
-    }
-    qint64 logSize = -1;
-    if (!logPath.isEmpty() && !logLines.isEmpty()) {
-        if (Status s = appendLogLines(logPath, logLines, &logSize); !s)
-            return Status::failure(logPath + u": "_s + s.message());
-    }
-    if (changed) {
-        // A folder that could not be flushed after the rename leaves the new file in place:
-        // done, and logged.
-        if (Status s = write.commit(); !s && !write.stamp().exists) {
-            if (logSize >= 0)
-                (void)truncateLog(logPath, logSize);
-            return failure(s.message());
-        }
-    }
+    if (Status s = edit.begin(); !s)
+        return failed(s);
+    if (!(edit.document().stamp() == expected))
+        return Status::failure(u"Unable to write to "_s + path +
+                               u": The file was changed by another program during the repair"_s);
+    if (Status s = edit.replaceContent(repaired); !s)
+        return s;
+    edit.addLogLines(logLines);
+    if (Status s = edit.commit(); !s)
+        return failed(s);
     return Status::success();
 }
 

@@ -99,10 +99,10 @@ QString repairBackupPath(const QString& path);
 Status copyToBackup(const QString& path, const QString& backupPath, QByteArray* bytes = nullptr,
                     FileStamp* stamp = nullptr);
 
-// Replaces the file with its repaired content and logs the lines first, all or nothing, under
-// the locks of the file's and the log's folders: refused when the file is no longer the one
-// read (expected), and the log lines are taken back when the file cannot be replaced. Content
-// equal to the file's is not written; the lines are still logged.
+// Replaces the file with its repaired content and logs the lines first, all or nothing: one
+// ProfileEdit (path as it takes it: with its folder), refused when the file is no longer the
+// one read (expected). Content equal to the file's is not written; the lines are still logged.
+// Failures of the log name the log.
 Status replaceRepairedFile(const QString& path, const FileStamp& expected,
                            const QByteArray& repaired, const QString& logPath,
                            const QStringList& logLines);

@@ -97,18 +97,43 @@ QList<StartPlace> startPlaces()
     return startPlaces(QDir::homePath(), mounts);
 }
 
+namespace {
+
+// A mask made into patterns once, for the many names of a folder.
+class FileMask
+{
+public:
+    explicit FileMask(const QString& mask)
+    {
+        for (const QString& part : mask.split(u';', Qt::SkipEmptyParts)) {
+            const QString pattern = part.trimmed();
+            if (pattern == u"*.*" || pattern == u"*") {
+                m_all = true;
+                return;
+            }
+            m_patterns.append(
+                QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                   QRegularExpression::CaseInsensitiveOption));
+        }
+    }
+
+    bool matches(const QString& name) const
+    {
+        return m_all ||
+               std::any_of(m_patterns.begin(), m_patterns.end(),
+                           [&](const QRegularExpression& p) { return p.match(name).hasMatch(); });
+    }
+
+private:
+    bool m_all = false;
+    QList<QRegularExpression> m_patterns;
+};
+
+} // namespace
+
 bool fileMaskMatches(const QString& name, const QString& mask)
 {
-    for (const QString& part : mask.split(u';', Qt::SkipEmptyParts)) {
-        const QString pattern = part.trimmed();
-        if (pattern == u"*.*" || pattern == u"*")
-            return true;
-        const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
-                                          QRegularExpression::CaseInsensitiveOption);
-        if (wildcard.match(name).hasMatch())
-            return true;
-    }
-    return false;
+    return FileMask(mask).matches(name);
 }
 
 Status listFolder(const QString& folder, const QString& mask, FolderListing& out)
@@ -122,12 +147,13 @@ Status listFolder(const QString& folder, const QString& mask, FolderListing& out
     ::closedir(opened);
 
     const QDir dir(folder);
+    const FileMask matching(mask);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir())
             out.folders.append(entry.fileName());
-        else if (entry.isFile() && fileMaskMatches(entry.fileName(), mask))
+        else if (entry.isFile() && matching.matches(entry.fileName()))
             out.files.append(entry.fileName());
     }
     std::sort(out.folders.begin(), out.folders.end(), nameLessThan);

@@ -96,6 +96,16 @@ Status ProfileEdit::eraseSection(const QString& section)
     return stage(splice);
 }
 
+Status ProfileEdit::replaceContent(QByteArray bytes)
+{
+    if (!m_begun)
+        return failure(QStringLiteral("The change was not begun"));
+    m_pending.reset();
+    m_document.reset();
+    m_bytes = std::move(bytes);
+    return Status::success();
+}
+
 void ProfileEdit::addLogLines(const QStringList& lines)
 {
     m_logLines.append(lines);

@@ -54,6 +54,9 @@ public:
     // stages nothing and gives the reason.
     Status writeString(const QString& section, const QString& key, const QString& value);
     Status eraseSection(const QString& section);
+    // Stages a whole new content in place of the file's and of the changes staged so far (a
+    // repair's output).
+    Status replaceContent(QByteArray bytes);
     // Lines to append to the log before the file changes, in order.
     void addLogLines(const QStringList& lines);
 

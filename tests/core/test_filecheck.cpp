@@ -348,6 +348,14 @@ TEST_F(ReplaceRepaired, FailuresChangeNothing)
     const Status noLog = replaceRepairedFile(file, stamp, repaired, folderLog, {u"line"_s});
     EXPECT_EQ(noLog.message(), folderLog + u": Is a directory"_s);
     EXPECT_EQ(readBytes(file), before);
+
+    // A line break in a logged line (a backup in a folder whose name holds one) would make it
+    // two lines that the log viewer misreads: refused, nothing written.
+    const Status split =
+        replaceRepairedFile(file, stamp, repaired, log, {u"c( s < /x > /*backup /a\nb/x.bck*/"_s});
+    EXPECT_EQ(split.message(), log + u": A logged line cannot hold a line break"_s);
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(readBytes(log), "old\r\n");
 }
 
 TEST(RepairComment, SaysWhatChangedAndWhereTheBackupIs)
