@@ -440,9 +440,8 @@ int listing(Invocation& c)
     IniDocument document;
     if (Status s = IniDocument::load(path, document); !s)
         return c.readFailure(args[0], s);
-    SectionScan scan;
-    if (Status s = scanSections(path, scan); !s)
-        return c.readFailure(args[0], s);
+    // The headers from the same read as the keys: one state of the file.
+    const SectionScan scan = scanSections(document.buffer());
     const QString now = dateTimeText(SystemClock().now());
     QStringList lines;
     if (args.size() == 2) {
