@@ -97,10 +97,7 @@ void BrowseCommands::sectionsFollowWrite()
     // Sections were made or changed: scanned again, the selection kept on its line.
     const QString selected = sections.currentLine();
     const bool hadSelection = sections.hasCurrent();
-    std::shared_ptr<SectionLines> scanned = SectionLines::scan(shown);
-    m_state.document.sectionCount = scanned->count();
-    m_state.document.sectionTable.fill(scanned->first(SectionTable::Slots));
-    sections.setSource(std::move(scanned));
+    showSections(SectionLines::scan(shown));
     if (hadSelection)
         sections.setCurrent(sections.indexOf(selected));
     refreshSectionHint();

@@ -214,6 +214,10 @@ std::shared_ptr<SectionKeys> SectionKeys::rebasedOnto(std::shared_ptr<const IniD
     const QByteArrayView before = beforeText.text();
     const QByteArrayView after = written->buffer().text();
     const ChangedBytes change(before, after);
+    // A value holds no line break: bytes with one add a line, even right after a last line
+    // that has no break of its own.
+    if (change.inserted.contains('\n') || change.inserted.contains('\r'))
+        return nullptr;
     // The change must lie after the "=" of one listed line and within it: a new value.
     auto changed = std::find_if(m_lines.cbegin(), m_lines.cend(), [&](quint32 start) {
         const TextBuffer::Line line = beforeText.lineAt(start);

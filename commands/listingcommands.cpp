@@ -74,12 +74,11 @@ QStringList ListingCommands::allSectionsLines() const
     const qint64 count = document.sectionCount;
     for (qint64 slot = 1; slot <= qMin<qint64>(count, SectionTable::Slots); ++slot)
         lines.append(document.sectionTable.slot(slot));
-    // The table holds the first sections only; the others come from the file.
-    if (count > SectionTable::Slots) {
-        SectionScan scan;
-        if (scanSections(document.activeFilePath, scan))
-            lines += scan.sectionLines.mid(SectionTable::Slots, count - SectionTable::Slots);
-    }
+    // The table holds the first sections only; the others come from the file as the lists
+    // show it, without reading it again.
+    if (count > SectionTable::Slots && document.shown)
+        lines += scanSections(document.shown->buffer())
+                     .sectionLines.mid(SectionTable::Slots, count - SectionTable::Slots);
     return allSectionsListingLines(document.activeFilePath, lines, count,
                                    dateTimeText(m_clock.now()));
 }

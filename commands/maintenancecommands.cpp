@@ -117,6 +117,8 @@ void MaintenanceCommands::deleteFile()
     m_state.view.checkFixEnabled = false;
     m_state.document.currentSection.clear();
     m_state.document.currentParameter.clear();
+    // The lists show the file gone: its absence on disk is no news to tell again.
+    m_state.document.shown = std::make_shared<const IniDocument>();
     m_state.settings.recentFiles.remove(path);
     m_messages.showMessage(path + QStringLiteral(" deleted!"));
 }

@@ -54,6 +54,12 @@ struct LogOptions
     bool off = false;               // --no-log
     std::optional<QString> path;    // --log
     std::optional<QString> comment; // --comment
+
+    // The comment line's text, as the editor's comment prompt gives it.
+    QString commentText() const
+    {
+        return comment->isEmpty() ? QStringLiteral("No Comment") : *comment;
+    }
 };
 
 // Builds one entry line: stamp, FILE, SECTION, then the item (key "=" value, or empty).
@@ -109,11 +115,8 @@ struct Invocation
         // One stamp for the lines of one change: undo finds a change's lines by it.
         const QString now = stamp();
         QStringList lines;
-        if (log.comment) {
-            const QString text =
-                log.comment->isEmpty() ? QStringLiteral("No Comment") : *log.comment;
-            lines.append(commentLine(now, name, text));
-        }
+        if (log.comment)
+            lines.append(commentLine(now, name, log.commentText()));
         for (const QString& item : items)
             lines.append(entry(now, name, section, item));
         return lines;
@@ -246,8 +249,7 @@ int undoOrRedo(Invocation& c, bool redo)
     const QString stamp = Invocation::stamp();
     QStringList entries;
     if (c.log.comment)
-        entries.append(commentLine(
-            stamp, name, c.log.comment->isEmpty() ? QStringLiteral("No Comment") : *c.log.comment));
+        entries.append(commentLine(stamp, name, c.log.commentText()));
     if (Status s = stageReapply(edit, step->lines, name, stamp, entries); !s)
         return c.fail(s.message());
     edit.addLogLines(entries);
@@ -384,7 +386,7 @@ int checkOrRepair(Invocation& c, bool repair)
     request.repair = repair;
     request.logPath = repair ? c.logTarget() : QString();
     if (repair && c.log.comment)
-        request.comment = c.log.comment->isEmpty() ? QStringLiteral("No Comment") : *c.log.comment;
+        request.comment = c.log.commentText();
     request.now = SystemClock().now();
     request.sectionEntries = scan.sectionLines.size();
     request.backupMade = [&c](const QString& backup) {
@@ -440,9 +442,8 @@ int listing(Invocation& c)
     IniDocument document;
     if (Status s = IniDocument::load(path, document); !s)
         return c.readFailure(args[0], s);
-    SectionScan scan;
-    if (Status s = scanSections(path, scan); !s)
-        return c.readFailure(args[0], s);
+    // The headers from the same read as the keys: one state of the file.
+    const SectionScan scan = scanSections(document.buffer());
     const QString now = dateTimeText(SystemClock().now());
     QStringList lines;
     if (args.size() == 2) {

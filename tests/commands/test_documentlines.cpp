@@ -166,6 +166,45 @@ TEST(DocumentLines, SectionKeysFollowAWriteOfAValue)
     EXPECT_GT(rebased, 50);
 }
 
+// A write that adds a line after a last line without a break is no new value of that line,
+// though its bytes follow it: the list is read again and shows the added key.
+TEST(DocumentLines, SectionKeysTakeNoAddedLineForANewValue)
+{
+    struct Case
+    {
+        const char* file;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"[S]\na=1", "new", "x"},
+        {"[S]\r\na=1\r\nb=2", "c", "3"},
+        {"[S]\ra=1", "b", "v"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto before = documentOf(c.file);
+        IniDocument::Splice splice;
+        ASSERT_TRUE(before->writeSplice(u"S"_s, QString::fromUtf8(c.key),
+                                        QString::fromUtf8(c.value), splice));
+        QByteArray bytes = before->buffer().data();
+        bytes.replace(splice.from, splice.to - splice.from, splice.insert);
+        const auto after = documentOf(bytes);
+        const auto keysBefore = std::make_shared<SectionKeys>(before, u"S"_s);
+        int changed = -1;
+        bool removed = false;
+        auto keysAfter = keysBefore->rebasedOnto(after, &changed, &removed);
+        ListState list;
+        list.setSource(keysBefore);
+        if (keysAfter)
+            list.replaceSource(std::move(keysAfter), removed ? -1 : changed,
+                               removed ? changed : -1);
+        else
+            list.setSource(std::make_shared<SectionKeys>(after, u"S"_s));
+        EXPECT_EQ(list.lines(), sectionValueLines(after->readSection(u"S"_s)));
+    }
+}
+
 // A list over a source acts as the same list of strings: selection, sorting on and off,
 // a line added.
 TEST(DocumentLines, AListOverASourceActsAsOneOfStrings)

@@ -126,6 +126,19 @@ TEST_F(FileInfoAndDeletion, DeletionTrashesTheFileAndEmptiesTheWindow)
     prompts.clear();
 }
 
+// The watcher sees the file go after the deletion: told already, the window asks nothing more.
+TEST_F(FileInfoAndDeletion, TheDeletedFileIsNotReportedMissingAfterwards)
+{
+    open(DemoIni);
+    prompts.answer(Answer::Yes);
+    k.maintenance.deleteFile();
+    prompts.clear();
+    k.files.followFileOnDisk();
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(state.view.statusText, filePath + u" deleted!"_s);
+    EXPECT_TRUE(state.view.sections.isEmpty());
+}
+
 TEST_F(FileInfoAndDeletion, WithoutATrashTheFileIsRemoved)
 {
     open(DemoIni);
