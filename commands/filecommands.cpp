@@ -130,8 +130,12 @@ bool FileCommands::offerBackup(const QByteArray& contents)
     const std::optional<QString> target = m_files.saveFileName(request);
     if (!target)
         return true; // no copy; loading goes on
-    // The copy holds the file's bytes exactly.
-    if (Status copied = writeFileAtomically(*target, contents); !copied) {
+    // The copy holds the file's bytes exactly, and is never readable by more people than
+    // the file.
+    const std::optional<unsigned> mode = permissionBits(m_state.document.activeFilePath);
+    if (Status copied = mode ? writeFileAtomically(*target, contents, *mode)
+                             : writeFileAtomically(*target, contents);
+        !copied) {
         m_messages.showError(copied.message());
         return false;
     }

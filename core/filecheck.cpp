@@ -199,8 +199,10 @@ Status copyToBackup(const QString& path, const QString& backupPath, QByteArray* 
         if (::euidaccess(target.constData(), W_OK) != 0)
             return Status::failure(systemErrorText(errno));
     }
-    if (Status s = writeFileAtomically(backupPath, data); !s)
+    // The copy is never readable by more people than the file, not even for a moment.
+    if (Status s = writeFileAtomically(backupPath, data, unsigned(st.st_mode & 07777)); !s)
         return s;
+    // An earlier backup written in place (its folder takes no new file) kept its own mode.
     if (::chmod(target.constData(), st.st_mode & 07777) != 0)
         return Status::failure(systemErrorText(errno));
     if (bytes)

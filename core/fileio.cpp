@@ -350,7 +350,8 @@ void PreparedWrite::discard()
 }
 
 Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayView> parts,
-                              const QByteArray* original, PreparedWrite& out)
+                              const QByteArray* original, PreparedWrite& out,
+                              std::optional<unsigned> mode)
 {
     out = PreparedWrite();
     if (path.isEmpty())
@@ -384,9 +385,10 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
         // Cut so that a name near the system's limit still leaves room for the suffix.
         tempName = encoded(folder + QStringLiteral("/.") + fileNameOf(out.m_target).left(200) +
                            u'.' + QString::number(QRandomGenerator::global()->generate64(), 36));
-        // A new file gets the usual mode (umask applied); a replacement gets the file's below.
+        // A new file gets the usual mode (umask applied); a replacement, or a file given a
+        // mode, gets its mode below.
         temp.reset(::open(tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                          exists ? 0600 : 0666));
+                          exists || mode ? 0600 : 0666));
         if (temp.get() < 0 && errno != EEXIST)
             break;
     }
@@ -437,7 +439,7 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
     if (const int why = writeParts(temp.get(), parts, -1); why != 0)
         return fail(why);
     // After the owner: a change of owner clears the set-id bits.
-    if (exists && ::fchmod(temp.get(), st.st_mode & 07777) != 0)
+    if ((mode || exists) && ::fchmod(temp.get(), mode ? *mode & 07777 : st.st_mode & 07777) != 0)
         return fail(errno);
     if (::fdatasync(temp.get()) != 0)
         return fail(errno);
@@ -491,13 +493,37 @@ Status PreparedWrite::commit()
     return Status::success();
 }
 
-Status writeFileAtomically(const QString& path, QByteArrayView data)
+namespace {
+
+Status writeWhole(const QString& path, QByteArrayView data, std::optional<unsigned> mode)
 {
     PreparedWrite write;
     const QByteArrayView parts[] = {data};
-    if (Status prepared = PreparedWrite::prepare(path, parts, nullptr, write); !prepared)
+    if (Status prepared = PreparedWrite::prepare(path, parts, nullptr, write, mode); !prepared)
         return prepared;
     return write.commit();
+}
+
+} // namespace
+
+Status writeFileAtomically(const QString& path, QByteArrayView data)
+{
+    return writeWhole(path, data, std::nullopt);
+}
+
+Status writeFileAtomically(const QString& path, QByteArrayView data, unsigned mode)
+{
+    return writeWhole(path, data, mode);
+}
+
+std::optional<unsigned> permissionBits(const QString& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(encoded(path).constData(), &st) != 0)
+        return std::nullopt;
+    return unsigned(st.st_mode & 07777);
 }
 
 QString systemErrorText(int errnoValue)

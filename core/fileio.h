@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <span>
 
 class QFileDevice;
@@ -85,8 +86,11 @@ public:
     // write them at commit: they must stay valid until then. original is the file's content
     // as the caller read it: what an in-place write puts back when it fails (null: read here
     // when needed). Failures carry the reason only; callers name the file.
+    // mode: the permission bits the new file gets before it takes the path's place (default:
+    // those of the file it replaces, else the usual ones for a new file).
     static Status prepare(const QString& path, std::span<const QByteArrayView> parts,
-                          const QByteArray* original, PreparedWrite& out);
+                          const QByteArray* original, PreparedWrite& out,
+                          std::optional<unsigned> mode = std::nullopt);
     Status commit();
 
     bool inPlace() const { return m_inPlace; }
@@ -111,6 +115,12 @@ private:
 // Replaces the file at path with data: prepare() and commit() in one. On failure the file is
 // left as it was (an in-place write puts back what it held).
 Status writeFileAtomically(const QString& path, QByteArrayView data);
+// The same, the new file given mode before it takes the path's place: for a copy of another
+// file, which must never be readable by anyone who may not read the original.
+Status writeFileAtomically(const QString& path, QByteArrayView data, unsigned mode);
+// The permission bits of the file at path (set-id and sticky included); none when it cannot
+// be looked at.
+std::optional<unsigned> permissionBits(const QString& path);
 
 // The platform's text for an errno value, for messages.
 QString systemErrorText(int errnoValue);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace karven;
@@ -463,6 +464,22 @@ TEST_F(FileCommandsTest, BackupChosenIsAByteIdenticalCopy)
               (QList<Message>{Message{QStringLiteral("Backup file created!")}}));
     EXPECT_EQ(state().view.sections.count(), 1);
     EXPECT_EQ(state().view.valueText, QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e"));
+}
+
+TEST_F(FileCommandsTest, BackupOfAPrivateFileIsPrivateToo)
+{
+    state().settings.options.backups = true;
+    const mode_t before = ::umask(022);
+    const QString path = copyFixture(QStringLiteral("crlf.ini"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    const QString backup = dir.file(QStringLiteral("crlf.bak"));
+    prompts.fileName(backup);
+
+    open(path);
+
+    ::umask(before);
+    EXPECT_EQ(QFile::permissions(backup), QFile::permissions(path));
+    EXPECT_EQ(readBytes(backup), readBytes(path));
 }
 
 TEST_F(FileCommandsTest, BackupThatCannotBeWrittenStopsTheLoad)

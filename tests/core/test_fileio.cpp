@@ -247,6 +247,32 @@ TEST(FileIo, APreparedWriteChangesNothingUntilItIsCommitted)
     EXPECT_EQ(strayFiles(dir.path(), {u"a.ini"_s}), QStringList());
 }
 
+// A copy of another file (a backup) has the original's mode from its first byte on: before
+// it takes its name, nobody may read it who may not read the original.
+TEST(FileIo, AFileGivenAModeHasItBeforeItTakesItsName)
+{
+    const mode_t before = ::umask(022);
+    for (const unsigned mode : {0600u, 0640u, 0444u, 0755u}) {
+        TempDir dir;
+        const QString path = dir.file(u"copy.bak"_s);
+        const QByteArrayView views[] = {"secret=1\n"};
+        PreparedWrite write;
+        ASSERT_TRUE(PreparedWrite::prepare(path, views, nullptr, write, mode).isOk());
+        const QStringList temp = strayFiles(dir.path(), {});
+        ASSERT_EQ(temp.size(), 1);
+        EXPECT_EQ(statOf(dir.file(temp[0])).st_mode & 07777, mode) << std::oct << mode;
+        ASSERT_TRUE(write.commit().isOk());
+        EXPECT_EQ(statOf(path).st_mode & 07777, mode) << std::oct << mode;
+
+        // The same over an earlier copy of another mode.
+        ASSERT_EQ(::chmod(encoded(path).constData(), 0666), 0);
+        ASSERT_TRUE(writeFileAtomically(path, "secret=2\n", mode).isOk());
+        EXPECT_EQ(statOf(path).st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(readBytes(path), QByteArray("secret=2\n"));
+    }
+    ::umask(before);
+}
+
 TEST(FileIo, ASymbolicLinkIsFollowedEvenWhenItsTargetIsMissing)
 {
     TempDir dir;
