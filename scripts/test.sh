@@ -23,14 +23,17 @@ suite() {
 # Both suites run, so one run shows every failure of either.
 status=0
 build=${KARVEN_BUILD_DIR:-$top/build}
-KARVEN_BUILD_DIR=$build "$top/scripts/build.sh" -DKARVEN_WERROR=ON
+# Line tables only (-g1): failures still show file and line, and both builds compile a fifth
+# faster than with full debug information.
+KARVEN_BUILD_DIR=$build "$top/scripts/build.sh" -DKARVEN_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 suite "$build" || status=1
 
 sanitized=${KARVEN_SANITIZE_BUILD_DIR:-$top/build-asan}
 # Unoptimised: builds in half the time, and the sanitizers find the same. Without -Werror: the
 # sanitizers make GCC warn falsely (maybe-uninitialized), as its manual says.
 KARVEN_BUILD_DIR=$sanitized KARVEN_BUILD_TYPE=Debug "$top/scripts/build.sh" -DKARVEN_WERROR=OFF \
-    -DKARVEN_SANITIZE=ON -DKARVEN_BUILD_BENCH=OFF
+    -DKARVEN_SANITIZE=ON -DKARVEN_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
 suite "$sanitized" || status=1
