@@ -132,9 +132,8 @@ bool FileCommands::offerBackup(const QByteArray& contents)
         return true; // no copy; loading goes on
     // The copy holds the file's bytes exactly, and is never readable by more people than
     // the file.
-    const std::optional<unsigned> mode = permissionBits(m_state.document.activeFilePath);
-    if (Status copied = mode ? writeFileAtomically(*target, contents, *mode)
-                             : writeFileAtomically(*target, contents);
+    if (Status copied =
+            writeFileAtomically(*target, contents, permissionBits(m_state.document.activeFilePath));
         !copied) {
         m_messages.showError(copied.message());
         return false;

@@ -493,27 +493,13 @@ Status PreparedWrite::commit()
     return Status::success();
 }
 
-namespace {
-
-Status writeWhole(const QString& path, QByteArrayView data, std::optional<unsigned> mode)
+Status writeFileAtomically(const QString& path, QByteArrayView data, std::optional<unsigned> mode)
 {
     PreparedWrite write;
     const QByteArrayView parts[] = {data};
     if (Status prepared = PreparedWrite::prepare(path, parts, nullptr, write, mode); !prepared)
         return prepared;
     return write.commit();
-}
-
-} // namespace
-
-Status writeFileAtomically(const QString& path, QByteArrayView data)
-{
-    return writeWhole(path, data, std::nullopt);
-}
-
-Status writeFileAtomically(const QString& path, QByteArrayView data, unsigned mode)
-{
-    return writeWhole(path, data, mode);
 }
 
 std::optional<unsigned> permissionBits(const QString& path)

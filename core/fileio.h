@@ -113,11 +113,12 @@ private:
 };
 
 // Replaces the file at path with data: prepare() and commit() in one. On failure the file is
-// left as it was (an in-place write puts back what it held).
-Status writeFileAtomically(const QString& path, QByteArrayView data);
-// The same, the new file given mode before it takes the path's place: for a copy of another
-// file, which must never be readable by anyone who may not read the original.
-Status writeFileAtomically(const QString& path, QByteArrayView data, unsigned mode);
+// left as it was (an in-place write puts back what it held). mode as for prepare(): a copy of
+// another file is given the original's, so it is never readable by anyone who may not read
+// the original.
+Status writeFileAtomically(const QString& path, QByteArrayView data,
+                           std::optional<unsigned> mode = std::nullopt);
+
 // The permission bits of the file at path (set-id and sticky included); none when it cannot
 // be looked at.
 std::optional<unsigned> permissionBits(const QString& path);
