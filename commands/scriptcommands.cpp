@@ -12,41 +12,32 @@
 #include "core/sectionscan.h"
 #include "core/settings.h"
 #include "core/textbuffer.h"
+#include "core/version.h"
 #include "printcommands.h"
 #include "reapply.h"
 #include "search/scanscript.h"
 #include "undohistory.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace karven {
 
 namespace {
 
-const char* const Usage = "usage: karven-ini get FILE SECTION KEY [DEFAULT]\n"
-                          "       karven-ini set FILE SECTION KEY VALUE\n"
-                          "       karven-ini erase FILE SECTION\n"
-                          "       karven-ini delete FILE SECTION KEY\n"
-                          "       karven-ini log FILE\n"
-                          "       karven-ini undo FILE\n"
-                          "       karven-ini redo FILE\n"
-                          "       karven-ini section FILE SECTION\n"
-                          "       karven-ini sections FILE\n"
-                          "       karven-ini find [-i] [--] PATTERN FILE...\n"
-                          "       karven-ini check FILE\n"
-                          "       karven-ini repair FILE\n"
-                          "       karven-ini info FILE\n"
-                          "       karven-ini listing FILE [SECTION] [--to OUTFILE]\n"
-                          "       karven-ini print FILE [--pdf OUT.pdf]\n"
-                          "       karven-ini scan [-c] [--check-invalid] [--] PATTERN FILE\n"
-                          "options, before the subcommand:\n"
-                          "  --no-log        change the file without logging the change\n"
-                          "  --log PATH      the change log to write (or, for log, to read)\n"
-                          "  --comment TEXT  log a comment line before the change\n";
+// A usage error: what is wrong, then where to look.
+int usageError(QTextStream& err, const QString& message)
+{
+    err << "karven-ini: " << message << "\nTry 'karven-ini --help'.\n";
+    return 2;
+}
 
 // The options that come before the subcommand.
 struct LogOptions
@@ -54,6 +45,8 @@ struct LogOptions
     bool off = false;               // --no-log
     std::optional<QString> path;    // --log
     std::optional<QString> comment; // --comment
+    bool help = false;              // --help, -h
+    bool version = false;           // --version
 
     // The comment line's text, as the editor's comment prompt gives it.
     QString commentText() const
@@ -67,7 +60,10 @@ using EntryLine = QString (*)(const QString&, const QString&, const QString&, co
 
 struct Invocation
 {
-    QStringList args; // after the subcommand
+    QString subcommand;                      // its name
+    QStringList args;                        // its operands, its options taken out
+    QStringList switches;                    // its switches given ("-i")
+    std::map<QString, QString> optionValues; // its options with a value given ("--to")
     QTextStream& out;
     QTextStream& err;
     const AppPaths& paths;
@@ -82,8 +78,15 @@ struct Invocation
 
     int badArguments(const QString& message)
     {
-        err << "karven-ini: " << message << '\n' << Usage;
-        return 2;
+        return usageError(err, subcommand + u": "_s + message);
+    }
+
+    bool has(const QString& option) const { return switches.contains(option); }
+
+    std::optional<QString> value(const QString& option) const
+    {
+        const auto it = optionValues.find(option);
+        return it == optionValues.end() ? std::nullopt : std::optional<QString>(it->second);
     }
 
     // --log, else the settings' [Files] LogFileSpec, else the default next to the program.
@@ -146,9 +149,13 @@ struct Invocation
 
 using Handler = std::function<int(Invocation&)>;
 
+// One entry of the table that parses the arguments and gives --help its text. Switches come
+// before the operands ("--" ends them, so a PATTERN may begin with "-"); an option with a
+// value may stand anywhere among them, once.
 struct Subcommand
 {
-    int minArgs;
+    SubcommandHelp help;
+    int minArgs; // operands, the options not counted
     int maxArgs;
     Handler run;
 };
@@ -229,8 +236,7 @@ int remove(Invocation& c)
 int undoOrRedo(Invocation& c, bool redo)
 {
     if (c.log.off)
-        return c.badArguments(
-            QStringLiteral("undo and redo work from the change log: no --no-log"));
+        return c.badArguments(u"works from the change log, so not with --no-log"_s);
     const QString logPath = c.logPath();
     ProfileEdit edit(c.args[0], logPath);
     if (Status s = edit.begin(); !s)
@@ -312,21 +318,10 @@ int sections(Invocation& c)
 int find(Invocation& c)
 {
     QStringList args = c.args;
-    bool ignoreCase = false;
-    while (!args.isEmpty() && args.front().startsWith(u'-') && args.front().size() > 1) {
-        const QString option = args.takeFirst();
-        if (option == QLatin1String("--"))
-            break;
-        if (option != QLatin1String("-i"))
-            return c.badArguments(QStringLiteral("find: unknown option ") + option);
-        ignoreCase = true;
-    }
-    if (args.size() < 2)
-        return c.badArguments(QStringLiteral("find: PATTERN and at least one FILE are needed"));
+    const bool ignoreCase = c.has(u"-i"_s);
     const QByteArray pattern = args.takeFirst().toUtf8();
     if (pattern.size() > MaxSearchPatternLength)
-        return c.badArguments(
-            QStringLiteral("find: PATTERN is longer than %1 bytes").arg(MaxSearchPatternLength));
+        return c.badArguments(u"PATTERN is longer than %1 bytes"_s.arg(MaxSearchPatternLength));
 
     bool matched = false;
     const auto report = [&](const QString& file, const FindResult& r) {
@@ -355,20 +350,6 @@ int find(Invocation& c)
 QString activePath(const QString& file)
 {
     return QFileInfo(resolveProfilePath(file)).absoluteFilePath();
-}
-
-// Takes "OPTION VALUE" out of the arguments; false when the option is there without a value
-// or twice.
-bool takeValueOption(QStringList& args, const QString& option, std::optional<QString>& value)
-{
-    const qsizetype at = args.indexOf(option);
-    if (at < 0)
-        return true;
-    if (at + 1 >= args.size() || args[at + 1].isEmpty())
-        return false;
-    value = args[at + 1];
-    args.remove(at, 2);
-    return args.indexOf(option) < 0;
 }
 
 // The check's or the repair's memo lines on out, its messages on err, as the editor shows
@@ -432,10 +413,8 @@ int info(Invocation& c)
 // section header; on out, or appended to --to OUTFILE.
 int listing(Invocation& c)
 {
-    QStringList args = c.args;
-    std::optional<QString> to;
-    if (!takeValueOption(args, QStringLiteral("--to"), to) || args.isEmpty() || args.size() > 2)
-        return c.badArguments(QStringLiteral("listing: FILE [SECTION] [--to OUTFILE]"));
+    const QStringList& args = c.args;
+    const std::optional<QString> to = c.value(u"--to"_s);
     const QString path = activePath(args[0]);
     if (!QFileInfo(path).isFile())
         return c.readFailure(args[0], Status::failure(systemErrorText(ENOENT)));
@@ -475,10 +454,8 @@ int listing(Invocation& c)
 // the system's default), or into --pdf OUT.pdf.
 int print(Invocation& c)
 {
-    QStringList args = c.args;
-    std::optional<QString> pdf;
-    if (!takeValueOption(args, QStringLiteral("--pdf"), pdf) || args.size() != 1)
-        return c.badArguments(QStringLiteral("print: FILE [--pdf OUT.pdf]"));
+    const QStringList& args = c.args;
+    const std::optional<QString> pdf = c.value(u"--pdf"_s);
     if (!c.printer)
         return c.fail(QStringLiteral("Printing is not available"));
     const QString path = activePath(args[0]);
@@ -499,60 +476,245 @@ int print(Invocation& c)
 // The whole-file scan of the scan window, through the same commands.
 int scan(Invocation& c)
 {
-    const std::optional<ScanArguments> parsed = parseScanArguments(c.args);
-    if (!parsed)
-        return c.badArguments(QStringLiteral("scan: [-c] [--check-invalid] PATTERN FILE"));
-    return runScan(*parsed, c.out, c.err, c.paths);
+    const ScanArguments parsed{c.has(u"-c"_s), c.has(u"--check-invalid"_s), c.args[0], c.args[1]};
+    return runScan(parsed, c.out, c.err, c.paths);
 }
 
-const std::map<QString, Subcommand>& subcommands()
+constexpr int Unlimited = std::numeric_limits<int>::max();
+
+// In the order --help lists them.
+const std::vector<Subcommand>& subcommands()
 {
-    static const std::map<QString, Subcommand> table = {
-        {QStringLiteral("get"), {3, 4, get}},
-        {QStringLiteral("set"), {4, 4, set}},
-        {QStringLiteral("erase"), {2, 2, erase}},
-        {QStringLiteral("delete"), {3, 3, remove}},
-        {QStringLiteral("log"), {1, 1, printLog}},
-        {QStringLiteral("undo"), {1, 1, undo}},
-        {QStringLiteral("redo"), {1, 1, redo}},
-        {QStringLiteral("section"), {2, 2, section}},
-        {QStringLiteral("sections"), {1, 1, sections}},
-        {QStringLiteral("find"), {2, std::numeric_limits<int>::max(), find}},
-        {QStringLiteral("check"), {1, 1, check}},
-        {QStringLiteral("repair"), {1, 1, repair}},
-        {QStringLiteral("info"), {1, 1, info}},
-        {QStringLiteral("listing"), {1, 4, listing}},
-        {QStringLiteral("print"), {1, 3, print}},
-        {QStringLiteral("scan"), {2, 5, scan}},
+    static const std::vector<Subcommand> table = {
+        {{u"get"_s,
+          u"FILE SECTION KEY [DEFAULT]"_s,
+          u"print the value (DEFAULT, or empty, when absent)"_s,
+          {}},
+         3,
+         4,
+         get},
+        {{u"set"_s, u"FILE SECTION KEY VALUE"_s, u"log the prior value, then write"_s, {}},
+         4,
+         4,
+         set},
+        {{u"erase"_s, u"FILE SECTION"_s, u"log every key of the section, then erase it"_s, {}},
+         2,
+         2,
+         erase},
+        {{u"delete"_s,
+          u"FILE SECTION KEY"_s,
+          u"log the key, then leave it with an empty value"_s,
+          {}},
+         3,
+         3,
+         remove},
+        {{u"section"_s, u"FILE SECTION"_s, u"print the key=value lines of the section"_s, {}},
+         2,
+         2,
+         section},
+        {{u"sections"_s, u"FILE"_s, u"print the section header lines"_s, {}}, 1, 1, sections},
+        {{u"log"_s, u"FILE"_s, u"print the change log's lines of FILE"_s, {}}, 1, 1, printLog},
+        {{u"undo"_s, u"FILE"_s, u"reverse the latest logged change of FILE"_s, {}}, 1, 1, undo},
+        {{u"redo"_s, u"FILE"_s, u"apply the latest undone change of FILE again"_s, {}}, 1, 1, redo},
+        {{u"find"_s,
+          u"[-i] [--] PATTERN FILE..."_s,
+          u"print FILE:OFFSET for each file holding PATTERN"_s,
+          {{u"-i"_s, {}, {}, u"ignore letter case"_s}}},
+         2,
+         Unlimited,
+         find},
+        {{u"check"_s, u"FILE"_s, u"print the editor's check report, with its summary"_s, {}},
+         1,
+         1,
+         check},
+        {{u"repair"_s,
+          u"FILE"_s,
+          u"back FILE up (x.ini to x.bck), repair it, log it; print the report"_s,
+          {}},
+         1,
+         1,
+         repair},
+        {{u"info"_s, u"FILE"_s, u"print the editor's File Info block"_s, {}}, 1, 1, info},
+        {{u"listing"_s,
+          u"FILE [SECTION] [--to OUTFILE]"_s,
+          u"print a section's listing, or that of all sections"_s,
+          {{u"--to"_s, u"OUTFILE"_s, {}, u"append it to OUTFILE instead"_s}}},
+         1,
+         2,
+         listing},
+        {{u"print"_s,
+          u"FILE [--pdf OUT.pdf]"_s,
+          u"print FILE as the editor does, on the printer of the settings"_s,
+          {{u"--pdf"_s, u"OUT.pdf"_s, {}, u"print into a PDF file instead"_s}}},
+         1,
+         1,
+         print},
+        {{u"scan"_s,
+          u"[-c] [--check-invalid] [--] PATTERN FILE"_s,
+          u"the editor's whole-file scan: the memo lines, then its boxes' texts"_s,
+          {{u"-c"_s, {}, {}, u"letter case counts"_s},
+           {u"--check-invalid"_s, {}, {}, u"also warn of lines the lists do not show"_s}}},
+         2,
+         2,
+         scan},
     };
     return table;
 }
 
-// Takes the options off the front of args; false on a usage error. Each option may be given
-// once, and --no-log goes with neither of the others.
-bool takeOptions(QStringList& args, LogOptions& options)
+const Subcommand* findSubcommand(const QString& name)
 {
-    while (!args.isEmpty() && args.front().startsWith(u"--")) {
+    const auto& table = subcommands();
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [&name](const Subcommand& s) { return s.help.name == name; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+QString needsValue(const CommandLineOption& option)
+{
+    return option.name + (option.value == u"TEXT" ? u" needs a text"_s : u" needs a path"_s);
+}
+
+// Takes the options off the front of args: the usage error's message, else empty. Each
+// option may be given once, and --no-log goes with neither of the others; --help and
+// --version end the options, whatever follows.
+QString takeOptions(QStringList& args, LogOptions& options)
+{
+    const QList<CommandLineOption> known = globalOptions();
+    const auto optionNamed = [&known](QStringView name) {
+        return *std::find_if(known.begin(), known.end(),
+                             [name](const CommandLineOption& o) { return o.name == name; });
+    };
+    while (!args.isEmpty() && args.front().startsWith(u'-') && args.front().size() > 1) {
         const QString option = args.takeFirst();
-        if (option == u"--no-log" && !options.off)
+        if (option == u"--help" || option == u"-h") {
+            options.help = true;
+            return {};
+        }
+        if (option == u"--version") {
+            options.version = true;
+            return {};
+        }
+        if (option == u"--no-log") {
+            if (options.off)
+                return option + u" given twice"_s;
             options.off = true;
-        else if (option == u"--log" && !options.path && !args.isEmpty() && !args.front().isEmpty())
+        } else if (option == u"--log") {
+            if (options.path)
+                return option + u" given twice"_s;
+            if (args.isEmpty() || args.front().isEmpty())
+                return needsValue(optionNamed(option));
             options.path = args.takeFirst();
-        else if (option == u"--comment" && !options.comment && !args.isEmpty())
+        } else if (option == u"--comment") {
+            if (options.comment)
+                return option + u" given twice"_s;
+            if (args.isEmpty())
+                return needsValue(optionNamed(option));
             options.comment = args.takeFirst();
-        else
-            return false;
+        } else {
+            return u"unknown option '"_s + option + u'\'';
+        }
     }
-    return !(options.off && (options.path || options.comment));
+    if (options.off && (options.path || options.comment))
+        return u"--no-log goes with neither --log nor --comment"_s;
+    return {};
+}
+
+// Takes the subcommand's options out of c.args into c.switches and c.optionValues, then
+// counts the operands: the usage error's message, else empty.
+QString takeSubcommandOptions(const Subcommand& subcommand, Invocation& c)
+{
+    const QList<CommandLineOption>& options = subcommand.help.options;
+    const auto isSwitch = [](const CommandLineOption& o) { return o.value.isEmpty(); };
+    if (std::any_of(options.begin(), options.end(), isSwitch)) {
+        while (!c.args.isEmpty() && c.args.front().startsWith(u'-') && c.args.front().size() > 1) {
+            const QString option = c.args.takeFirst();
+            if (option == u"--")
+                break;
+            if (std::none_of(options.begin(), options.end(), [&](const CommandLineOption& o) {
+                    return isSwitch(o) && o.name == option;
+                }))
+                return u"unknown option '"_s + option + u'\'';
+            c.switches.append(option);
+        }
+    }
+    for (const CommandLineOption& option : options) {
+        const qsizetype at = isSwitch(option) ? -1 : c.args.indexOf(option.name);
+        if (at < 0)
+            continue;
+        if (at + 1 >= c.args.size() || c.args[at + 1].isEmpty())
+            return needsValue(option);
+        c.optionValues[option.name] = c.args[at + 1];
+        c.args.remove(at, 2);
+        if (c.args.contains(option.name))
+            return option.name + u" given twice"_s;
+    }
+    const auto expected = [&] { return u" (expected "_s + subcommand.help.synopsis + u')'; };
+    if (c.args.size() < subcommand.minArgs)
+        return u"too few arguments"_s + expected();
+    if (c.args.size() > subcommand.maxArgs)
+        return u"too many arguments"_s + expected();
+    return {};
+}
+
+// "  NAME VALUE" lines with their descriptions in a column, after indent.
+void listOptions(QString& text, const QList<CommandLineOption>& options, int indent)
+{
+    const auto shown = [](const CommandLineOption& o) {
+        QString s = o.alias.isEmpty() ? o.name : o.alias + u", "_s + o.name;
+        return o.value.isEmpty() ? s : s + u' ' + o.value;
+    };
+    qsizetype width = 0;
+    for (const CommandLineOption& o : options)
+        width = std::max(width, shown(o).size());
+    for (const CommandLineOption& o : options)
+        text += QString(indent, u' ') + shown(o).leftJustified(width + 2) + o.description + u'\n';
 }
 
 } // namespace
+
+QList<SubcommandHelp> subcommandHelp()
+{
+    QList<SubcommandHelp> list;
+    for (const Subcommand& s : subcommands())
+        list.append(s.help);
+    return list;
+}
+
+QList<CommandLineOption> globalOptions()
+{
+    return {
+        {u"--no-log"_s, {}, {}, u"change the file without logging the change"_s},
+        {u"--log"_s, u"PATH"_s, {}, u"the change log to write (or, for log, to read)"_s},
+        {u"--comment"_s, u"TEXT"_s, {}, u"log a comment line before the change"_s},
+        {u"--help"_s, {}, u"-h"_s, u"print this help and exit"_s},
+        {u"--version"_s, {}, {}, u"print the version and exit"_s},
+    };
+}
+
+QString karvenIniHelpText()
+{
+    QString text = u"Usage: karven-ini [OPTION]... SUBCOMMAND ARGUMENT...\n"
+                   "Reads and changes INI files from the shell, through Karven's change log.\n"
+                   "\nSubcommands:\n"_s;
+    for (const Subcommand& s : subcommands()) {
+        text += u"  "_s + s.help.name + u' ' + s.help.synopsis + u"\n      "_s +
+                s.help.description + u'\n';
+        listOptions(text, s.help.options, 6);
+    }
+    text += u"\nOptions, before the subcommand:\n"_s;
+    listOptions(text, globalOptions(), 2);
+    text += u"\nA FILE without a folder is one in the settings folder ($XDG_CONFIG_HOME/karven),\n"
+            "except for find and scan. Exit status: 0 success, 1 a failed operation (find: no\n"
+            "file matched), 2 bad arguments. See karven-ini(1).\n"_s;
+    return text;
+}
 
 QString subcommandOf(const QStringList& arguments)
 {
     QStringList args = arguments;
     LogOptions options;
-    (void)takeOptions(args, options);
+    if (!takeOptions(args, options).isEmpty() || options.help || options.version)
+        return {};
     return args.value(0);
 }
 
@@ -561,17 +723,26 @@ int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& er
 {
     QStringList args = arguments;
     LogOptions options;
-    const bool optionsOk = takeOptions(args, options);
-    const auto& table = subcommands();
-    const auto it = args.isEmpty() ? table.end() : table.find(args.front());
-    const QStringList rest = args.mid(1);
-    if (!optionsOk || it == table.end() || rest.size() < it->second.minArgs ||
-        rest.size() > it->second.maxArgs) {
-        err << Usage;
-        return 2;
+    if (const QString wrong = takeOptions(args, options); !wrong.isEmpty())
+        return usageError(err, wrong);
+    if (options.help) {
+        out << karvenIniHelpText();
+        return 0;
     }
-    Invocation invocation{rest, out, err, paths, options, printer};
-    return it->second.run(invocation);
+    if (options.version) {
+        out << "karven-ini " << versionText() << '\n';
+        return 0;
+    }
+    if (args.isEmpty())
+        return usageError(err, u"no subcommand given"_s);
+    const Subcommand* subcommand = findSubcommand(args.front());
+    if (!subcommand)
+        return usageError(err, u"unknown subcommand '"_s + args.front() + u'\'');
+    Invocation invocation{
+        subcommand->help.name, args.mid(1), {}, {}, out, err, paths, options, printer};
+    if (const QString wrong = takeSubcommandOptions(*subcommand, invocation); !wrong.isEmpty())
+        return invocation.badArguments(wrong);
+    return subcommand->run(invocation);
 }
 
 } // namespace karven

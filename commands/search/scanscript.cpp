@@ -59,28 +59,6 @@ private:
 
 } // namespace
 
-std::optional<ScanArguments> parseScanArguments(const QStringList& args)
-{
-    ScanArguments parsed;
-    QStringList rest = args;
-    while (!rest.isEmpty() && rest.front().startsWith(u'-') && rest.front().size() > 1) {
-        const QString option = rest.takeFirst();
-        if (option == u"--")
-            break;
-        if (option == u"-c")
-            parsed.caseSensitive = true;
-        else if (option == u"--check-invalid")
-            parsed.checkInvalid = true;
-        else
-            return std::nullopt;
-    }
-    if (rest.size() != 2)
-        return std::nullopt;
-    parsed.pattern = rest[0];
-    parsed.file = rest[1];
-    return parsed;
-}
-
 int runScan(const ScanArguments& args, QTextStream& out, QTextStream& err, const AppPaths& paths)
 {
     const QString path = QFileInfo(args.file).absoluteFilePath();

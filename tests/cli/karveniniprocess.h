@@ -36,4 +36,10 @@ inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
                       p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
+// What karven-ini writes on err for bad arguments: what is wrong, then the hint.
+inline QByteArray usageError(const QString& message)
+{
+    return "karven-ini: " + message.toUtf8() + "\nTry 'karven-ini --help'.\n";
+}
+
 } // namespace karven::test

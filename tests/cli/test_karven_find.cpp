@@ -1,3 +1,4 @@
+#include "cli/karveniniprocess.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -189,17 +190,29 @@ TEST(KarvenIniFind, PatternStartingWithADashAfterTheDoubleDash)
     EXPECT_EQ(r.out, (a + u":8\n"_s).toUtf8());
 }
 
-TEST(KarvenIniFind, BadArgumentsExitTwoWithUsage)
+TEST(KarvenIniFind, BadArgumentsExitTwoNamingWhatIsWrong)
 {
     TempDir dir;
     const QString a = dir.write(u"a.ini"_s, "x\n"_ba);
     const QString tooLong = QString(256, u'x');
-    for (const QStringList& args :
-         {QStringList{}, QStringList{u"x"_s}, QStringList{u"-i"_s, u"x"_s},
-          QStringList{u"-q"_s, u"x"_s, a}, QStringList{u"--"_s, u"x"_s}, QStringList{tooLong, a}}) {
-        const FindRun r = find(dir, args);
-        EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
-        EXPECT_TRUE(r.err.contains("usage: karven-ini")) << r.err.toStdString();
+    const QString tooFew = u"find: too few arguments (expected [-i] [--] PATTERN FILE...)"_s;
+    const struct
+    {
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {{}, tooFew},
+        {{u"x"_s}, tooFew},
+        {{u"-i"_s, u"x"_s}, tooFew},
+        {{u"--"_s, u"x"_s}, tooFew},
+        {{u"-q"_s, u"x"_s, a}, u"find: unknown option '-q'"_s},
+        {{tooLong, a}, u"find: PATTERN is longer than 255 bytes"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const FindRun r = find(dir, c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, karven::test::usageError(c.message));
         EXPECT_EQ(r.out, QByteArray());
     }
 }

@@ -1,6 +1,9 @@
 #include "cli/karveniniprocess.h"
+#include "commands/scriptcommands.h"
+#include "core/version.h"
 #include "support/testing.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using karven::test::karvenIni;
@@ -54,16 +57,96 @@ TEST(KarvenIni, FailedWriteExitsOneWithMessage)
                          .toUtf8());
 }
 
-TEST(KarvenIni, BadArgumentsExitTwoWithUsage)
+TEST(KarvenIni, BadArgumentsExitTwoNamingWhatIsWrong)
 {
     TempDir dir;
-    for (const QStringList& args :
-         {QStringList{}, QStringList{u"frobnicate"_s}, QStringList{u"get"_s, u"a.ini"_s},
-          QStringList{u"set"_s, u"a.ini"_s, u"S"_s, u"k"_s}}) {
-        const ProgramRun r = karvenIni(dir, args);
-        EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
-        EXPECT_TRUE(r.err.startsWith("usage: karven-ini")) << r.err.toStdString();
+    const struct
+    {
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {{}, u"no subcommand given"_s},
+        {{u"frob"_s}, u"unknown subcommand 'frob'"_s},
+        {{u"--frob"_s, u"get"_s}, u"unknown option '--frob'"_s},
+        {{u"-x"_s, u"get"_s}, u"unknown option '-x'"_s},
+        {{u"get"_s, u"a.ini"_s}, u"get: too few arguments (expected FILE SECTION KEY [DEFAULT])"_s},
+        {{u"set"_s, u"a.ini"_s, u"S"_s, u"k"_s},
+         u"set: too few arguments (expected FILE SECTION KEY VALUE)"_s},
+        {{u"set"_s, u"a.ini"_s, u"S"_s, u"k"_s, u"v"_s, u"w"_s},
+         u"set: too many arguments (expected FILE SECTION KEY VALUE)"_s},
+        {{u"find"_s, u"-x"_s, u"p"_s, u"a.ini"_s}, u"find: unknown option '-x'"_s},
+        // Only the subcommands with switches take a leading "-" for one.
+        {{u"sections"_s, u"-x"_s, u"a.ini"_s}, u"sections: too many arguments (expected FILE)"_s},
+        {{u"listing"_s, u"a.ini"_s, u"--to"_s}, u"listing: --to needs a path"_s},
+        {{u"listing"_s, u"a.ini"_s, u"--to"_s, u"x"_s, u"--to"_s, u"y"_s},
+         u"listing: --to given twice"_s},
+        {{u"listing"_s, u"a.ini"_s, u"S"_s, u"T"_s, u"--to"_s, u"x"_s},
+         u"listing: too many arguments (expected FILE [SECTION] [--to OUTFILE])"_s},
+        {{u"--log"_s}, u"--log needs a path"_s},
+        {{u"--no-log"_s, u"--comment"_s, u"c"_s, u"get"_s},
+         u"--no-log goes with neither --log nor --comment"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const ProgramRun r = karvenIni(dir, c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, QByteArray());
+        EXPECT_EQ(r.err, karven::test::usageError(c.message));
     }
+}
+
+TEST(KarvenIni, HelpAndVersionGoToOutAndExitZero)
+{
+    TempDir dir;
+    const ProgramRun help = karvenIni(dir, {u"--help"_s});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, QByteArray());
+    EXPECT_TRUE(help.out.startsWith("Usage: karven-ini ")) << help.out.toStdString();
+    // -h is the same; either ends the options, whatever follows them.
+    for (const QStringList& args : {QStringList{u"-h"_s}, QStringList{u"--help"_s, u"frob"_s},
+                                    QStringList{u"--log"_s, u"x.log"_s, u"--help"_s, u"--frob"_s},
+                                    QStringList{u"--help"_s, u"print"_s, u"a.ini"_s}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const ProgramRun r = karvenIni(dir, args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, help.out);
+    }
+
+    const ProgramRun version = karvenIni(dir, {u"--version"_s});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.err, QByteArray());
+    EXPECT_EQ(version.out, (u"karven-ini "_s + karven::versionText() + u'\n').toUtf8());
+}
+
+// The help is made from the table that parses the arguments: each subcommand with its
+// synopsis, its line and its options, then the options before the subcommand.
+TEST(KarvenIni, HelpListsEverySubcommandAndOption)
+{
+    TempDir dir;
+    const QString help = QString::fromUtf8(karvenIni(dir, {u"--help"_s}).out);
+    const QStringList lines = help.split(u'\n');
+    const auto hasOptionLine = [&lines](const karven::CommandLineOption& o) {
+        return std::any_of(lines.begin(), lines.end(), [&o](const QString& line) {
+            const QString start = (o.alias.isEmpty() ? o.name : o.alias + u", "_s + o.name) +
+                                  (o.value.isEmpty() ? QString() : u' ' + o.value) + u' ';
+            return line.trimmed().startsWith(start) && line.endsWith(u' ' + o.description);
+        });
+    };
+    const QList<karven::SubcommandHelp> table = karven::subcommandHelp();
+    ASSERT_FALSE(table.isEmpty());
+    for (const karven::SubcommandHelp& s : table) {
+        SCOPED_TRACE(s.name.toStdString());
+        EXPECT_TRUE(help.contains(u"\n  "_s + s.name + u' ' + s.synopsis + u"\n      "_s +
+                                  s.description + u'\n'));
+        for (const karven::CommandLineOption& o : s.options) {
+            EXPECT_TRUE(hasOptionLine(o)) << o.name.toStdString();
+            EXPECT_TRUE(s.synopsis.contains(o.name)) << o.name.toStdString();
+        }
+    }
+    for (const karven::CommandLineOption& o : karven::globalOptions())
+        EXPECT_TRUE(hasOptionLine(o)) << o.name.toStdString();
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 } // namespace

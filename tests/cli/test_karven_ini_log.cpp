@@ -359,35 +359,44 @@ TEST_F(KarvenIniLog, LogOfAMissingLogIsEmptyAndOfAFolderFails)
         << folder.err.toStdString();
 }
 
-TEST_F(KarvenIniLog, BadOptionsExitTwoWithUsageAndChangeNothing)
+TEST_F(KarvenIniLog, BadOptionsExitTwoNamingWhatIsWrongAndChangeNothing)
 {
     karven::test::writeBytes(ini, Sample);
     const QStringList set = {u"set"_s, ini, u"Colors"_s, u"Border"_s, u"14"_s};
-    const QStringList cases[] = {
-        QStringList{u"--no-log"_s, u"--log"_s, log} + set,
-        QStringList{u"--log"_s, log, u"--no-log"_s} + set,
-        QStringList{u"--no-log"_s, u"--comment"_s, u"c"_s} + set,
-        QStringList{u"--comment"_s, u"c"_s, u"--no-log"_s} + set,
-        QStringList{u"--no-log"_s, u"--no-log"_s} + set,
-        QStringList{u"--log"_s, log, u"--log"_s, log} + set,
-        QStringList{u"--comment"_s, u"a"_s, u"--comment"_s, u"b"_s} + set,
-        QStringList{u"--log"_s, u""_s} + set,
-        QStringList{u"--verbose"_s} + set,
-        QStringList{u"--log"_s},
-        QStringList{u"--comment"_s},
-        QStringList{u"--log"_s, log},
-        QStringList{u"delete"_s, ini, u"Colors"_s},
-        QStringList{u"delete"_s, ini, u"Colors"_s, u"Border"_s, u"extra"_s},
-        QStringList{u"log"_s},
-        QStringList{u"log"_s, ini, u"extra"_s},
+    const QString alone = u"--no-log goes with neither --log nor --comment"_s;
+    const struct
+    {
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {QStringList{u"--no-log"_s, u"--log"_s, log} + set, alone},
+        {QStringList{u"--log"_s, log, u"--no-log"_s} + set, alone},
+        {QStringList{u"--no-log"_s, u"--comment"_s, u"c"_s} + set, alone},
+        {QStringList{u"--comment"_s, u"c"_s, u"--no-log"_s} + set, alone},
+        {QStringList{u"--no-log"_s, u"--no-log"_s} + set, u"--no-log given twice"_s},
+        {QStringList{u"--log"_s, log, u"--log"_s, log} + set, u"--log given twice"_s},
+        {QStringList{u"--comment"_s, u"a"_s, u"--comment"_s, u"b"_s} + set,
+         u"--comment given twice"_s},
+        {QStringList{u"--log"_s, u""_s} + set, u"--log needs a path"_s},
+        {QStringList{u"--verbose"_s} + set, u"unknown option '--verbose'"_s},
+        {QStringList{u"--log"_s}, u"--log needs a path"_s},
+        {QStringList{u"--comment"_s}, u"--comment needs a text"_s},
+        {QStringList{u"--log"_s, log}, u"no subcommand given"_s},
+        {QStringList{u"delete"_s, ini, u"Colors"_s},
+         u"delete: too few arguments (expected FILE SECTION KEY)"_s},
+        {QStringList{u"delete"_s, ini, u"Colors"_s, u"Border"_s, u"extra"_s},
+         u"delete: too many arguments (expected FILE SECTION KEY)"_s},
+        {QStringList{u"log"_s}, u"log: too few arguments (expected FILE)"_s},
+        {QStringList{u"log"_s, ini, u"extra"_s}, u"log: too many arguments (expected FILE)"_s},
         // Options come before the subcommand only.
-        QStringList{u"erase"_s, ini, u"Fonts"_s, u"--no-log"_s},
+        {QStringList{u"erase"_s, ini, u"Fonts"_s, u"--no-log"_s},
+         u"erase: too many arguments (expected FILE SECTION)"_s},
     };
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(u' ').toStdString());
-        const ProgramRun r = run(args);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const ProgramRun r = run(c.args);
         EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(r.err.startsWith("usage: karven-ini")) << r.err.toStdString();
+        EXPECT_EQ(r.err, karven::test::usageError(c.message));
         EXPECT_EQ(readBytes(ini), Sample);
         EXPECT_FALSE(QFileInfo::exists(log));
     }

@@ -100,6 +100,8 @@ TEST_F(KarvenIniUndo, UndoNeedsTheLog)
     ASSERT_EQ(status({u"set"_s, u"Colors"_s, u"Border"_s, u"14"_s}), 0);
     const ProgramRun r = karvenIni(dir, {u"--no-log"_s, u"undo"_s, ini});
     EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              karven::test::usageError(u"undo: works from the change log, so not with --no-log"_s));
     EXPECT_EQ(readBytes(ini), QByteArray(Sample).replace("Border=12", "Border=14"));
 }
 

@@ -94,12 +94,21 @@ TEST(KarvenIniScan, RefusesWhatItCannotScan)
     EXPECT_EQ(folder.status, 1);
     EXPECT_EQ(folder.err, lines(dir.path() + u": Is a directory\n"_s));
 
-    for (const QStringList& bad :
-         {QStringList{u"scan"_s, u"x"_s}, QStringList{u"scan"_s, u"-i"_s, u"x"_s, missing},
-          QStringList{u"scan"_s, u"x"_s, missing, missing}}) {
-        const auto run = karvenIni(dir, bad);
-        EXPECT_EQ(run.status, 2) << bad.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.contains("karven-ini scan [-c] [--check-invalid]"));
+    const QString expected = u" (expected [-c] [--check-invalid] [--] PATTERN FILE)"_s;
+    const struct
+    {
+        QStringList args;
+        QString message;
+    } bad[] = {
+        {{u"scan"_s, u"x"_s}, u"scan: too few arguments"_s + expected},
+        {{u"scan"_s, u"-i"_s, u"x"_s, missing}, u"scan: unknown option '-i'"_s},
+        {{u"scan"_s, u"x"_s, missing, missing}, u"scan: too many arguments"_s + expected},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const auto run = karvenIni(dir, c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, karven::test::usageError(c.message));
     }
 }
 
