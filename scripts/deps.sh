@@ -7,6 +7,8 @@ set -euo pipefail
 build=(build-essential cmake qt6-base-dev libgtest-dev)
 run=(qt6-qpa-plugins xdg-utils fonts-dejavu-core)
 test=(xvfb xauth poppler-utils libbenchmark-dev clang-format-14)
+# The bash completion and the manual pages are tested for real.
+test+=(bash-completion man-db groff-base)
 bench=(hyperfine ripgrep time)
 
 case "${1:-run}" in
