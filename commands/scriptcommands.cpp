@@ -569,21 +569,11 @@ const Subcommand* findSubcommand(const QString& name)
     return it == table.end() ? nullptr : &*it;
 }
 
-QString needsValue(const CommandLineOption& option)
-{
-    return option.name + (option.value == u"TEXT" ? u" needs a text"_s : u" needs a path"_s);
-}
-
 // Takes the options off the front of args: the usage error's message, else empty. Each
 // option may be given once, and --no-log goes with neither of the others; --help and
 // --version end the options, whatever follows.
 QString takeOptions(QStringList& args, LogOptions& options)
 {
-    const QList<CommandLineOption> known = globalOptions();
-    const auto optionNamed = [&known](QStringView name) {
-        return *std::find_if(known.begin(), known.end(),
-                             [name](const CommandLineOption& o) { return o.name == name; });
-    };
     while (!args.isEmpty() && args.front().startsWith(u'-') && args.front().size() > 1) {
         const QString option = args.takeFirst();
         if (option == u"--help" || option == u"-h") {
@@ -602,13 +592,13 @@ QString takeOptions(QStringList& args, LogOptions& options)
             if (options.path)
                 return option + u" given twice"_s;
             if (args.isEmpty() || args.front().isEmpty())
-                return needsValue(optionNamed(option));
+                return u"--log needs a path"_s;
             options.path = args.takeFirst();
         } else if (option == u"--comment") {
             if (options.comment)
                 return option + u" given twice"_s;
             if (args.isEmpty())
-                return needsValue(optionNamed(option));
+                return u"--comment needs a text"_s;
             options.comment = args.takeFirst();
         } else {
             return u"unknown option '"_s + option + u'\'';
@@ -642,7 +632,7 @@ QString takeSubcommandOptions(const Subcommand& subcommand, Invocation& c)
         if (at < 0)
             continue;
         if (at + 1 >= c.args.size() || c.args[at + 1].isEmpty())
-            return needsValue(option);
+            return option.name + u" needs a path"_s; // --to, --pdf
         c.optionValues[option.name] = c.args[at + 1];
         c.args.remove(at, 2);
         if (c.args.contains(option.name))
