@@ -52,6 +52,7 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, TKarven& mainWindow)
     c.horizScroll = entry(u"go-next"_s, u"Horiz Scroll"_s, u"HorizScroll1"_s);
     c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
     c.horizScroll->setCheckable(true);
+    c.horizScroll->setIconVisibleInMenu(false); // its check mark shows the state
     c.addUpdate->setEnabled(false);
     c.undoAddition->setEnabled(false);
     auto restore = [this] { run([this] { m_viewer.restore(); }); };

@@ -194,6 +194,8 @@ void TKarven::buildActions()
         action->setStatusTip(longHint(entry.hint));
         action->setToolTip(shortHint(entry.hint));
         action->setCheckable(entry.checkable);
+        // A menu shows a switch's state by its check mark, which the icon would take the place of.
+        action->setIconVisibleInMenu(!entry.checkable);
         m_actions.*entry.action = action;
         m_actionRows.push_back(ActionRow{entry.action, entry.feature, entry.when});
     }

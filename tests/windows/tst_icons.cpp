@@ -179,6 +179,8 @@ void TestIcons::menuItems()
     }
     QCOMPARE(item->icon().name(), icon);
     QVERIFY(drawsSomething(item->icon()));
+    // A switch shows its check mark in the menu instead.
+    QCOMPARE(item->isIconVisibleInMenu(), !item->isCheckable());
 }
 
 // Walks what the user can reach, so an entry added later without an icon is caught too.
@@ -270,6 +272,7 @@ void TestIcons::otherWindows()
         {c.restoreButton, u"document-revert"_s},
         {c.closeButton, u"window-close"_s},
     };
+    QVERIFY(!c.horizScroll->isIconVisibleInMenu());
     for (const auto& [control, name] : shown) {
         const QIcon icon = control->property("icon").value<QIcon>();
         QVERIFY2(drawsSomething(icon), qPrintable(control->objectName()));
