@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 // The main window's menus, tool bar and popup menus, built from tables: one row per entry
-// with its member, design name, caption, shortcut, hint, feature, enabling rule and the
+// with its member, design name, icon, caption, shortcut, hint, feature, enabling rule and the
 // command it runs.
 
 namespace karven {
