@@ -4,6 +4,7 @@
 #include "windows/dialog.h"
 #include "windows/filelist.h"
 #include "windows/helpviewer.h"
+#include "windows/icons.h"
 #include "windows/logcomnt.h"
 #include "windows/logfrm.h"
 #include "windows/qtprogress.h"
@@ -72,6 +73,9 @@ int main(int argc, char** argv)
 {
     KarvenApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KARVEN"));
+    // The desktop matches the windows to their desktop entry and icon by this id.
+    QGuiApplication::setDesktopFileName(karven::applicationId());
+    karven::installIcons();
     try {
         {
             karven::TfrmSplash splash;

@@ -4,8 +4,8 @@
 # compare with and measure with, on top of test)
 set -euo pipefail
 
-build=(build-essential cmake qt6-base-dev libgtest-dev)
-run=(qt6-qpa-plugins xdg-utils fonts-dejavu-core)
+build=(build-essential cmake qt6-base-dev qt6-svg-dev libgtest-dev)
+run=(qt6-qpa-plugins libqt6svg6 xdg-utils fonts-dejavu-core)
 test=(xvfb xauth poppler-utils libbenchmark-dev clang-format-14)
 # The bash completion and the manual pages are tested for real.
 test+=(bash-completion man-db groff-base)

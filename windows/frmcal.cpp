@@ -1,6 +1,7 @@
 #include "frmcal.h"
 
 #include "designname.h"
+#include "icons.h"
 #include "screenplacement.h"
 #include "sdimain.h"
 #include "secondarywindow.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -116,9 +116,7 @@ void TfrmCal::buildLayout()
     spin->addWidget(c.yearUp);
     spin->addWidget(c.yearDown);
 
-    c.close = named(
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), u"&Close"_s, this),
-        u"BitBtn1"_s);
+    c.close = named(new QPushButton(themeIcon(u"window-close"_s), u"&Close"_s, this), u"BitBtn1"_s);
     c.close->setMinimumHeight(36);
     connect(c.close, &QPushButton::clicked, this, &QWidget::close);
 

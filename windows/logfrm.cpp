@@ -2,6 +2,7 @@
 
 #include "designname.h"
 #include "hints.h"
+#include "icons.h"
 #include "listbox.h"
 #include "screenplacement.h"
 #include "sdimain.h"
@@ -34,18 +35,24 @@ TfrmLOG::TfrmLOG(KarvenCommands& commands, TKarven& mainWindow)
 
     // The tool panel's buttons exist but are never shown; the popup carries their commands.
     c.restoreButton = named(new QToolButton(this), u"RestoreBtn"_s);
+    c.restoreButton->setIcon(themeIcon(u"document-revert"_s));
     c.restoreButton->hide();
     c.closeButton = named(new QToolButton(this), u"CloseBtn"_s);
+    c.closeButton->setIcon(themeIcon(u"window-close"_s));
     c.closeButton->hide();
 
     c.popup = named(new QMenu(this), u"PopupMenu1"_s);
-    c.addUpdate = named(c.popup->addAction(u"Add / Update"_s), u"AddUpdate1"_s);
-    c.undoAddition = named(c.popup->addAction(u"Delete"_s), u"Delete1"_s);
+    auto entry = [&c](const QString& icon, const QString& caption, const QString& name) {
+        return named(c.popup->addAction(themeIcon(icon), caption), name);
+    };
+    c.addUpdate = entry(u"document-revert"_s, u"Add / Update"_s, u"AddUpdate1"_s);
+    c.undoAddition = entry(u"edit-delete"_s, u"Delete"_s, u"Delete1"_s);
     c.popup->addSeparator();
-    c.hide = named(c.popup->addAction(u"Hide log"_s), u"Hidelog1"_s);
-    c.horizScroll = named(c.popup->addAction(u"Horiz Scroll"_s), u"HorizScroll1"_s);
+    c.hide = entry(u"window-close"_s, u"Hide log"_s, u"Hidelog1"_s);
+    c.horizScroll = entry(u"go-next"_s, u"Horiz Scroll"_s, u"HorizScroll1"_s);
     c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
     c.horizScroll->setCheckable(true);
+    c.horizScroll->setIconVisibleInMenu(false); // its check mark shows the state
     c.addUpdate->setEnabled(false);
     c.undoAddition->setEnabled(false);
     auto restore = [this] { run([this] { m_viewer.restore(); }); };

@@ -1,5 +1,6 @@
 #include "designname.h"
 #include "hints.h"
+#include "icons.h"
 #include "listbox.h"
 #include "printscreen.h"
 #include "sdimain.h"
@@ -9,11 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QToolButton>
 
 // The main window's menus, tool bar and popup menus, built from tables: one row per entry
-// with its member, design name, caption, shortcut, hint, feature, enabling rule and the
+// with its member, design name, icon, caption, shortcut, hint, feature, enabling rule and the
 // command it runs.
 
 namespace karven {
@@ -26,6 +26,7 @@ struct ActionEntry
 {
     QAction* MainActions::*action;
     QString name;
+    QString icon; // a freedesktop icon-theme name
     QString caption;
     QString hint;
     Feature feature = Feature::Core;
@@ -55,139 +56,152 @@ void TKarven::buildActions()
     const QKeySequence none;
     const ActionEntry entries[] = {
         // File
-        {&A::open, u"OpenItem"_s, u"&Open..."_s, u"Open a file"_s, F::Core, E::Always,
-         QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {&A::openAndSearch, u"Findfile1"_s, u"Open + &Search..."_s,
+        {&A::open, u"OpenItem"_s, u"document-open"_s, u"&Open..."_s, u"Open a file"_s, F::Core,
+         E::Always, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {&A::openAndSearch, u"Findfile1"_s, u"edit-find"_s, u"Open + &Search..."_s,
          u"Search through a file containing..."_s, F::SingleFileScan},
-        {&A::fileStringSearch, u"FileStringSearch1"_s, u"&File String Search"_s,
+        {&A::fileStringSearch, u"FileStringSearch1"_s, u"system-search"_s, u"&File String Search"_s,
          u"Search for string in file(s)"_s, F::MultiFileSearch},
-        {&A::searchCurrentFile, u"ScanFiles1"_s, u"Search &Current File"_s,
+        {&A::searchCurrentFile, u"ScanFiles1"_s, u"edit-find"_s, u"Search &Current File"_s,
          u"Scan currently opened file"_s, F::Core, E::FileCommands},
-        {&A::searchForSection, u"forSection1"_s, u"for &Section"_s,
+        {&A::searchForSection, u"forSection1"_s, u"edit-find"_s, u"for &Section"_s,
          u"Scan INI files for matching section"_s, F::InFileSearch},
-        {&A::searchForParameter, u"forParameter1"_s, u"for &Parameter"_s,
+        {&A::searchForParameter, u"forParameter1"_s, u"edit-find"_s, u"for &Parameter"_s,
          u"Scan for parameter or string in parameter section"_s, F::InFileSearch},
-        {&A::searchEntireFile, u"EntireFile1"_s, u"&Entire File"_s,
+        {&A::searchEntireFile, u"EntireFile1"_s, u"edit-find"_s, u"&Entire File"_s,
          u"Scan entire file for a string"_s, F::WholeFileScan},
-        {&A::sendFile, u"SendCurrentFile1"_s, u"Send C&urrent File"_s,
+        {&A::sendFile, u"SendCurrentFile1"_s, u"mail-send"_s, u"Send C&urrent File"_s,
          u"Mail the active file to someone"_s, F::Mail, E::FileCommands,
          QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&A::fileManagement, u"Filemanagement1"_s, u"File &Management..."_s,
-         u"File management options"_s, F::Core, E::FileCommands},
-        {&A::purgeLogOfFile, u"PurgeLogfilecurrent1"_s, u"&Purge logfile (current)"_s,
-         u"Purge the logfile of the current file's entries only"_s},
-        {&A::purgeLogOfAllFiles, u"DeleteLogfile1"_s, u"Purge &logfile (all files)"_s,
-         u"Empty the contents of the logfile"_s},
-        {&A::checkFile, u"CheckFile"_s, u"&Check current file"_s,
+        {&A::fileManagement, u"Filemanagement1"_s, u"system-file-manager"_s,
+         u"File &Management..."_s, u"File management options"_s, F::Core, E::FileCommands},
+        {&A::purgeLogOfFile, u"PurgeLogfilecurrent1"_s, u"edit-clear"_s,
+         u"&Purge logfile (current)"_s, u"Purge the logfile of the current file's entries only"_s},
+        {&A::purgeLogOfAllFiles, u"DeleteLogfile1"_s, u"edit-delete"_s,
+         u"Purge &logfile (all files)"_s, u"Empty the contents of the logfile"_s},
+        {&A::checkFile, u"CheckFile"_s, u"tools-check-spelling"_s, u"&Check current file"_s,
          u"Do a file scan checking for problems"_s, F::Check, E::CheckAndRepair},
-        {&A::repairFile, u"FixFile"_s, u"&Repair current file"_s, u"Make corrections to file "_s,
-         F::Repair, E::CheckAndRepair},
-        {&A::deleteFile, u"Deletecurrentfile1"_s, u"&Delete current file"_s,
+        {&A::repairFile, u"FixFile"_s, u"edit-find-replace"_s, u"&Repair current file"_s,
+         u"Make corrections to file "_s, F::Repair, E::CheckAndRepair},
+        {&A::deleteFile, u"Deletecurrentfile1"_s, u"user-trash"_s, u"&Delete current file"_s,
          u"Close and delete the current INI file"_s, F::DeleteFile, E::FileCommands},
-        {&A::printMenu, u"Print2"_s, u"&Print..."_s, u"Printing options"_s, F::Core,
-         E::FileCommands, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {&A::printSectionContents, u"PrintSectionContents1"_s, u"Print &Section Contents"_s,
-         u"Print the section and parameter list"_s, F::Printing},
-        {&A::printAllSections, u"PrintAllSections1"_s, u"Print &All Sections"_s,
-         u"Print out all section headers"_s, F::Printing},
-        {&A::printFile, u"Print1"_s, u"&Print INI file"_s, u"Print INI file"_s, F::Printing},
-        {&A::printLog, u"PrintLogfile1"_s, u"Print &Logfile"_s, u"Print the master logfile"_s,
+        {&A::printMenu, u"Print2"_s, u"document-print"_s, u"&Print..."_s, u"Printing options"_s,
+         F::Core, E::FileCommands, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {&A::printSectionContents, u"PrintSectionContents1"_s, u"document-print"_s,
+         u"Print &Section Contents"_s, u"Print the section and parameter list"_s, F::Printing},
+        {&A::printAllSections, u"PrintAllSections1"_s, u"document-print"_s,
+         u"Print &All Sections"_s, u"Print out all section headers"_s, F::Printing},
+        {&A::printFile, u"Print1"_s, u"document-print"_s, u"&Print INI file"_s, u"Print INI file"_s,
          F::Printing},
-        {&A::printScreen, u"PrintScreen1"_s, u"Prin&t Main Screen"_s, u"Print main screen "_s,
-         F::Printing},
-        {&A::printerSetup, u"PrinterSetup1"_s, u"Printer &Setup"_s,
+        {&A::printLog, u"PrintLogfile1"_s, u"document-print"_s, u"Print &Logfile"_s,
+         u"Print the master logfile"_s, F::Printing},
+        {&A::printScreen, u"PrintScreen1"_s, u"document-print"_s, u"Prin&t Main Screen"_s,
+         u"Print main screen "_s, F::Printing},
+        {&A::printerSetup, u"PrinterSetup1"_s, u"printer"_s, u"Printer &Setup"_s,
          u"Printer setup|Printer selection and configuration"_s, F::PrinterSetup},
-        {&A::reset, u"Reset1"_s, u"&Reset"_s, u"Reset program values to startup values"_s, F::Core,
-         E::Always, QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {&A::exit, u"ExitItem"_s, u"E&xit"_s, u"Exit application"_s, F::Core, E::Always,
-         QKeySequence(Qt::ALT | Qt::Key_X)},
+        {&A::reset, u"Reset1"_s, u"view-refresh"_s, u"&Reset"_s,
+         u"Reset program values to startup values"_s, F::Core, E::Always,
+         QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {&A::exit, u"ExitItem"_s, u"application-exit"_s, u"E&xit"_s, u"Exit application"_s, F::Core,
+         E::Always, QKeySequence(Qt::ALT | Qt::Key_X)},
         // Edit: its menu's own action is added with the menu.
-        {&A::undo, u"Undo1"_s, u"&Undo"_s,
+        {&A::undo, u"Undo1"_s, u"edit-undo"_s, u"&Undo"_s,
          u"Undo|Reverse the latest logged change of the active file"_s, F::Core, E::FileCommands,
          QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {&A::redo, u"Redo1"_s, u"&Redo"_s, u"Redo|Apply the latest undone change again"_s, F::Core,
-         E::FileCommands, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        {&A::cut, u"Cut2"_s, u"Cu&t"_s, QString(), F::Core, E::Always,
+        {&A::redo, u"Redo1"_s, u"edit-redo"_s, u"&Redo"_s,
+         u"Redo|Apply the latest undone change again"_s, F::Core, E::FileCommands,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {&A::cut, u"Cut2"_s, u"edit-cut"_s, u"Cu&t"_s, QString(), F::Core, E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {&A::copy, u"Cut1"_s, u"&Copy"_s, QString(), F::Core, E::Always,
+        {&A::copy, u"Cut1"_s, u"edit-copy"_s, u"&Copy"_s, QString(), F::Core, E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {&A::paste, u"Paste1"_s, u"&Paste"_s, QString(), F::Core, E::Always,
+        {&A::paste, u"Paste1"_s, u"edit-paste"_s, u"&Paste"_s, QString(), F::Core, E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {&A::deleteSelection, u"Delete1"_s, u"&Delete"_s, QString(), F::Core, E::Always,
-         QKeySequence(Qt::Key_Delete)},
+        {&A::deleteSelection, u"Delete1"_s, u"edit-delete"_s, u"&Delete"_s, QString(), F::Core,
+         E::Always, QKeySequence(Qt::Key_Delete)},
         // Options
-        {&A::sortSections, u"SortLists1"_s, u"&Sort  Section List"_s,
+        {&A::sortSections, u"SortLists1"_s, u"view-sort-ascending"_s, u"&Sort  Section List"_s,
          u"Sort list|Sort section list in alphabetic order"_s, F::Core, E::FileCommands, none,
          true},
-        {&A::sortParameters, u"SortParameterList1"_s, u"S&ort Parameter List"_s,
-         u"Sort list|Sort parameter list in alphabetic order"_s, F::Core, E::FileCommands, none,
-         true},
-        {&A::fonts, u"Fonts1"_s, u"&Fonts"_s, u"Change font"_s},
-        {&A::preferences, u"Preferences1"_s, u"&Preferences..."_s, QString(), F::Preferences},
-        {&A::saveSettingsOnExit, u"SaveSettingsonExit1"_s, u"Save Settings on E&xit"_s,
-         u"Save setup|Save Karven settings on exit"_s, F::Core, E::Always, none, true},
+        {&A::sortParameters, u"SortParameterList1"_s, u"view-sort-ascending"_s,
+         u"S&ort Parameter List"_s, u"Sort list|Sort parameter list in alphabetic order"_s, F::Core,
+         E::FileCommands, none, true},
+        {&A::fonts, u"Fonts1"_s, u"preferences-desktop-font"_s, u"&Fonts"_s, u"Change font"_s},
+        {&A::preferences, u"Preferences1"_s, u"preferences-system"_s, u"&Preferences..."_s,
+         QString(), F::Preferences},
+        {&A::saveSettingsOnExit, u"SaveSettingsonExit1"_s, u"document-save"_s,
+         u"Save Settings on E&xit"_s, u"Save setup|Save Karven settings on exit"_s, F::Core,
+         E::Always, none, true},
         // Windows
-        {&A::showLog, u"Karven1"_s, u"&Logfile"_s, u"Show Logfile"_s},
-        {&A::resultList, u"Files1"_s, u"&Files..."_s,
+        {&A::showLog, u"Karven1"_s, u"text-x-generic"_s, u"&Logfile"_s, u"Show Logfile"_s},
+        {&A::resultList, u"Files1"_s, u"folder"_s, u"&Files..."_s,
          u"File List|View list of files containing..."_s, F::ResultList},
-        {&A::showReport, u"ShowMemo"_s, u"Show File Info"_s,
+        {&A::showReport, u"ShowMemo"_s, u"dialog-information"_s, u"Show File Info"_s,
          u"Toggle Parameter List|Show the report text behind the parameter list"_s, F::Core,
          E::Always, none, true},
         // Help
-        {&A::helpContents, u"Contents1"_s, u"&Contents"_s, u"View help file"_s},
-        {&A::about, u"About1"_s, u"&About..."_s, u"See program information"_s},
-        {&A::fileInfo, u"Info1"_s, u"&File Info"_s, u"Display information on current file"_s,
-         F::FileInfo, E::FileCommands},
-        {&A::systemInfo, u"SystemInfo1"_s, u"&System Info"_s, u"Display system information"_s,
-         F::SystemInfo},
-        {&A::calendar, u"Calendar1"_s, u"Calen&dar"_s, u"Open Calendar"_s, F::Calendar},
-        {&A::logErrors, u"LogErrors1"_s, u"Log &Errors"_s, u"Write errors out to log file"_s,
-         F::Core, E::Always, none, true},
+        {&A::helpContents, u"Contents1"_s, u"help-contents"_s, u"&Contents"_s, u"View help file"_s},
+        {&A::about, u"About1"_s, u"help-about"_s, u"&About..."_s, u"See program information"_s},
+        {&A::fileInfo, u"Info1"_s, u"document-properties"_s, u"&File Info"_s,
+         u"Display information on current file"_s, F::FileInfo, E::FileCommands},
+        {&A::systemInfo, u"SystemInfo1"_s, u"utilities-system-monitor"_s, u"&System Info"_s,
+         u"Display system information"_s, F::SystemInfo},
+        {&A::calendar, u"Calendar1"_s, u"x-office-calendar"_s, u"Calen&dar"_s, u"Open Calendar"_s,
+         F::Calendar},
+        {&A::logErrors, u"LogErrors1"_s, u"dialog-error"_s, u"Log &Errors"_s,
+         u"Write errors out to log file"_s, F::Core, E::Always, none, true},
         // The section list's popup
-        {&A::sectionsErase, u"RemoveSection1"_s, u"Erase Section"_s, u"Delete entire section"_s},
-        {&A::sectionsAdd, u"NewSection1"_s, u"Add New Section"_s, u"Insert new section"_s},
-        {&A::sectionsSort, u"Sortsections1"_s, u"Sort Sections"_s, u"Alphabetic descending sort"_s,
-         F::Core, E::Always, none, true},
-        {&A::sectionsHorizScroll, u"HorizScroll1"_s, u"Horiz Scroll"_s,
+        {&A::sectionsErase, u"RemoveSection1"_s, u"list-remove"_s, u"Erase Section"_s,
+         u"Delete entire section"_s},
+        {&A::sectionsAdd, u"NewSection1"_s, u"list-add"_s, u"Add New Section"_s,
+         u"Insert new section"_s},
+        {&A::sectionsSort, u"Sortsections1"_s, u"view-sort-ascending"_s, u"Sort Sections"_s,
+         u"Alphabetic descending sort"_s, F::Core, E::Always, none, true},
+        {&A::sectionsHorizScroll, u"HorizScroll1"_s, u"go-next"_s, u"Horiz Scroll"_s,
          u"Toggle horiz scrollbar on/off"_s, F::Core, E::Always, none, true},
-        {&A::sectionsStringSearch, u"Sectionsearch2"_s, u"String Search"_s,
+        {&A::sectionsStringSearch, u"Sectionsearch2"_s, u"edit-find"_s, u"String Search"_s,
          u"String Search|Choose search pattern"_s, F::InFileSearch},
-        {&A::sectionsShowLog, u"Showlog1"_s, u"Show Log"_s, u"Display logfile for surrent file"_s},
-        {&A::sectionsResultList, u"ShowListofFiles1"_s, u"Show List of Files"_s,
+        {&A::sectionsShowLog, u"Showlog1"_s, u"text-x-generic"_s, u"Show Log"_s,
+         u"Display logfile for surrent file"_s},
+        {&A::sectionsResultList, u"ShowListofFiles1"_s, u"folder"_s, u"Show List of Files"_s,
          u"Shiw list of files containing  a search string"_s, F::ResultList},
         // The parameter list's popup
-        {&A::parametersToggleValue, u"ToggleValue1"_s, u"Toggle Value"_s, u"Quick toggle"_s},
-        {&A::parametersInsert, u"InsertParameter1"_s, u"Insert Parameter"_s,
+        {&A::parametersToggleValue, u"ToggleValue1"_s, u"object-flip-horizontal"_s,
+         u"Toggle Value"_s, u"Quick toggle"_s},
+        {&A::parametersInsert, u"InsertParameter1"_s, u"list-add"_s, u"Insert Parameter"_s,
          u"Insert a new parameter"_s},
-        {&A::parametersDelete, u"RemoveParameter1"_s, u"Delete Parameter"_s,
+        {&A::parametersDelete, u"RemoveParameter1"_s, u"list-remove"_s, u"Delete Parameter"_s,
          u"Delete parameter and value"_s},
-        {&A::parametersSort, u"SortParameters1"_s, u"Sort Parameters"_s,
+        {&A::parametersSort, u"SortParameters1"_s, u"view-sort-ascending"_s, u"Sort Parameters"_s,
          u"Alphabetic descending sort"_s, F::Core, E::Always, none, true},
-        {&A::parametersHorizScroll, u"HorizScroll2"_s, u"Horiz Scroll"_s,
+        {&A::parametersHorizScroll, u"HorizScroll2"_s, u"go-next"_s, u"Horiz Scroll"_s,
          u"Toggle horiz scroll on/off"_s, F::Core, E::Always, none, true},
-        {&A::parametersStringSearch, u"Sectionsearch1"_s, u"String Search"_s,
+        {&A::parametersStringSearch, u"Sectionsearch1"_s, u"edit-find"_s, u"String Search"_s,
          u"String Search|Choose search pattern"_s, F::InFileSearch},
-        {&A::parametersShowLog, u"Showlog2"_s, u"Show Log"_s,
+        {&A::parametersShowLog, u"Showlog2"_s, u"text-x-generic"_s, u"Show Log"_s,
          u"Display logfile for current file"_s},
-        {&A::parametersResultList, u"ShowFileList1"_s, u"Show List of Files"_s,
+        {&A::parametersResultList, u"ShowFileList1"_s, u"folder"_s, u"Show List of Files"_s,
          u"Show list of files containing a search string"_s, F::ResultList},
         // The report text's popup
-        {&A::reportPrint, u"Print3"_s, u"Print"_s, u"Print listing to default printer"_s,
-         F::Printing, E::ReportHasLines},
-        {&A::reportClear, u"Clear"_s, u"Clear"_s, u"Erase File Information"_s, F::Core,
-         E::ReportHasLines},
+        {&A::reportPrint, u"Print3"_s, u"document-print"_s, u"Print"_s,
+         u"Print listing to default printer"_s, F::Printing, E::ReportHasLines},
+        {&A::reportClear, u"Clear"_s, u"edit-clear"_s, u"Clear"_s, u"Erase File Information"_s,
+         F::Core, E::ReportHasLines},
     };
     for (const ActionEntry& entry : entries) {
-        auto* action = named(new QAction(entry.caption, this), entry.name);
+        auto* action = named(new QAction(themeIcon(entry.icon), entry.caption, this), entry.name);
         action->setShortcut(entry.shortcut);
         action->setStatusTip(longHint(entry.hint));
         action->setToolTip(shortHint(entry.hint));
         action->setCheckable(entry.checkable);
+        // A menu shows a switch's state by its check mark, which the icon would take the place of.
+        action->setIconVisibleInMenu(!entry.checkable);
         m_actions.*entry.action = action;
         m_actionRows.push_back(ActionRow{entry.action, entry.feature, entry.when});
     }
     for (int n = 0; n < RecentFiles::Size; ++n) {
-        auto* mru = named(new QAction(this), u"MRU%1"_s.arg(n + 1));
+        auto* mru = named(new QAction(themeIcon(u"document-open-recent"_s), QString(), this),
+                          u"MRU%1"_s.arg(n + 1));
         mru->setVisible(false);
         m_actions.recentFiles[size_t(n)] = mru;
     }
@@ -329,140 +343,55 @@ void TKarven::buildToolBar()
         QString name;
         int x;
         QString hint;
-        QAction* runs; // the menu command it runs, if any
+        QAction* runs; // the menu command it runs, if any: the button shows its icon
         Feature feature;
         EnabledWhen when;
-        QString text; // shown instead of a standard icon
-        QStyle::StandardPixmap icon;
+        QString icon = {}; // the theme name of a button that runs no menu command
+        QString text = {};
     };
-    const QStyle::StandardPixmap noIcon = QStyle::SP_CustomBase;
     const MainActions& a = m_actions;
     const Button buttons[] = {
-        {&B::open,
-         u"OpenBtn"_s,
-         6,
-         u"Open Ini File|Open a program initialization file"_s,
-         a.open,
-         F::Core,
-         E::Always,
-         {},
-         QStyle::SP_DialogOpenButton},
-        {&B::exit,
-         u"ExitBtn"_s,
-         40,
-         u"Exit| Terminate application"_s,
-         a.exit,
-         F::Core,
-         E::Always,
-         {},
-         QStyle::SP_DialogCloseButton},
-        {&B::fileStringSearch,
-         u"SpeedButton15"_s,
-         74,
-         u"String Search|Search for string in file(s)"_s,
-         a.fileStringSearch,
-         F::MultiFileSearch,
-         E::Always,
-         {},
-         QStyle::SP_FileDialogContentsView},
-        {&B::openAndSearch,
-         u"SpeedButton10"_s,
-         108,
-         u"Look for file|Search one file for a string"_s,
-         a.openAndSearch,
-         F::SingleFileScan,
-         E::Always,
-         {},
-         QStyle::SP_FileDialogInfoView},
-        {&B::save,
-         u"SaveBtn"_s,
-         143,
-         u"Save| Save changes made to initialization file"_s,
-         nullptr,
-         F::Core,
-         E::Always,
-         {},
-         QStyle::SP_DialogSaveButton},
+        {&B::open, u"OpenBtn"_s, 6, u"Open Ini File|Open a program initialization file"_s, a.open,
+         F::Core, E::Always},
+        {&B::exit, u"ExitBtn"_s, 40, u"Exit| Terminate application"_s, a.exit, F::Core, E::Always},
+        {&B::fileStringSearch, u"SpeedButton15"_s, 74,
+         u"String Search|Search for string in file(s)"_s, a.fileStringSearch, F::MultiFileSearch,
+         E::Always},
+        {&B::openAndSearch, u"SpeedButton10"_s, 108,
+         u"Look for file|Search one file for a string"_s, a.openAndSearch, F::SingleFileScan,
+         E::Always},
+        {&B::save, u"SaveBtn"_s, 143, u"Save| Save changes made to initialization file"_s, nullptr,
+         F::Core, E::Always, u"document-save"_s},
+        // The letters stay as the buttons' text, which the icon hides.
         {&B::sortSections, u"SpeedButton7"_s, 177,
          u"Sort  Sections|Sort section list in alphabetic order"_s, a.sortSections, F::Core,
-         E::FileCommands, u"s"_s, noIcon},
+         E::FileCommands, QString(), u"s"_s},
         {&B::sortParameters, u"SpeedButton12"_s, 211,
          u"Sort  Params|Sort parameter list in alphabetic order"_s, a.sortParameters, F::Core,
-         E::FileCommands, u"p"_s, noIcon},
+         E::FileCommands, QString(), u"p"_s},
         {&B::stringSearch, u"SpeedButton8"_s, 245, u"String Search|Choose search pattern"_s,
-         nullptr, F::InFileSearch, E::FileCommands, u"s"_s, noIcon},
-        {&B::showLog,
-         u"SpeedButton6"_s,
-         321,
-         u"View Logfile|See Logfile and access  functions"_s,
-         a.showLog,
-         F::Core,
-         E::Always,
-         {},
-         QStyle::SP_FileDialogDetailedView},
-        {&B::resultList,
-         u"SpeedButton14"_s,
-         354,
-         u"File List|View list of files containing..."_s,
-         a.resultList,
-         F::ResultList,
-         E::Always,
-         {},
-         QStyle::SP_DirOpenIcon},
-        {&B::customProgram,
-         u"SpeedButton9"_s,
-         416,
-         u"Custom Program|Execute custom program now"_s,
-         nullptr,
-         F::Core,
-         E::Always,
-         {},
-         QStyle::SP_ComputerIcon},
-        {&B::sendFile,
-         u"SpeedButton11"_s,
-         450,
-         u"Send file|Mail current file to someone"_s,
-         nullptr, // runs the command itself: the menu item is off without a file
-         F::Mail,
-         E::Always,
-         {},
-         QStyle::SP_ArrowForward},
-        {&B::calendar,
-         u"SpeedButton16"_s,
-         510,
-         u"Calendar"_s,
-         a.calendar,
-         F::Calendar,
-         E::Always,
-         {},
-         QStyle::SP_FileDialogListView},
-        {&B::systemInfo,
-         u"SpeedButton13"_s,
-         544,
-         u"SysInfo|Display system information and statistics"_s,
-         a.systemInfo,
-         F::SystemInfo,
-         E::Always,
-         {},
-         QStyle::SP_MessageBoxInformation},
-        {&B::help,
-         u"SpeedButton1"_s,
-         577,
-         u"Help"_s,
-         a.helpContents,
-         F::Core,
-         E::Always,
-         {},
-         QStyle::SP_DialogHelpButton},
+         nullptr, F::InFileSearch, E::FileCommands, u"edit-find"_s, u"s"_s},
+        {&B::showLog, u"SpeedButton6"_s, 321, u"View Logfile|See Logfile and access  functions"_s,
+         a.showLog, F::Core, E::Always},
+        {&B::resultList, u"SpeedButton14"_s, 354, u"File List|View list of files containing..."_s,
+         a.resultList, F::ResultList, E::Always},
+        {&B::customProgram, u"SpeedButton9"_s, 416, u"Custom Program|Execute custom program now"_s,
+         nullptr, F::Core, E::Always, u"system-run"_s},
+        // Runs the command itself: the menu item is off without a file.
+        {&B::sendFile, u"SpeedButton11"_s, 450, u"Send file|Mail current file to someone"_s,
+         nullptr, F::Mail, E::Always, u"mail-send"_s},
+        {&B::calendar, u"SpeedButton16"_s, 510, u"Calendar"_s, a.calendar, F::Calendar, E::Always},
+        {&B::systemInfo, u"SpeedButton13"_s, 544,
+         u"SysInfo|Display system information and statistics"_s, a.systemInfo, F::SystemInfo,
+         E::Always},
+        {&B::help, u"SpeedButton1"_s, 577, u"Help"_s, a.helpContents, F::Core, E::Always},
     };
     for (const Button& b : buttons) {
         auto* button = named(new QToolButton(m_controls.toolBar), b.name);
         button->setGeometry(b.x, 4, 31, 31);
         button->setAutoRaise(false);
-        if (b.icon != noIcon)
-            button->setIcon(style()->standardIcon(b.icon));
-        else
-            button->setText(b.text);
+        button->setIcon(b.runs ? b.runs->icon() : themeIcon(b.icon));
+        button->setText(b.text);
         // The sort buttons act like a click of their menu item but never stay down.
         if (b.runs)
             connect(button, &QToolButton::clicked, b.runs, &QAction::trigger);
@@ -503,6 +432,7 @@ void TKarven::buildToolBar()
     };
     for (const Hidden& h : hidden) {
         auto* button = named(new QToolButton(h.panel), h.name);
+        button->setIcon(h.clickedBy->icon());
         button->setText(h.text);
         button->hide();
         auto command = h.command;

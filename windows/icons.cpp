@@ -1,0 +1,27 @@
+#include "icons.h"
+
+#include "icons/fallbacktheme.h"
+
+#include <QGuiApplication>
+
+namespace karven {
+
+using namespace Qt::Literals::StringLiterals;
+
+QIcon themeIcon(const QString& name)
+{
+    return QIcon::fromTheme(name);
+}
+
+QString applicationId()
+{
+    return u"org.karven.Karven"_s;
+}
+
+void installIcons()
+{
+    installFallbackIconTheme();
+    QGuiApplication::setWindowIcon(themeIcon(applicationId()));
+}
+
+} // namespace karven
