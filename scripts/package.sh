@@ -64,7 +64,8 @@ mkdir -p "$XDG_CONFIG_HOME/karven"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '[Session]\r\n' >"$XDG_CONFIG_HOME/karven/KARVEN.INI"
 printf '[Colors]\nBorder=12\n' >"$scratch/a.ini"
-value=$("$root/usr/bin/karven-ini" get "$scratch/a.ini" Colors Border)
+value=$("$root/usr/bin/karven-ini" get "$scratch/a.ini" Colors Border) ||
+    fail "karven-ini get failed"
 [ "$value" = 12 ] || fail "karven-ini get read '$value'"
 "$root/usr/bin/karven-ini" print "$scratch/a.ini" --pdf "$scratch/a.pdf" ||
     fail "karven-ini print failed"
