@@ -14,9 +14,10 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments().mid(1);
     if (karven::subcommandOf(arguments) == QLatin1String("print")) {
         // Printing needs Qt Gui, whose loading would slow every other subcommand down: it
-        // runs in a helper next to this program, with the same arguments.
+        // runs in a helper (next to this program in the build, in libexec when installed),
+        // with the same arguments.
         const QString helper =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/karven-ini-print");
+            karven::AppPaths::forProgram(QCoreApplication::applicationFilePath()).printHelper();
         const QByteArray path = QFile::encodeName(helper);
         ::execv(path.constData(), argv);
         err << "karven-ini: cannot start " << helper << ": " << std::strerror(errno) << '\n';

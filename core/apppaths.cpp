@@ -1,5 +1,7 @@
 #include "apppaths.h"
 
+#include "core/installdirs.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <unistd.h>
@@ -31,13 +33,22 @@ QString AppPaths::helpFile() const
     const QString name = QStringLiteral("KARVENE.HLP");
     const QStringList candidates = {
         programFolder() + u'/' + name,
-        QDir::cleanPath(programFolder() + QStringLiteral("/../share/karven/") + name),
+        QDir::cleanPath(programFolder() + u'/' + installedDataFolder() + u'/' + name),
     };
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile())
             return candidate;
     }
     return QString();
+}
+
+QString AppPaths::printHelper() const
+{
+    const QString name = QStringLiteral("karven-ini-print");
+    const QString beside = programFolder() + u'/' + name;
+    const QString installed =
+        QDir::cleanPath(programFolder() + u'/' + installedHelperFolder() + u'/' + name);
+    return !QFileInfo(beside).isFile() && QFileInfo(installed).isFile() ? installed : beside;
 }
 
 QString AppPaths::writableProgramFolderOrSettings() const

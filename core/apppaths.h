@@ -21,6 +21,10 @@ struct AppPaths
     // The help file next to the executable, else in the installed data folder; empty when
     // neither exists.
     QString helpFile() const;
+    // karven-ini's printing helper: next to the executable (the build folder), else in the
+    // installed helper folder (../libexec/karven); the one next to it when neither holds it,
+    // so that the failed start names the usual place.
+    QString printHelper() const;
     // The change log used when the settings name none: "karven.log", whichever program asks,
     // next to the executable when that folder is writable, else in the settings folder.
     QString defaultLogFile() const;

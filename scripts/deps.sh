@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the Debian 12 packages that building, running or testing Karven needs, when they
-# are missing. Usage: scripts/deps.sh run|test|bench (bench: what the scripts in bench/
-# compare with and measure with, on top of test)
+# are missing. Usage: scripts/deps.sh run|package|test|bench (package: what
+# scripts/package.sh builds and checks the Debian package with; bench: what the scripts in
+# bench/ compare with and measure with, on top of test)
 set -euo pipefail
 
 build=(build-essential cmake qt6-base-dev qt6-svg-dev libgtest-dev)
@@ -9,13 +10,15 @@ run=(qt6-qpa-plugins libqt6svg6 xdg-utils fonts-dejavu-core)
 test=(xvfb xauth poppler-utils libbenchmark-dev clang-format-14)
 # The bash completion and the manual pages are tested for real.
 test+=(bash-completion man-db groff-base)
+package=(dpkg-dev fakeroot desktop-file-utils appstream lintian file libqt6svg6)
 bench=(hyperfine ripgrep time)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}" "${run[@]}") ;;
-    test) wanted=("${build[@]}" "${run[@]}" "${test[@]}") ;;
-    bench) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${bench[@]}") ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    package) wanted=("${build[@]}" "${run[@]}" "${package[@]}") ;;
+    test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}") ;;
+    bench) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${bench[@]}") ;;
+    *) echo "usage: $0 run|package|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

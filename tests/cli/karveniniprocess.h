@@ -16,11 +16,11 @@ struct ProgramRun
     QByteArray err;
 };
 
-// Runs the real karven-ini, with the settings folder at config/karven inside the temp folder;
+// Runs a program with the settings folder at config/karven inside the temp folder;
 // workingFolder empty: the test's own. extraEnvironment: NAME=VALUE entries to add.
-inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
-                            const QString& workingFolder = QString(),
-                            const QStringList& extraEnvironment = {})
+inline ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& args,
+                             const QString& workingFolder = QString(),
+                             const QStringList& extraEnvironment = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -30,12 +30,20 @@ inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
     p.setProcessEnvironment(env);
     if (!workingFolder.isEmpty())
         p.setWorkingDirectory(workingFolder);
-    p.start(QStringLiteral(KARVEN_INI_PROGRAM), args);
+    p.start(program, args);
     p.waitForFinished(30000);
     return ProgramRun{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                       p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
+// Runs the real karven-ini of the build, as runProgram does.
+inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
+                            const QString& workingFolder = QString(),
+                            const QStringList& extraEnvironment = {})
+{
+    return runProgram(QStringLiteral(KARVEN_INI_PROGRAM), dir, args, workingFolder,
+                      extraEnvironment);
+}
 // What karven-ini writes on err for bad arguments: what is wrong, then the hint.
 inline QByteArray usageError(const QString& message)
 {

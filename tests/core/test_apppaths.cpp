@@ -121,4 +121,20 @@ TEST_F(AppPathsFolders, HelpFileNextToTheProgramElseInTheDataFolder)
     EXPECT_EQ(paths.helpFile(), QString());
 }
 
+TEST_F(AppPathsFolders, PrintHelperNextToTheProgramElseInTheHelperFolder)
+{
+    QDir().mkpath(dir.file(QStringLiteral("bin")));
+    const AppPaths paths = pathsFor(dir.file(QStringLiteral("bin/karven-ini")));
+    const QString beside = dir.file(QStringLiteral("bin/karven-ini-print"));
+    // Neither: the usual place, so that the failed start names it.
+    EXPECT_EQ(paths.printHelper(), beside);
+
+    const QString installed = dir.write(QStringLiteral("libexec/karven/karven-ini-print"), "");
+    EXPECT_EQ(paths.printHelper(), installed);
+
+    // A build folder that was also installed into runs its own helper.
+    dir.write(QStringLiteral("bin/karven-ini-print"), "");
+    EXPECT_EQ(paths.printHelper(), beside);
+}
+
 } // namespace
