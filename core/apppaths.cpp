@@ -51,9 +51,19 @@ QString AppPaths::printHelper() const
     return !QFileInfo(beside).isFile() && QFileInfo(installed).isFile() ? installed : beside;
 }
 
+bool AppPaths::isInstalled() const
+{
+    const QString name = QStringLiteral("KARVENE.HLP");
+    return !QFileInfo(programFolder() + u'/' + name).exists() &&
+           QFileInfo(QDir::cleanPath(programFolder() + u'/' + installedDataFolder() + u'/' + name))
+               .isFile();
+}
+
 QString AppPaths::writableProgramFolderOrSettings() const
 {
-    return isFolderWritable(programFolder()) ? programFolder() : settingsFolder;
+    // An installation's program folder is shared by every program on the system (and root
+    // may write /usr/bin): the user's files never go there.
+    return isFolderWritable(programFolder()) && !isInstalled() ? programFolder() : settingsFolder;
 }
 
 QString AppPaths::defaultLogFile() const

@@ -25,8 +25,12 @@ struct AppPaths
     // installed helper folder (../libexec/karven); the one next to it when neither holds it,
     // so that the failed start names the usual place.
     QString printHelper() const;
+    // True when the program runs from an installation: its help file is not beside it but
+    // in the installed data folder.
+    bool isInstalled() const;
     // The change log used when the settings name none: "karven.log", whichever program asks,
-    // next to the executable when that folder is writable, else in the settings folder.
+    // next to the executable when that folder is writable and not an installation's program
+    // folder (/usr/bin, ~/.local/bin), else in the settings folder.
     QString defaultLogFile() const;
     // KARVEN.ERR, by the same rule.
     QString errorLogFile() const;

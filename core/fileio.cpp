@@ -481,8 +481,10 @@ Status PreparedWrite::commit()
     if (why != 0) {
         // Put back what the file held; the first failure is the one reported.
         const QByteArrayView old(m_original);
-        if (writeParts(m_fd, std::span<const QByteArrayView>(&old, 1), 0) == 0)
-            (void)::ftruncate(m_fd, off_t(old.size()));
+        if (writeParts(m_fd, std::span<const QByteArrayView>(&old, 1), 0) == 0) {
+            // Best effort: the first failure is the one reported.
+            [[maybe_unused]] const int restored = ::ftruncate(m_fd, off_t(old.size()));
+        }
         (void)::fdatasync(m_fd);
         discard();
         return Status::failure(systemErrorText(why));

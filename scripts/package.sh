@@ -64,8 +64,8 @@ mkdir -p "$XDG_CONFIG_HOME/karven"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '[Session]\r\n' >"$XDG_CONFIG_HOME/karven/KARVEN.INI"
 printf '[Colors]\nBorder=12\n' >"$scratch/a.ini"
-"$root/usr/bin/karven-ini" --version | grep -qx "karven-ini [0-9.]*[a-z]\?" ||
-    fail "karven-ini --version failed"
+version=$("$root/usr/bin/karven-ini" --version) || fail "karven-ini --version failed"
+[[ $version =~ ^karven-ini\ [0-9]+\.[0-9]+[a-z]?$ ]] || fail "karven-ini --version said '$version'"
 value=$("$root/usr/bin/karven-ini" get "$scratch/a.ini" Colors Border) ||
     fail "karven-ini get failed"
 [ "$value" = 12 ] || fail "karven-ini get read '$value'"

@@ -102,6 +102,24 @@ TEST_F(AppPathsFolders, LogsGoToTheSettingsFolderWhenTheProgramFolderIsNotWritab
     }
 }
 
+TEST_F(AppPathsFolders, LogsOfAnInstalledProgramGoToTheSettingsFolder)
+{
+    // A writable bin folder with the help file in ../share/karven: an installation (as root
+    // in /usr, or a user's ~/.local), whose bin folder takes no user files.
+    QDir().mkpath(dir.file(QStringLiteral("prefix/bin")));
+    dir.write(QStringLiteral("prefix/share/karven/KARVENE.HLP"), "help");
+    const AppPaths installed = pathsFor(dir.file(QStringLiteral("prefix/bin/karven")));
+    EXPECT_TRUE(installed.isInstalled());
+    EXPECT_EQ(installed.defaultLogFile(), dir.file(QStringLiteral("config/karven/karven.log")));
+    EXPECT_EQ(installed.errorLogFile(), dir.file(QStringLiteral("config/karven/KARVEN.ERR")));
+
+    // A build folder keeps its help file beside the programs, and its logs with them, even
+    // when it was also installed into.
+    dir.write(QStringLiteral("prefix/bin/KARVENE.HLP"), "help");
+    EXPECT_FALSE(installed.isInstalled());
+    EXPECT_EQ(installed.defaultLogFile(), dir.file(QStringLiteral("prefix/bin/karven.log")));
+}
+
 TEST_F(AppPathsFolders, HelpFileNextToTheProgramElseInTheDataFolder)
 {
     QDir().mkpath(dir.file(QStringLiteral("bin")));
