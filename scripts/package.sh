@@ -3,9 +3,10 @@
 #
 # Without BUILD_DIR it builds a Release of its own in build-package/ (no tests, no
 # benchmarks); given one, it packages that build (cpack takes only what `cmake --install`
-# installs, never the tests). Then it checks the package: its control fields, its file list
-# against data/package-files.txt, the desktop entry and the AppStream metadata, lintian (an
-# error fails), and the programs run from the unpacked tree. Prints the package's path.
+# installs, never the tests). Then it checks the package: its control fields, that apt can
+# install it (a dry run), its file list against data/package-files.txt, the desktop entry and
+# the AppStream metadata, lintian (an error fails), and the programs run from the unpacked
+# tree. Prints the package's path.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" package
@@ -37,6 +38,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6; do
     grep -q "\b$needed (>= " <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+
+# apt can install it: every dependency is known and can be met (a dry run, changes nothing).
+apt-get install --simulate -qq "$deb" >"$scratch/apt" 2>&1 ||
+    { cat "$scratch/apt" >&2; fail "apt-get cannot install the package"; }
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
