@@ -23,6 +23,7 @@ public:
         QDir(m_dir.path()).mkpath(u"compat"_s);
         m_dir.write(u"work/a.ini"_s, "[A]\nx=1\n[Two Words]\n[Bee] ; commented\n");
         m_dir.write(u"work/b.log"_s, "");
+        m_dir.write(u"work/d/q.ini"_s, "[It's \"q\" $x]\n");
         m_dir.write(u"config/karven/a.ini"_s, "[Settings]\n");
     }
 
@@ -109,6 +110,12 @@ TEST(KarvenIniCompletion, CompletesWhatEachWordStandsFor)
         {{u"get"_s, u"./a.ini"_s, u""_s}, sections},
         {{u"--no-log"_s, u"erase"_s, u"./a.ini"_s, u"T"_s}, {u"Two\\ Words"_s}},
         {{u"listing"_s, u"--to"_s, u"out"_s, u"./a.ini"_s, u"B"_s}, {u"Bee"_s}},
+        // A name begun with a quote: readline closes that quote, so what goes inside it.
+        {{u"get"_s, u"./a.ini"_s, u"\"T"_s}, {u"Two Words"_s}},
+        {{u"get"_s, u"./a.ini"_s, u"'T"_s}, {u"Two Words"_s}},
+        {{u"get"_s, u"d/q.ini"_s, u"I"_s}, {u"It\\'s\\ \\\"q\\\"\\ \\$x"_s}},
+        {{u"get"_s, u"d/q.ini"_s, u"\"I"_s}, {u"It's \\\"q\\\" \\$x"_s}},
+        {{u"get"_s, u"d/q.ini"_s, u"'I"_s}, {u"It'\\''s \"q\" $x"_s}},
         {{u"get"_s, u"./a.ini"_s, u"A"_s, u""_s}, {}},
         {{u"set"_s, u"./missing.ini"_s, u""_s}, {}},
         // A bare name is a file in the settings folder, as karven-ini reads it.
