@@ -47,13 +47,19 @@ int main(int argc, char** argv)
     qInstallMessageHandler(dropRuntimeFolderWarning);
     // Never a display: the pages are drawn off screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Qt would act on its own options among the arguments ("-reverse", "-platform NAME", ...)
+    // and take them out: it sees none, so that each argument means what it did to karven-ini.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const karven::AppPaths paths =
         karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
     karven::QtTextPrinter printer([&paths] { return settingsPrintFont(paths); });
-    const int status = karven::runKarvenIni(app.arguments().mid(1), out, err, paths, &printer);
+    const int status = karven::runKarvenIni(arguments, out, err, paths, &printer);
     out.flush();
     err.flush();
     return status;

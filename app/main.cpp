@@ -72,7 +72,7 @@ int splashTime()
 int main(int argc, char** argv)
 {
     KarvenApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KARVEN"));
+    QApplication::setApplicationName(karven::applicationName());
     // The desktop matches the windows to their desktop entry and icon by this id.
     QGuiApplication::setDesktopFileName(karven::applicationId());
     karven::installIcons();

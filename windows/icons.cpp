@@ -18,6 +18,11 @@ QString applicationId()
     return u"org.karven.Karven"_s;
 }
 
+QString applicationName()
+{
+    return u"KARVEN"_s;
+}
+
 void installIcons()
 {
     installFallbackIconTheme();

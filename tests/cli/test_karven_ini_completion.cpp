@@ -12,7 +12,8 @@ using karven::test::TempDir;
 namespace {
 
 // Runs the committed completion as bash runs it on Tab, over "karven-ini WORDS...", the last
-// word the one being completed, in the folder work/ of dir.
+// word the one being completed, in the folder work/ of dir. line: the command line as typed,
+// when bash broke its words at ":" or "=" (by default "WORDS...").
 class Completion
 {
 public:
@@ -23,11 +24,14 @@ public:
         QDir(m_dir.path()).mkpath(u"compat"_s);
         m_dir.write(u"work/a.ini"_s, "[A]\nx=1\n[Two Words]\n[Bee] ; commented\n");
         m_dir.write(u"work/b.log"_s, "");
+        m_dir.write(u"work/d/q.ini"_s, "[It's \"q\" $x]\n");
+        m_dir.write(u"work/d/c:d.ini"_s, "[host:80]\n");
         m_dir.write(u"config/karven/a.ini"_s, "[Settings]\n");
     }
 
     // COMPREPLY, sorted: the order in which bash shows the candidates is its own.
-    QStringList operator()(const QStringList& words, QByteArray* err = nullptr) const
+    QStringList operator()(const QStringList& words, QByteArray* err = nullptr,
+                           const QString& line = {}) const
     {
         const QString script = uR"(
 source /usr/share/bash-completion/bash_completion || exit 9
@@ -35,6 +39,7 @@ source "$COMPLETION" || exit 9
 COMP_WORDS=("$@")
 COMP_CWORD=$(($# - 1))
 COMP_LINE="$*"
+[ -z "$LINE" ] || COMP_LINE="$1 $LINE"
 COMP_POINT=${#COMP_LINE}
 _karven_ini "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
 ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}"
@@ -42,6 +47,7 @@ _karven_ini "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"COMPLETION"_s, QStringLiteral(KARVEN_SOURCE_DIR "/completion/karven-ini"));
         env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+        env.insert(u"LINE"_s, line);
         env.insert(u"HOME"_s, m_dir.path());
         env.insert(u"XDG_CONFIG_HOME"_s, m_dir.file(u"config"_s));
         // Nothing of the machine's or the user's own completions.
@@ -109,6 +115,12 @@ TEST(KarvenIniCompletion, CompletesWhatEachWordStandsFor)
         {{u"get"_s, u"./a.ini"_s, u""_s}, sections},
         {{u"--no-log"_s, u"erase"_s, u"./a.ini"_s, u"T"_s}, {u"Two\\ Words"_s}},
         {{u"listing"_s, u"--to"_s, u"out"_s, u"./a.ini"_s, u"B"_s}, {u"Bee"_s}},
+        // A name begun with a quote: readline closes that quote, so what goes inside it.
+        {{u"get"_s, u"./a.ini"_s, u"\"T"_s}, {u"Two Words"_s}},
+        {{u"get"_s, u"./a.ini"_s, u"'T"_s}, {u"Two Words"_s}},
+        {{u"get"_s, u"d/q.ini"_s, u"I"_s}, {u"It\\'s\\ \\\"q\\\"\\ \\$x"_s}},
+        {{u"get"_s, u"d/q.ini"_s, u"\"I"_s}, {u"It's \\\"q\\\" \\$x"_s}},
+        {{u"get"_s, u"d/q.ini"_s, u"'I"_s}, {u"It'\\''s \"q\" $x"_s}},
         {{u"get"_s, u"./a.ini"_s, u"A"_s, u""_s}, {}},
         {{u"set"_s, u"./missing.ini"_s, u""_s}, {}},
         // A bare name is a file in the settings folder, as karven-ini reads it.
@@ -118,6 +130,32 @@ TEST(KarvenIniCompletion, CompletesWhatEachWordStandsFor)
         SCOPED_TRACE(c.words.join(u' ').toStdString());
         QByteArray err;
         EXPECT_EQ(complete(c.words, &err), sorted(c.reply));
+        EXPECT_EQ(err, QByteArray());
+    }
+}
+
+// Bash breaks words at ":" and "=": a PATTERN or FILE holding them still counts as one word,
+// and the replies hold only what follows the last break, the part bash replaces.
+TEST(KarvenIniCompletion, WordsHoldingColonsOrEqualSigns)
+{
+    const Completion complete;
+    const struct
+    {
+        QString line;
+        QStringList words;
+        QStringList reply;
+    } cases[] = {
+        {u"scan x=1 b"_s, {u"scan"_s, u"x"_s, u"="_s, u"1"_s, u"b"_s}, {u"b.log"_s}},
+        {u"get d/c:"_s, {u"get"_s, u"d/c"_s, u":"_s}, {u"d.ini"_s}},
+        {u"get d/c:d.ini h"_s, {u"get"_s, u"d/c"_s, u":"_s, u"d.ini"_s, u"h"_s}, {u"host:80"_s}},
+        {u"get d/c:d.ini host:"_s,
+         {u"get"_s, u"d/c"_s, u":"_s, u"d.ini"_s, u"host"_s, u":"_s},
+         {u"80"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        QByteArray err;
+        EXPECT_EQ(complete(c.words, &err, c.line), sorted(c.reply));
         EXPECT_EQ(err, QByteArray());
     }
 }

@@ -5,6 +5,7 @@
 #include "support/pdfcheck.h"
 #include "support/testing.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -213,6 +214,31 @@ TEST(KarvenIniMaintenance, PrintDrawsTheFileIntoAPdfOrTheConfiguredPrinter)
     EXPECT_EQ(badFolder.err, "Unable to print " + ini.toUtf8() + ": Cannot print to " +
                                  dir.file(u"no/out.pdf"_s).toUtf8() +
                                  ": No such file or directory\n");
+}
+
+// Printing runs in a helper with a graphics application object: the arguments still mean what
+// they mean to karven-ini, those that Qt would take for its own options included.
+TEST(KarvenIniMaintenance, PrintTakesItsArgumentsAsKarvenIniDoes)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, "[Colors]\nBorder=12\n");
+    const QString pdf = dir.file(u"out.pdf"_s);
+    const struct
+    {
+        QStringList args;
+        QString pdf;
+    } cases[] = {
+        {{u"--comment"_s, u"-reverse"_s, u"print"_s, ini, u"--pdf"_s, pdf}, pdf},
+        {{u"--comment"_s, u"-platform"_s, u"print"_s, ini, u"--pdf"_s, pdf}, pdf},
+        {{u"print"_s, ini, u"--pdf"_s, u"-reverse"_s}, dir.file(u"-reverse"_s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        QFile::remove(c.pdf);
+        const ProgramRun r = karvenIni(dir, c.args, dir.path(), NoPrinters);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(karven::test::pdfPages(c.pdf), 1);
+    }
 }
 
 } // namespace

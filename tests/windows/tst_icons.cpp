@@ -78,6 +78,7 @@ private Q_SLOTS:
     void fallbackIcons_data();
     void fallbackIcons();
     void applicationIcon();
+    void desktopEntryNamesTheProgram();
 
 private:
     test::TempDir m_noThemes;
@@ -339,6 +340,19 @@ void TestIcons::applicationIcon()
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY2(drawsSomething(image), qPrintable(png));
     }
+}
+
+// The desktop finds the entry of a window by the program's desktop id (Wayland) or by its
+// window class, the application name (X11), and shows the entry's icon.
+void TestIcons::desktopEntryNamesTheProgram()
+{
+    QFile entry(QStringLiteral(KARVEN_SOURCE_DIR "/data/") + applicationId() + u".desktop"_s);
+    QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
+    QStringList lines;
+    for (const QByteArray& line : entry.readAll().split('\n'))
+        lines.append(QString::fromUtf8(line));
+    QVERIFY(lines.contains(u"Icon="_s + applicationId()));
+    QVERIFY(lines.contains(u"StartupWMClass="_s + applicationName()));
 }
 
 QTEST_MAIN(TestIcons)
