@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karven)
 # "3.0e", as the program shows it: a valid Debian version that sorts after 3.0 and before 3.0f.
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}${KARVEN_RELEASE_LETTER})
+set(CPACK_PACKAGE_VERSION ${KARVEN_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "The Karven developers")
 set(CPACK_PACKAGE_CONTACT "The Karven developers <developers@karven.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for INI files that logs every change")
