@@ -28,14 +28,33 @@ QString AppPaths::settingsFile() const
     return settingsFolder + QStringLiteral("/KARVEN.INI");
 }
 
+namespace {
+
+// The two places of one of the program's own files: beside the program (the build folder)
+// and where an installation keeps it, relative to the program's folder.
+struct Places
+{
+    QString beside;
+    QString installed;
+};
+
+Places placesOf(const QString& programFolder, const QString& installedFolder, const QString& name)
+{
+    return {programFolder + u'/' + name,
+            QDir::cleanPath(programFolder + u'/' + installedFolder + u'/' + name)};
+}
+
+Places helpPlaces(const QString& programFolder)
+{
+    return placesOf(programFolder, installedDataFolder(), QStringLiteral("KARVENE.HLP"));
+}
+
+} // namespace
+
 QString AppPaths::helpFile() const
 {
-    const QString name = QStringLiteral("KARVENE.HLP");
-    const QStringList candidates = {
-        programFolder() + u'/' + name,
-        QDir::cleanPath(programFolder() + u'/' + installedDataFolder() + u'/' + name),
-    };
-    for (const QString& candidate : candidates) {
+    const Places help = helpPlaces(programFolder());
+    for (const QString& candidate : {help.beside, help.installed}) {
         if (QFileInfo(candidate).isFile())
             return candidate;
     }
@@ -44,19 +63,17 @@ QString AppPaths::helpFile() const
 
 QString AppPaths::printHelper() const
 {
-    const QString name = QStringLiteral("karven-ini-print");
-    const QString beside = programFolder() + u'/' + name;
-    const QString installed =
-        QDir::cleanPath(programFolder() + u'/' + installedHelperFolder() + u'/' + name);
-    return !QFileInfo(beside).isFile() && QFileInfo(installed).isFile() ? installed : beside;
+    const Places helper =
+        placesOf(programFolder(), installedHelperFolder(), QStringLiteral("karven-ini-print"));
+    return !QFileInfo(helper.beside).isFile() && QFileInfo(helper.installed).isFile()
+               ? helper.installed
+               : helper.beside;
 }
 
 bool AppPaths::isInstalled() const
 {
-    const QString name = QStringLiteral("KARVENE.HLP");
-    return !QFileInfo(programFolder() + u'/' + name).exists() &&
-           QFileInfo(QDir::cleanPath(programFolder() + u'/' + installedDataFolder() + u'/' + name))
-               .isFile();
+    const Places help = helpPlaces(programFolder());
+    return !QFileInfo(help.beside).exists() && QFileInfo(help.installed).isFile();
 }
 
 QString AppPaths::writableProgramFolderOrSettings() const

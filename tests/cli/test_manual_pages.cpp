@@ -1,4 +1,5 @@
 #include "commands/scriptcommands.h"
+#include "karveniniprocess.h"
 #include "support/testing.h"
 
 #include <QProcess>
@@ -6,23 +7,17 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using karven::test::ProgramRun;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct ManRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 QString page(const char* name)
 {
     return QStringLiteral(KARVEN_SOURCE_DIR "/man/") + QString::fromLatin1(name);
 }
 
-ManRun man(const QStringList& args, int width)
+ProgramRun man(const QStringList& args, int width)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
@@ -41,7 +36,7 @@ TEST(ManualPages, FormatWithoutWarnings)
 {
     for (const char* name : {"karven.1", "karven-ini.1"}) {
         SCOPED_TRACE(name);
-        const ManRun r = man(
+        const ProgramRun r = man(
             {u"--warnings"_s, u"-E"_s, u"UTF-8"_s, u"-l"_s, u"-Tutf8"_s, u"-Z"_s, page(name)}, 80);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, QByteArray());
@@ -54,7 +49,7 @@ TEST(ManualPages, FormatWithoutWarnings)
 TEST(ManualPages, KarvenIniPageHasEverySubcommandAndOption)
 {
     // Wide enough that no item's head is broken.
-    const ManRun r = man({u"-E"_s, u"UTF-8"_s, u"-l"_s, page("karven-ini.1")}, 200);
+    const ProgramRun r = man({u"-E"_s, u"UTF-8"_s, u"-l"_s, page("karven-ini.1")}, 200);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QStringList heads;
     for (const QString& line : QString::fromUtf8(r.out).split(u'\n'))
