@@ -4,14 +4,18 @@
 #include "fileio.h"
 #include "filelock.h"
 #include "textbuffer.h"
+#include "undojournal.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <initializer_list>
 #include <span>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace karven {
@@ -293,55 +297,112 @@ bool lineBelongsTo(const QString& line, const QString& absoluteFilePath)
     return start >= 0 && hasFile(line, start, absoluteFilePath);
 }
 
-Status appendLogLines(const QString& logPath, const QStringList& lines, qint64* previousSize)
+namespace {
+
+int g_takeBackFailure = 0;
+
+} // namespace
+
+void LogAppend::failTakeBackForTests(int error)
 {
-    if (previousSize)
-        *previousSize = -1;
+    g_takeBackFailure = error;
+}
+
+LogAppend::~LogAppend()
+{
+    close();
+}
+
+void LogAppend::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+Status LogAppend::open(const QString& logPath)
+{
+    close();
+    // Unbuffered, so that every write error is the write's own. Never waits for a FIFO's
+    // reader.
+    m_fd = ::open(QFile::encodeName(logPath).constData(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return Status::failure(systemErrorText(errno));
+    struct stat st
+    {
+    };
+    if (::fstat(m_fd, &st) != 0) {
+        const int why = errno;
+        close();
+        return Status::failure(systemErrorText(why));
+    }
+    m_stamp = FileStamp();
+    m_stamp.exists = true;
+    m_stamp.device = quint64(st.st_dev);
+    m_stamp.inode = quint64(st.st_ino);
+    m_stamp.size = qint64(st.st_size);
+    m_regular = S_ISREG(st.st_mode);
+    m_endsInLine = m_regular && endsWithoutLineBreak(logPath, m_stamp.size);
+    return Status::success();
+}
+
+QByteArray LogAppend::bytesFor(const QStringList& lines) const
+{
     QByteArray data;
     for (const QString& line : lines) {
         data += line.toUtf8();
         data += LineBreak;
     }
+    if (!data.isEmpty() && m_endsInLine)
+        data.prepend(LineBreak);
+    return data;
+}
+
+Status LogAppend::write(QByteArrayView bytes)
+{
+    if (m_fd < 0)
+        return Status::failure(systemErrorText(EBADF));
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::write(m_fd, bytes.data(), size_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int why = n < 0 ? errno : EIO;
+            // A cut line could be applied again as if it were whole: take back what got
+            // through.
+            [[maybe_unused]] const int cut = ::ftruncate(m_fd, off_t(m_stamp.size));
+            return Status::failure(systemErrorText(why));
+        }
+        bytes = bytes.sliced(n);
+    }
+    return Status::success();
+}
+
+Status LogAppend::takeBack()
+{
+    if (m_fd < 0)
+        return Status::failure(systemErrorText(EBADF));
+    if (g_takeBackFailure != 0)
+        return Status::failure(systemErrorText(g_takeBackFailure));
+    if (::ftruncate(m_fd, off_t(m_stamp.size)) != 0)
+        return Status::failure(systemErrorText(errno));
+    return Status::success();
+}
+
+Status appendLogLines(const QString& logPath, const QStringList& lines)
+{
     // Appends of several programs must not interleave, nor slip between a change's entry and
     // its taking back.
     FileLock lock;
     if (Status locked = lock.lock({logPath}); !locked)
         return locked;
-    // Unbuffered, so that every write error reaches writeAll() rather than a close() that
-    // cannot report it. Never waits for a FIFO's reader.
-    const int fd = ::open(QFile::encodeName(logPath).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return Status::failure(systemErrorText(errno));
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Status::failure(file.errorString());
-    }
-    const qint64 oldSize = file.size();
-    if (previousSize)
-        *previousSize = oldSize;
-    if (!data.isEmpty() && endsWithoutLineBreak(logPath, oldSize))
-        data.prepend(LineBreak);
-    if (!writeAll(file, data)) {
-        const QString why = file.errorString();
-        // A cut line could be applied again as if it were whole: take back what got through.
-        (void)file.resize(oldSize);
-        return Status::failure(why);
-    }
-    return closeChecked(file);
-}
-
-Status truncateLog(const QString& logPath, qint64 size)
-{
-    if (size < 0)
-        return Status::success();
-    FileLock lock;
-    if (Status locked = lock.lock({logPath}); !locked)
-        return locked;
-    if (::truncate(QFile::encodeName(logPath).constData(), off_t(size)) != 0)
-        return Status::failure(systemErrorText(errno));
+    LogAppend append;
+    if (Status opened = append.open(logPath); !opened)
+        return opened;
+    if (Status written = append.write(append.bytesFor(lines)); !written)
+        return written;
+    append.close();
     return Status::success();
 }
 
@@ -356,6 +417,120 @@ Status readLogLines(const QString& logPath, QStringList& lines)
     buffer.forEachLine(
         [&](const TextBuffer::Line& line) { lines.append(decodedLine(buffer.lineText(line))); });
     return Status::success();
+}
+
+Status
+forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
+                 const std::function<void(const QString& line, qint64 offset, qint64 length)>& f)
+{
+    if (absoluteFilePath.isEmpty())
+        return Status::success();
+    const int fd = ::open(QFile::encodeName(logPath).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Status::success() : Status::failure(systemErrorText(errno));
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return Status::failure(systemErrorText(errno));
+    if (S_ISDIR(st.st_mode))
+        return Status::failure(systemErrorText(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return Status::failure(QStringLiteral("Not a regular file"));
+
+    // Every line of the file holds " < " and the path; a line written in Latin-1 holds the
+    // path's Latin-1 bytes, so only its ASCII start is looked for then.
+    const QByteArray utf8 = absoluteFilePath.toUtf8();
+    qsizetype ascii = 0;
+    while (ascii < utf8.size() && uchar(utf8[ascii]) < 0x80)
+        ++ascii;
+    const QByteArray needle = QByteArrayLiteral(" < ") + utf8.left(ascii) +
+                              (ascii == utf8.size() ? QByteArrayLiteral(" > ") : QByteArray());
+    const std::boyer_moore_horspool_searcher searcher(needle.cbegin(), needle.cend());
+
+    constexpr qsizetype BlockSize = qsizetype(4) << 20;
+    QByteArray buffer;
+    qint64 bufferAt = 0; // log offset of buffer[0]
+    bool atEnd = false;
+    bool first = true;
+    while (!atEnd) {
+        // Read a block after the line the last one ended in.
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + BlockSize);
+        qsizetype got = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.data() + kept + got, size_t(BlockSize - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return Status::failure(systemErrorText(errno));
+            if (n == 0) {
+                atEnd = true;
+                break;
+            }
+            got += n;
+            if (got == BlockSize)
+                break;
+        }
+        buffer.resize(kept + got);
+        qsizetype from = 0;
+        if (first && buffer.startsWith("\xEF\xBB\xBF"))
+            from = 3;
+        first = false;
+        // Lines are taken up to the last break; the rest waits for the next block.
+        qsizetype complete = buffer.size();
+        if (!atEnd) {
+            complete = qMax(buffer.lastIndexOf('\n'), buffer.lastIndexOf('\r')) + 1;
+            if (complete > 0 && buffer[complete - 1] == '\r')
+                --complete; // its LF may come in the next block
+        }
+        const char* data = buffer.constData();
+        qsizetype at = from;
+        while (at < complete) {
+            const char* hit = std::search(data + at, data + complete, searcher);
+            if (hit == data + complete)
+                break;
+            const qsizetype hitAt = hit - data;
+            qsizetype start = hitAt;
+            while (start > from && data[start - 1] != '\n' && data[start - 1] != '\r')
+                --start;
+            qsizetype end = hitAt;
+            while (end < complete && data[end] != '\n' && data[end] != '\r')
+                ++end;
+            qsizetype next = end;
+            if (next < buffer.size() && data[next] == '\r')
+                ++next;
+            if (next < buffer.size() && data[next] == '\n' && (next == end || data[end] == '\r'))
+                ++next;
+            const QString line = decodedLine(QByteArrayView(data + start, end - start));
+            if (lineBelongsTo(line, absoluteFilePath))
+                f(line, bufferAt + start, next - start);
+            at = qMax(next, hitAt + 1);
+        }
+        buffer.remove(0, complete);
+        bufferAt += complete;
+    }
+    return Status::success();
+}
+
+Status readLogLinesOf(const QString& logPath, const QString& absoluteFilePath, QStringList& lines,
+                      QList<qint64>* offsets)
+{
+    lines.clear();
+    if (offsets)
+        offsets->clear();
+    return forEachLogLineOf(logPath, absoluteFilePath,
+                            [&](const QString& line, qint64 offset, qint64) {
+                                lines.append(line);
+                                if (offsets)
+                                    offsets->append(offset);
+                            });
 }
 
 Status createLogWithHeader(const QString& logPath, const QString& headerLine)
@@ -385,7 +560,9 @@ Status emptyLog(const QString& logPath)
     QFile file(logPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return Status::failure(openErrorText(file));
-    return closeChecked(file);
+    if (Status closed = closeChecked(file); !closed)
+        return closed;
+    return UndoJournal::clear(logPath);
 }
 
 Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, qint64* removed)
@@ -415,9 +592,11 @@ Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, 
     QByteArray kept = data.left(buffer.firstLineStart());
     kept.reserve(data.size());
     qint64 count = 0;
+    std::vector<UndoJournal::LogRange> ranges;
     buffer.forEachLine([&](const TextBuffer::Line& line) {
         if (lineBelongsTo(decodedLine(buffer.lineText(line)), absoluteFilePath)) {
             ++count;
+            ranges.push_back({line.start, line.end() - line.start, 0});
             return;
         }
         kept.append(data.constData() + line.start, line.end() - line.start);
@@ -428,7 +607,7 @@ Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, 
         return status;
     if (removed)
         *removed = count;
-    return Status::success();
+    return UndoJournal::forget(logPath, absoluteFilePath, ranges);
 }
 
 } // namespace karven

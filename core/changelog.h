@@ -1,11 +1,13 @@
 #pragma once
 
+#include "fileio.h"
 #include "status.h"
 
 #include <QChar>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace karven {
@@ -91,24 +93,69 @@ bool lineBelongsTo(const QString& line, const QString& absoluteFilePath);
 // Appends the lines of one operation, each followed by CRLF, encoded as UTF-8; creates a
 // missing log. A log whose last line lacks a line break gets one first, so the new line does
 // not run on from it. On failure nothing of this call stays in the file. Appends of all
-// programs are serialised (FileLock on the log's folder). previousSize (may be null) gets the
-// log's size before the append, for truncateLog.
-Status appendLogLines(const QString& logPath, const QStringList& lines,
-                      qint64* previousSize = nullptr);
-// Cuts the log back to size: takes back the lines of a change that failed after they were
-// logged. Only sound while the caller holds the log's lock since the append (ProfileEdit does).
-Status truncateLog(const QString& logPath, qint64 size);
+// programs are serialised (FileLock on the log's folder).
+Status appendLogLines(const QString& logPath, const QStringList& lines);
+
+// The append of one change's lines in steps, for a change that must be able to take them back
+// when it fails after them (ProfileEdit): open() makes a missing log and keeps it open,
+// bytesFor() gives what write() appends, takeBack() cuts the log back to its size at open().
+// The caller holds the log's lock (FileLock on its folder) from open() to the end.
+class LogAppend
+{
+public:
+    LogAppend() = default;
+    ~LogAppend();
+    LogAppend(const LogAppend&) = delete;
+    LogAppend& operator=(const LogAppend&) = delete;
+
+    Status open(const QString& logPath);
+    // The log when opened: its device and inode (a log replaced since is another one), its size.
+    const FileStamp& stamp() const { return m_stamp; }
+    qint64 size() const { return m_stamp.size; }
+    // The lines, each followed by CRLF, encoded as UTF-8; after a CRLF when the log ends in the
+    // middle of a line.
+    QByteArray bytesFor(const QStringList& lines) const;
+    // All or nothing: a failed write leaves nothing of itself.
+    Status write(QByteArrayView bytes);
+    Status takeBack();
+    void close();
+    // False for a log that is a device or a FIFO (/dev/null as the log): no lines stay in it.
+    bool isRegularFile() const { return m_regular; }
+
+    // Test seam: where no file can be made that refuses to be cut (the append-only flag needs
+    // root), takeBack() fails with this error instead (0: it does not).
+    static void failTakeBackForTests(int error);
+
+private:
+    int m_fd = -1;
+    FileStamp m_stamp;
+    bool m_endsInLine = false;
+    bool m_regular = false;
+};
+
 // Reads every line whole. Each line is decoded as UTF-8 when it is valid UTF-8, else as
 // Latin-1, so lines appended as UTF-8 to a log that holds other bytes still read right.
 // A missing log reads as no lines.
 Status readLogLines(const QString& logPath, QStringList& lines);
+// Calls f for each line of the log that belongs to absoluteFilePath (lineBelongsTo), in log
+// order, with where its bytes begin in the log and how many there are, its line break
+// included. The log is read in blocks, and only lines that hold the file's path are decoded,
+// so a log of many files costs little more than its reading, and little memory. A missing log
+// has no lines.
+Status
+forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
+                 const std::function<void(const QString& line, qint64 offset, qint64 length)>& f);
+// The same lines in a list (offsets, may be null: where each begins).
+Status readLogLinesOf(const QString& logPath, const QString& absoluteFilePath, QStringList& lines,
+                      QList<qint64>* offsets = nullptr);
 // Creates the log holding only headerLine; a log that exists is left alone.
 Status createLogWithHeader(const QString& logPath, const QString& headerLine);
-// Truncates the log to zero length, creating it when missing.
+// Truncates the log to zero length, creating it when missing; its undo journal goes too.
 Status emptyLog(const QString& logPath);
 // Removes the lines that belong to absoluteFilePath and keeps every other byte. The log is
 // replaced atomically, and only when something is removed; a missing log is created empty.
-// Holds the log's lock from the read to the rename, so no line appended meanwhile is lost.
+// Holds the log's lock from the read to the rename, so no line appended meanwhile is lost. The
+// file's records in the undo journal go too (UndoJournal::forget).
 // removed (may be null) gets the count, 0 on failure; on failure the log is unchanged.
 Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, qint64* removed);
 

@@ -709,6 +709,23 @@ Status IniDocument::writeSplice(const QString& section, const QString& key, cons
     return Status::success();
 }
 
+Status IniDocument::removeKeySplice(const QString& section, const QString& key, Splice& out) const
+{
+    out = Splice();
+    if (!m_buffer.isWritableEncoding())
+        return Status::failure(
+            QStringLiteral("The file is %1 text, which Karven reads but does not write")
+                .arg(encodingName(m_buffer.encoding())));
+    const std::optional<qsizetype> number = sectionNumberOf(section);
+    if (!number)
+        return Status::success();
+    if (const std::optional<KeyLine> k = findKey(*number, rangeOf(*number), key)) {
+        const TextBuffer::Line line = m_buffer.lineAt(k->lineStart);
+        out = Splice{line.start, line.end(), QByteArray()};
+    }
+    return Status::success();
+}
+
 Status IniDocument::eraseSplice(const QString& section, Splice& out) const
 {
     out = Splice();

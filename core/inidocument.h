@@ -106,6 +106,10 @@ public:
                        Splice& out) const;
     // A missing section gives a splice that changes nothing.
     Status eraseSplice(const QString& section, Splice& out) const;
+    // Takes the key's line out whole, its break included: the line its value is read from
+    // (the first of the key in the first of the section). A missing key gives a splice that
+    // changes nothing.
+    Status removeKeySplice(const QString& section, const QString& key, Splice& out) const;
 
 private:
     struct Index;

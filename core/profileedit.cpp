@@ -1,10 +1,56 @@
 #include "profileedit.h"
 
 #include "changelog.h"
+#include "contenthash.h"
 #include "fileio.h"
 #include "profilefile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace karven {
+
+namespace {
+
+void (*g_commitStepHook)(int) = nullptr;
+
+void reached(int step)
+{
+    if (g_commitStepHook)
+        g_commitStepHook(step);
+}
+
+// Splices beyond this are not kept: the journal could not keep them either.
+qint64 splicesLimit()
+{
+    return UndoJournal::sizeLimit() / 4;
+}
+
+int syncFolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0    ? QStringLiteral(".")
+                           : slash == 0 ? QStringLiteral("/")
+                                        : path.left(slash);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int synced = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+void ProfileEdit::setCommitStepHook(void (*hook)(int step))
+{
+    g_commitStepHook = hook;
+}
 
 ProfileEdit::ProfileEdit(QString fileName, QString logPath)
     : m_fileName(std::move(fileName)), m_path(resolveProfilePath(m_fileName)),
@@ -42,10 +88,26 @@ Status ProfileEdit::begin()
         return failure(s.message());
     }
     m_bytes = m_original;
+    m_originalHash.reset();
     m_begun = true;
     m_committed = false;
+    m_changed = false;
+    m_warning.clear();
+    m_journalId = 0;
     m_logFailed = false;
     return Status::success();
+}
+
+QString ProfileEdit::absolutePath() const
+{
+    return QFileInfo(m_path).absoluteFilePath();
+}
+
+quint64 ProfileEdit::originalHash() const
+{
+    if (!m_originalHash)
+        m_originalHash = ContentHash::of(m_original);
+    return *m_originalHash;
 }
 
 const IniDocument& ProfileEdit::document() const
@@ -63,8 +125,22 @@ void ProfileEdit::applyPending()
         return;
     // The document shares the bytes: let go of it first, so the splice can work in place.
     m_document.reset();
+    record(m_pending->from, m_pending->to, m_pending->insert);
     m_bytes.replace(m_pending->from, m_pending->to - m_pending->from, m_pending->insert);
     m_pending.reset();
+}
+
+void ProfileEdit::record(qsizetype from, qsizetype to, const QByteArray& insert)
+{
+    if (m_splicesDropped)
+        return;
+    m_splicedBytes += (to - from) + insert.size();
+    if (m_splicedBytes > splicesLimit()) {
+        m_splicesDropped = true;
+        m_splices.clear();
+        return;
+    }
+    m_splices.push_back(JournalSplice{from, m_bytes.mid(from, to - from), insert});
 }
 
 Status ProfileEdit::stage(const IniDocument::Splice& splice)
@@ -96,13 +172,84 @@ Status ProfileEdit::eraseSection(const QString& section)
     return stage(splice);
 }
 
+Status ProfileEdit::removeKey(const QString& section, const QString& key)
+{
+    if (!m_begun)
+        return failure(QStringLiteral("The change was not begun"));
+    IniDocument::Splice splice;
+    if (Status s = document().removeKeySplice(section, key, splice); !s)
+        return failure(s.message());
+    return stage(splice);
+}
+
 Status ProfileEdit::replaceContent(QByteArray bytes)
 {
     if (!m_begun)
         return failure(QStringLiteral("The change was not begun"));
-    m_pending.reset();
+    applyPending();
     m_document.reset();
+    if (!m_splicesDropped) {
+        for (JournalSplice& s : splicesBetween(m_bytes, bytes)) {
+            m_splicedBytes += s.removed.size() + s.inserted.size();
+            if (m_splicedBytes > splicesLimit()) {
+                m_splicesDropped = true;
+                m_splices.clear();
+                break;
+            }
+            m_splices.push_back(std::move(s));
+        }
+    }
     m_bytes = std::move(bytes);
+    return Status::success();
+}
+
+Status ProfileEdit::stageReversal(const JournalRecord& record, JournalRecord::Kind kind)
+{
+    if (!m_begun)
+        return failure(QStringLiteral("The change was not begun"));
+    const QString nothing = kind == JournalRecord::Kind::Redo
+                                ? QStringLiteral("Nothing was redone: ")
+                                : QStringLiteral("Nothing was undone: ");
+    if (!record.bytesKept)
+        return Status::failure(nothing + QStringLiteral("the change of ") + absolutePath() +
+                               QStringLiteral(" was too large for the undo journal to keep"));
+    // From the file as read, whatever was staged.
+    auto restart = [&] {
+        m_pending.reset();
+        m_document.reset();
+        m_bytes = m_original;
+        m_splices.clear();
+        m_splicedBytes = 0;
+        m_splicesDropped = false;
+        m_removesFile = false;
+        m_expectedHash.reset();
+    };
+    restart();
+    const bool exact = m_stamp.exists == record.existsAfter && originalHash() == record.afterHash;
+    // Unless the file is exactly as the change left it, only what the change wrote may be
+    // replaced: every splice finds its bytes where the change put them.
+    bool fits = exact || m_stamp.exists == record.existsAfter;
+    for (const ReversalSplice& r : reversalOf(record)) {
+        if (!fits)
+            break;
+        applyPending();
+        fits = r.offset >= 0 && r.offset + r.expected.size() <= m_bytes.size() &&
+               QByteArrayView(m_bytes).sliced(r.offset, r.expected.size()) ==
+                   QByteArrayView(r.expected);
+        if (fits)
+            (void)stage(IniDocument::Splice{r.offset, r.offset + r.expected.size(), r.replacement});
+    }
+    if (!fits) {
+        restart();
+        return Status::failure(nothing + absolutePath() +
+                               QStringLiteral(" was changed by another program since"));
+    }
+    applyPending();
+    m_removesFile = !record.existedBefore && m_bytes.isEmpty();
+    if (exact)
+        m_expectedHash = record.beforeHash;
+    m_kind = kind;
+    m_target = record.id;
     return Status::success();
 }
 
@@ -111,17 +258,107 @@ void ProfileEdit::addLogLines(const QStringList& lines)
     m_logLines.append(lines);
 }
 
+ProfileEdit::JournalStep ProfileEdit::journalStep(bool redo) const
+{
+    JournalStep step;
+    if (m_logPath.isEmpty()) {
+        step.problem = QStringLiteral("nothing is logged");
+        return step;
+    }
+    UndoJournal::History history =
+        UndoJournal::history(m_logPath, absolutePath(), m_stamp.exists, originalHash());
+    step.health = history.health;
+    step.problem = history.problem;
+    step.notDone = std::move(history.notDone);
+    const std::optional<JournalRecord>& next = redo ? history.redo : history.undo;
+    if (history.health != UndoJournal::Health::Sound || !next)
+        return step;
+    JournalRecord record;
+    if (Status loaded = UndoJournal::load(m_logPath, next->at, record); !loaded) {
+        step.health = UndoJournal::Health::Damaged;
+        step.problem = QStringLiteral("a record does not check");
+        return step;
+    }
+    step.record = std::move(record);
+    return step;
+}
+
+bool ProfileEdit::contentUnchanged(std::span<const QByteArrayView> parts) const
+{
+    qsizetype size = 0;
+    for (QByteArrayView part : parts)
+        size += part.size();
+    if (!m_stamp.exists)
+        return size == 0; // a missing file stays missing
+    if (size != m_original.size())
+        return false;
+    qsizetype at = 0;
+    for (QByteArrayView part : parts) {
+        const char* original = m_original.constData() + at;
+        if (part.data() != original && std::memcmp(part.data(), original, size_t(part.size())) != 0)
+            return false;
+        at += part.size();
+    }
+    return true;
+}
+
+JournalRecord ProfileEdit::journalRecord(std::span<const QByteArrayView> parts) const
+{
+    JournalRecord r;
+    r.kind = m_kind;
+    r.target = m_target;
+    r.file = absolutePath();
+    r.existedBefore = m_stamp.exists;
+    r.existsAfter = !m_removesFile;
+    r.beforeHash = originalHash();
+    r.beforeSize = m_original.size();
+    ContentHash after;
+    for (QByteArrayView part : parts) {
+        after.add(part);
+        r.afterSize += part.size();
+    }
+    r.afterHash = after.value();
+    if (m_undoLines) {
+        r.undoLines = *m_undoLines;
+    } else {
+        for (const QString& line : m_logLines) {
+            if (parseLogLine(line).kind != LogEntry::Kind::Comment)
+                r.undoLines.append(line);
+        }
+    }
+    r.bytesKept = !m_splicesDropped;
+    if (r.bytesKept) {
+        r.splices = m_splices;
+        if (m_pending) {
+            const qsizetype removed = m_pending->to - m_pending->from;
+            if (m_splicedBytes + removed + m_pending->insert.size() > splicesLimit()) {
+                r.bytesKept = false;
+                r.splices.clear();
+            } else {
+                r.splices.push_back(JournalSplice{
+                    m_pending->from, m_bytes.mid(m_pending->from, removed), m_pending->insert});
+            }
+        }
+    }
+    return r;
+}
+
+Status ProfileEdit::finishWithoutChange()
+{
+    m_committed = true;
+    m_changed = false;
+    m_written = m_stamp;
+    m_original.clear();
+    m_logLines.clear();
+    m_lock.unlock();
+    m_begun = false;
+    return Status::success();
+}
+
 Status ProfileEdit::commit()
 {
     if (!m_begun)
         return failure(QStringLiteral("The change was not begun"));
-    bool changed = m_pending.has_value() || m_bytes.constData() != m_original.constData();
-    if (m_pending && m_bytes.constData() == m_original.constData() &&
-        QByteArrayView(m_bytes).sliced(m_pending->from, m_pending->to - m_pending->from) ==
-            QByteArrayView(m_pending->insert))
-        changed = false; // the same value written again
-    if (changed && m_stamp.exists && !m_pending && m_bytes == m_original)
-        changed = false;
     for (const QString& line : std::as_const(m_logLines)) {
         // A line break would split the entry into lines the log viewer misreads.
         if (!m_logPath.isEmpty() && (line.contains(u'\n') || line.contains(u'\r'))) {
@@ -130,7 +367,6 @@ Status ProfileEdit::commit()
             return Status::failure(QStringLiteral("A logged line cannot hold a line break"));
         }
     }
-    PreparedWrite write;
     // The new content as the unchanged parts around the pending splice, so a change of one
     // line in a large file needs no second copy of it.
     QByteArrayView parts[3];
@@ -143,39 +379,113 @@ Status ProfileEdit::commit()
     } else {
         parts[0] = QByteArrayView(m_bytes);
     }
-    if (changed) {
-        if (Status s = PreparedWrite::prepare(
-                m_path, std::span<const QByteArrayView>(parts, size_t(partCount)), &m_original,
-                write);
-            !s) {
+    const std::span<const QByteArrayView> content(parts, size_t(partCount));
+    // A change that leaves the bytes as they were is none.
+    if (m_removesFile ? !m_stamp.exists : contentUnchanged(content))
+        return finishWithoutChange();
+
+    PreparedWrite write;
+    if (!m_removesFile) {
+        if (Status s = PreparedWrite::prepare(m_path, content, &m_original, write); !s) {
             cancel();
             return failure(s.message());
         }
     }
-    qint64 logSize = -1;
-    if (!m_logPath.isEmpty() && !m_logLines.isEmpty()) {
-        if (Status s = appendLogLines(m_logPath, m_logLines, &logSize); !s) {
+    reached(1);
+    const bool logging = !m_logPath.isEmpty();
+    LogAppend log;
+    if (logging) {
+        if (Status s = log.open(m_logPath); !s) {
             m_logFailed = true;
             cancel();
             return s;
         }
     }
-    if (changed) {
-        if (Status s = write.commit(); !s) {
+    const QByteArray logBytes = logging ? log.bytesFor(m_logLines) : QByteArray();
+    // A log that keeps no lines (a device) has no journal beside it either.
+    const bool journaling = logging && m_journaled && log.isRegularFile();
+    JournalAppend journal;
+    JournalRecord record;
+    if (journaling) {
+        record = journalRecord(content);
+        // A reversal of the state a change left must give the state before it.
+        if (m_expectedHash && record.afterHash != *m_expectedHash) {
+            cancel();
+            return Status::failure(QStringLiteral("The undo journal ") + journalPathFor(m_logPath) +
+                                   QStringLiteral(" does not match ") + absolutePath() +
+                                   QStringLiteral(": nothing was changed"));
+        }
+        record.logOffset = log.size();
+        record.logLength = logBytes.size();
+        record.logHash = ContentHash::of(logBytes);
+        Status s = journal.open(m_logPath, log.stamp(), log.size());
+        if (s)
+            s = journal.append(record);
+        if (!s) {
+            cancel();
+            return s;
+        }
+    }
+    reached(2);
+    if (!logBytes.isEmpty()) {
+        if (Status s = log.write(logBytes); !s) {
+            if (journaling && !journal.takeBack())
+                (void)journal.mark(JournalRecord::State::NotDone);
+            m_logFailed = true;
+            cancel();
+            return s;
+        }
+    }
+    reached(3);
+    Status placed = Status::success();
+    if (m_removesFile) {
+        if (::unlink(QFile::encodeName(followSymlinks(m_path)).constData()) != 0)
+            placed = Status::failure(systemErrorText(errno));
+        else if (const int synced = syncFolderOf(followSymlinks(m_path)); synced != 0)
+            m_warning = QStringLiteral("The change of ") + absolutePath() +
+                        QStringLiteral(" is made, but its folder could not be flushed to disk: ") +
+                        systemErrorText(synced);
+    } else if (Status s = write.commit(); !s) {
+        if (write.stamp().exists)
             // Only a failed rename leaves the old file; a folder that could not be flushed
             // after it leaves the new one, so its entry stays.
-            if (write.stamp().exists) {
-                m_written = write.stamp();
-            } else {
-                (void)truncateLog(m_logPath, logSize);
-                cancel();
-                return failure(s.message());
-            }
-        }
-        m_written = write.stamp();
-    } else {
-        m_written = m_stamp;
+            m_warning = QStringLiteral("The change of ") + absolutePath() +
+                        QStringLiteral(" is made, but its folder could not be flushed to disk: ") +
+                        s.message();
+        else
+            placed = s;
     }
+    if (!placed) {
+        // The change did not happen: neither its lines nor its record may stay.
+        QString why = failure(placed.message()).message();
+        const Status logBack = logBytes.isEmpty() ? Status::success() : log.takeBack();
+        if (logBack) {
+            if (journaling && !journal.takeBack())
+                (void)journal.mark(JournalRecord::State::NotDone);
+        } else {
+            if (journaling)
+                (void)journal.mark(JournalRecord::State::NotDoneLogged);
+            why += QStringLiteral("\n\nThe change log ") + m_logPath +
+                   QStringLiteral(" keeps the lines of this change, which was not made: ") +
+                   logBack.message() +
+                   (journaling ? QStringLiteral(". Undo and the log viewer skip them.")
+                               : QStringLiteral("."));
+        }
+        cancel();
+        return Status::failure(why);
+    }
+    reached(4);
+    if (journaling) {
+        // Should this fail, the record stays pending, and the file tells that it was done.
+        (void)journal.mark(JournalRecord::State::Done);
+        m_journalId = record.id;
+    }
+    m_written = m_removesFile ? FileStamp() : write.stamp();
+    if (m_removesFile) {
+        m_pending.reset();
+        m_bytes.clear();
+    }
+    m_changed = true;
     m_committed = true;
     m_original.clear();
     m_logLines.clear();
@@ -201,6 +511,13 @@ void ProfileEdit::cancel()
     m_pending.reset();
     m_document.reset();
     m_logLines.clear();
+    m_splices.clear();
+    m_splicedBytes = 0;
+    m_splicesDropped = false;
+    m_removesFile = false;
+    m_expectedHash.reset();
+    m_kind = JournalRecord::Kind::Change;
+    m_target = 0;
 }
 
 } // namespace karven

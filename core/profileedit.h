@@ -3,11 +3,14 @@
 #include "filelock.h"
 #include "inidocument.h"
 #include "status.h"
+#include "undojournal.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace karven {
 
@@ -30,7 +33,13 @@ namespace karven {
 // FileLock::DefaultTimeoutMs. Ask for a comment before begin().
 //
 // Failures of the file read "Unable to write to FILE: REASON" (FILE the name given), those of
-// the log the log's own reason (logFailed() tells which).
+// the log the log's own reason (logFailed() tells which), those of the undo journal "Unable to
+// write to JOURNAL: REASON".
+//
+// A change that leaves the file's bytes as they were is no change: commit() writes nothing,
+// logs nothing and journals nothing, and changed() is false. Every change that is logged is
+// also journaled (see undojournal.h), so that Undo can give back its exact bytes: its splices,
+// the lines whose re-application reverses it, the fingerprints of the file before and after.
 class ProfileEdit
 {
 public:
@@ -54,19 +63,70 @@ public:
     // stages nothing and gives the reason.
     Status writeString(const QString& section, const QString& key, const QString& value);
     Status eraseSection(const QString& section);
+    // Takes the key's line out whole (IniDocument::removeKeySplice); a missing key stages
+    // nothing.
+    Status removeKey(const QString& section, const QString& key);
     // Stages a whole new content in place of the file's and of the changes staged so far (a
     // repair's output).
     Status replaceContent(QByteArray bytes);
     // Lines to append to the log before the file changes, in order.
     void addLogLines(const QStringList& lines);
 
+    // Undo and Redo: stages, in place of everything staged so far, the exact reversal of a
+    // journaled change (record read whole with UndoJournal::load), and journals this change as
+    // its Undo or Redo. Refused, staging nothing, when the file no longer holds what that change
+    // wrote (another program changed it since: "Nothing was undone: FILE was changed by another
+    // program since"), or when the record kept no bytes. A change that made the file is undone
+    // by removing it.
+    Status stageReversal(const JournalRecord& record, JournalRecord::Kind kind);
+    // What the journal says Undo (redo false) or Redo reverses next in this file, read whole
+    // under this edit's locks (after begin()). A sound journal without a record: nothing to
+    // undo. Any other health: the journal cannot be used (problem says why), and Undo works
+    // from the log's lines. notDone: the file's log lines of changes that were not made.
+    struct JournalStep
+    {
+        UndoJournal::Health health = UndoJournal::Health::Missing;
+        QString problem;
+        std::optional<JournalRecord> record;
+        std::vector<UndoJournal::LogRange> notDone;
+    };
+    JournalStep journalStep(bool redo) const;
+    // The lines whose re-application reverses this change, for the journal (the log viewer's
+    // way back when the journal is lost); by default the log lines, comment lines left out.
+    void setUndoLines(const QStringList& lines) { m_undoLines = lines; }
+    // Whether the change is journaled (by default whenever it is logged). Undo working from
+    // the log's lines alone journals nothing, so a lost journal is not begun again by it.
+    void setJournaled(bool journaled) { m_journaled = journaled; }
+    // The file's absolute path, as the log and the journal name it.
+    QString absolutePath() const;
+    // After begin(): the fingerprint of the file as read (ContentHash), for
+    // UndoJournal::history.
+    quint64 originalHash() const;
+    bool originalExists() const { return m_stamp.exists; }
+
     // 1. prepares the new content completely (a temp file written and flushed, or for an
-    //    in-place write the checks and the space), 2. appends the log lines, 3. puts the content
-    //    in place. When 1 or 2 fails nothing has changed; when 3 fails the log lines are taken
-    //    back (the log is cut to its length before them). Staged changes that leave the bytes
-    //    as they were write nothing, but are logged. Ends the edit and releases the locks.
+    //    in-place write the checks and the space), 2. writes the journal record (marked
+    //    pending, flushed), 3. appends the log lines, 4. puts the content in place and marks the
+    //    record done. When 1, 2 or 3 fails nothing has changed; when 4 fails the log lines and
+    //    the record are taken back. Where taking back fails, the failure says so after the
+    //    write's reason, and the record is marked as not done, so that Undo and restore skip
+    //    its lines. Staged changes that leave the bytes as they were write, log and journal
+    //    nothing. Ends the edit and releases the locks.
     Status commit();
     bool logFailed() const { return m_logFailed; }
+    // After a successful commit: whether the file's bytes changed (false: nothing was written,
+    // logged or journaled).
+    bool changed() const { return m_changed; }
+    // After a successful commit: what went wrong once the change was made (its folder could
+    // not be flushed to disk), for the user; empty when nothing did.
+    const QString& warning() const { return m_warning; }
+    // After a successful commit that was journaled: its record's id.
+    quint64 journalId() const { return m_journalId; }
+
+    // Test seam: called at each step of commit() with its number (1 the content prepared, 2
+    // the record written, 3 the log written, 4 the content in place), so a test can kill the
+    // process there.
+    static void setCommitStepHook(void (*hook)(int step));
 
     // After a successful commit: the document of the bytes written, with the file's new stamp
     // (built from those bytes, not read back).
@@ -82,6 +142,10 @@ private:
     Status failure(const QString& reason) const;
     Status stage(const IniDocument::Splice& splice);
     void applyPending();
+    void record(qsizetype from, qsizetype to, const QByteArray& insert);
+    bool contentUnchanged(std::span<const QByteArrayView> parts) const;
+    JournalRecord journalRecord(std::span<const QByteArrayView> parts) const;
+    Status finishWithoutChange();
 
     QString m_fileName;
     QString m_path;
@@ -97,7 +161,23 @@ private:
     QStringList m_logLines;
     bool m_logFailed = false;
     bool m_committed = false;
+    bool m_changed = false;
+    QString m_warning;
     FileStamp m_written;
+
+    // What the journal gets: the splices as they were made (in order, each with what it took
+    // away), unless they grew too large to keep.
+    std::vector<JournalSplice> m_splices;
+    qint64 m_splicedBytes = 0;
+    bool m_splicesDropped = false;
+    bool m_removesFile = false;
+    bool m_journaled = true;
+    JournalRecord::Kind m_kind = JournalRecord::Kind::Change;
+    quint64 m_target = 0;
+    std::optional<quint64> m_expectedHash; // a reversal of the exact state: the result's
+    std::optional<QStringList> m_undoLines;
+    mutable std::optional<quint64> m_originalHash;
+    quint64 m_journalId = 0;
 };
 
 } // namespace karven

@@ -104,14 +104,15 @@ TEST_F(CheckAndRepair, RepairBacksUpRewritesLogsAndReloads)
     EXPECT_EQ(state.view.statusText, u"Check / Repair complete"_s);
     EXPECT_FALSE(prompts.busy());
 
-    // The next repair replaces the backup; the file, clean now, is not written again.
+    // The next repair replaces the backup; the file, clean now, is not written again, and
+    // what changes nothing is not logged.
     const QDateTime written = QFileInfo(filePath).lastModified();
     prompts.clear();
     repair();
     EXPECT_EQ(readBytes(backup()), Repaired);
     EXPECT_EQ(readBytes(filePath), Repaired);
     EXPECT_EQ(QFileInfo(filePath).lastModified(), written);
-    EXPECT_EQ(logLines().size(), 2);
+    EXPECT_EQ(logLines().size(), 1);
 }
 
 TEST_F(CheckAndRepair, DecliningTheRepairDoesNothing)

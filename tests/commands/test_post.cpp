@@ -118,11 +118,14 @@ TEST_F(Posting, ValuesAreWrittenAndLoggedWhole)
 
         typeValue(QStringLiteral("next"));
         k.edit.post();
+        // The same value again is no change: nothing is logged for it.
+        QStringList expected;
+        if (c.value != u"12"_s)
+            expected.append(prior(QStringLiteral("Border=12")));
+        expected.append(prior(QStringLiteral("Border=") + c.value));
         const QStringList lines = logLines();
-        ASSERT_EQ(lines.size(), 2);
-        EXPECT_EQ(lines[0], prior(QStringLiteral("Border=12")));
-        EXPECT_EQ(lines[1], prior(QStringLiteral("Border=") + c.value));
-        EXPECT_EQ(parseLogLine(lines[1]).value, c.value);
+        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(parseLogLine(lines.back()).value, c.value);
         EXPECT_EQ(readBytes(filePath), demoWith("Border=12", "Border=next"));
         EXPECT_EQ(prompts.problems(), QStringList());
         prompts.clear();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,6 +36,7 @@ qint64 inodeOf(const QString& path)
 }
 
 using karven::test::FileSizeLimit;
+using karven::test::writeBytes;
 
 TEST(ProfileEdit, LogsBeforeTheFileChangesAndHandsOverTheDocumentWritten)
 {
@@ -64,19 +66,91 @@ TEST(ProfileEdit, LogsBeforeTheFileChangesAndHandsOverTheDocumentWritten)
     EXPECT_EQ(written->readString(u"new"_s, u"K"_s, {}), u"v"_s);
 }
 
-TEST(ProfileEdit, WritingTheSameValueAgainLogsButLeavesTheFileAlone)
+// A change that leaves the bytes as they were is none: nothing is written, logged or journaled.
+TEST(ProfileEdit, AChangeThatLeavesTheBytesAsTheyWereIsNoChange)
 {
+    struct Case
+    {
+        const char* name;
+        bool fileExists;
+        std::function<Status(ProfileEdit&)> stage;
+    };
+    const QList<Case> cases = {
+        {"the same value again", true,
+         [](ProfileEdit& e) { return e.writeString(u"Colors"_s, u"Border"_s, u"12"_s); }},
+        {"a value written and written back", true,
+         [](ProfileEdit& e) {
+             Status s = e.writeString(u"Colors"_s, u"Border"_s, u"14"_s);
+             return s ? e.writeString(u"colors"_s, u"border"_s, u"12"_s) : s;
+         }},
+        {"a missing section erased", true,
+         [](ProfileEdit& e) { return e.eraseSection(u"Fonts"_s); }},
+        {"a missing key removed", true,
+         [](ProfileEdit& e) { return e.removeKey(u"Colors"_s, u"Shadow"_s); }},
+        {"the same content", true, [](ProfileEdit& e) { return e.replaceContent(Demo); }},
+        {"a missing file's section erased", false,
+         [](ProfileEdit& e) { return e.eraseSection(u"Colors"_s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString ini = dir.file(u"a.ini"_s);
+        if (c.fileExists)
+            writeBytes(ini, Demo);
+        const QString log = dir.file(u"changes.log"_s);
+        const qint64 inode = inodeOf(ini);
+        ProfileEdit edit(ini, log);
+        ASSERT_TRUE(edit.begin().isOk());
+        ASSERT_TRUE(c.stage(edit).isOk());
+        edit.addLogLines({u"line"_s});
+        ASSERT_TRUE(edit.commit().isOk());
+        EXPECT_FALSE(edit.changed());
+        EXPECT_EQ(QFileInfo::exists(ini), c.fileExists);
+        EXPECT_EQ(inodeOf(ini), inode);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  c.fileExists ? QStringList{u"a.ini"_s} : QStringList());
+    }
+
+    // A real change says so.
     TempDir dir;
     const QString ini = dir.write(u"a.ini"_s, Demo);
-    const QString log = dir.file(u"changes.log"_s);
-    const qint64 inode = inodeOf(ini);
-    ProfileEdit edit(ini, log);
+    ProfileEdit edit(ini, dir.file(u"changes.log"_s));
     ASSERT_TRUE(edit.begin().isOk());
-    ASSERT_TRUE(edit.writeString(u"Colors"_s, u"Border"_s, u"12"_s).isOk());
-    edit.addLogLines({u"line"_s});
+    ASSERT_TRUE(edit.writeString(u"Colors"_s, u"Border"_s, u"14"_s).isOk());
     ASSERT_TRUE(edit.commit().isOk());
-    EXPECT_EQ(inodeOf(ini), inode);
-    EXPECT_EQ(readBytes(log), QByteArray("line\r\n"));
+    EXPECT_TRUE(edit.changed());
+}
+
+// The key's line goes whole, the one a read takes its value from; every other byte stays.
+TEST(ProfileEdit, ARemovedKeyLosesItsWholeLine)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray before;
+        QString section;
+        QString key;
+        QByteArray after;
+    };
+    const QList<Case> cases = {
+        {"between others", "[A]\r\nx=1\r\n y = 2 \r\nz=3\r\n", u"a"_s, u"Y"_s,
+         "[A]\r\nx=1\r\nz=3\r\n"},
+        {"the last line, without a break", "[A]\nx=1\ny=2", u"A"_s, u"y"_s, "[A]\nx=1\n"},
+        {"the first of two", "[A]\nx=1\nx=2\n", u"A"_s, u"x"_s, "[A]\nx=2\n"},
+        {"in its own section only", "[A]\nx=1\n[B]\nx=2\n", u"B"_s, u"x"_s, "[A]\nx=1\n[B]\n"},
+        {"a mixed break kept", "[A]\rx=1\ry=2\n", u"A"_s, u"x"_s, "[A]\ry=2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString ini = dir.write(u"a.ini"_s, c.before);
+        ProfileEdit edit(ini, dir.file(u"changes.log"_s));
+        ASSERT_TRUE(edit.begin().isOk());
+        ASSERT_TRUE(edit.removeKey(c.section, c.key).isOk());
+        ASSERT_TRUE(edit.commit().isOk());
+        EXPECT_TRUE(edit.changed());
+        EXPECT_EQ(readBytes(ini), c.after);
+    }
 }
 
 TEST(ProfileEdit, ALogThatCannotBeWrittenStopsTheChange)
@@ -99,13 +173,18 @@ TEST(ProfileEdit, ALogThatCannotBeWrittenStopsTheChange)
     }
 }
 
+// A file of 3,000 bytes, and a value that takes it past a limit of 4,096 bytes while the
+// change's journal record (which holds the new value) stays below it.
+const QByteArray Padded = Demo + "Padding=" + QByteArray(2980, 'p') + "\r\n";
+const QString GrowingValue = QString(1500, u'x');
+
 TEST(ProfileEdit, AWriteThatFailsAfterItsLogEntryTakesTheEntryBack)
 {
     TempDir dir;
     // A folder that takes no new file, so the file is written in place, after the log.
     const QString folder = dir.file(u"fixed"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString ini = dir.write(u"fixed/a.ini"_s, Demo);
+    const QString ini = dir.write(u"fixed/a.ini"_s, Padded);
     const QString log = dir.write(u"changes.log"_s, "earlier line\r\n");
     Status committed = Status::success();
     {
@@ -113,14 +192,74 @@ TEST(ProfileEdit, AWriteThatFailsAfterItsLogEntryTakesTheEntryBack)
         const FileSizeLimit limit(4096); // room for the log line, not for the new file
         ProfileEdit edit(ini, log);
         ASSERT_TRUE(edit.begin().isOk());
-        ASSERT_TRUE(edit.writeString(u"Colors"_s, u"Big"_s, QString(8192, u'x')).isOk());
+        ASSERT_TRUE(edit.writeString(u"Colors"_s, u"Big"_s, GrowingValue).isOk());
         edit.addLogLines({u"entry of the failed change"_s});
         committed = edit.commit();
     }
     ASSERT_FALSE(committed.isOk());
     EXPECT_EQ(committed.message(), u"Unable to write to "_s + ini + u": File too large"_s);
     EXPECT_EQ(readBytes(log), QByteArray("earlier line\r\n"));
-    EXPECT_EQ(readBytes(ini), Demo);
+    EXPECT_EQ(readBytes(ini), Padded);
+    // The journal made for the change went with it.
+    EXPECT_FALSE(QFileInfo::exists(journalPathFor(log)));
+}
+
+// When even taking the lines back fails, the failure says so after the write's own reason,
+// and the change's record is marked, so that Undo passes over it to the change before.
+TEST(ProfileEdit, ALogThatCannotBeCutBackKeepsLinesThatUndoSkips)
+{
+    TempDir dir;
+    const QString folder = dir.file(u"fixed"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString ini = dir.write(u"fixed/a.ini"_s, Padded);
+    const QString log = dir.file(u"changes.log"_s);
+    auto change = [&](const QString& key, const QString& value, const QString& line) {
+        ProfileEdit edit(ini, log);
+        Status s = edit.begin();
+        if (s)
+            s = edit.writeString(u"Colors"_s, key, value);
+        edit.addLogLines({line});
+        return s ? edit.commit() : s;
+    };
+    ASSERT_TRUE(change(u"Border"_s, u"14"_s, u"entry of the change made"_s).isOk());
+    const QByteArray made = readBytes(ini);
+
+    Status committed = Status::success();
+    {
+        // The append-only flag where this process may set it, else the same failure given.
+        karven::test::AppendOnlyFile appendOnly(log);
+        if (!appendOnly.isSet())
+            LogAppend::failTakeBackForTests(EPERM);
+        const FolderTakingNoFiles fixed(folder);
+        const FileSizeLimit limit(4096);
+        committed = change(u"Big"_s, GrowingValue, u"entry of the change not made"_s);
+        LogAppend::failTakeBackForTests(0);
+    }
+    ASSERT_FALSE(committed.isOk());
+    EXPECT_EQ(committed.message(),
+              u"Unable to write to "_s + ini + u": File too large\n\nThe change log "_s + log +
+                  u" keeps the lines of this change, which was not made: Operation not "
+                  u"permitted. Undo and the log viewer skip them."_s);
+    EXPECT_EQ(readBytes(ini), made);
+    QStringList lines;
+    ASSERT_TRUE(readLogLines(log, lines).isOk());
+    EXPECT_EQ(lines,
+              (QStringList{u"entry of the change made"_s, u"entry of the change not made"_s}));
+
+    ProfileEdit undo(ini, log);
+    ASSERT_TRUE(undo.begin().isOk());
+    const ProfileEdit::JournalStep step = undo.journalStep(false);
+    ASSERT_EQ(step.health, UndoJournal::Health::Sound);
+    ASSERT_TRUE(step.record);
+    EXPECT_EQ(step.record->undoLines, QStringList{u"entry of the change made"_s});
+    // The lines that stayed are the ones marked.
+    const qint64 second = qint64(QByteArray("entry of the change made\r\n").size());
+    ASSERT_EQ(UndoJournal::stillInLog(log, step.notDone).size(), 1u);
+    EXPECT_EQ(step.notDone[0].offset, second);
+    EXPECT_EQ(step.notDone[0].length, readBytes(log).size() - second);
+    ASSERT_TRUE(undo.stageReversal(*step.record, JournalRecord::Kind::Undo).isOk());
+    ASSERT_TRUE(undo.commit().isOk());
+    EXPECT_EQ(readBytes(ini), Padded);
 }
 
 TEST(ProfileEdit, OneWriterOfAFolderAtATime)

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <stdexcept>
 #include <string>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace karven::test {
@@ -90,6 +93,32 @@ FileSizeLimit::~FileSizeLimit()
 {
     ::setrlimit(RLIMIT_FSIZE, &m_old);
     std::signal(SIGXFSZ, m_oldHandler);
+}
+
+AppendOnlyFile::AppendOnlyFile(const QString& path)
+{
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags |= FS_APPEND_FL;
+        if (::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0)
+            return;
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+AppendOnlyFile::~AppendOnlyFile()
+{
+    if (m_fd < 0)
+        return;
+    int flags = 0;
+    if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_APPEND_FL;
+        ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(m_fd);
 }
 
 } // namespace karven::test

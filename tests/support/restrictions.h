@@ -47,4 +47,20 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// While it lives, the file may be appended to but never cut or replaced: its append-only
+// flag, which only root may set (on a file system that has it). isSet() says whether it
+// could be set here.
+class AppendOnlyFile
+{
+public:
+    explicit AppendOnlyFile(const QString& path);
+    ~AppendOnlyFile();
+    AppendOnlyFile(const AppendOnlyFile&) = delete;
+    AppendOnlyFile& operator=(const AppendOnlyFile&) = delete;
+    bool isSet() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
 } // namespace karven::test
