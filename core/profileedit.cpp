@@ -417,8 +417,8 @@ Status ProfileEdit::commit()
         }
         record.logOffset = log.size();
         record.logLength = logBytes.size();
-        record.logHash = ContentHash::of(logBytes);
-        Status s = journal.open(m_logPath, log.stamp(), log.size());
+        record.logBytes = logBytes;
+        Status s = journal.open(m_logPath, log.size());
         if (s)
             s = journal.append(record);
         if (!s) {

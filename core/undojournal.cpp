@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace karven {
@@ -20,7 +21,7 @@ namespace {
 
 constexpr char HeaderMagic[8] = {'K', 'A', 'R', 'V', 'E', 'N', '-', 'U'};
 constexpr quint32 Version = 1;
-constexpr qint64 HeaderSize = 32;
+constexpr qint64 HeaderSize = 48;
 constexpr quint32 RecordMagic = 0x4A52564B; // "KVRJ"
 constexpr quint32 EndMagic = 0x4552564B;    // "KVRE"
 constexpr qint64 FixedSize = 112;
@@ -140,9 +141,9 @@ bool parseFixed(QByteArrayView b, Fixed& f)
     f.splicesLength = get64(p + 104);
     const bool kindOk = f.kind >= 1 && f.kind <= 3;
     const bool stateOk = f.state >= 1 && f.state <= 4;
-    const quint64 parts =
-        quint64(FixedSize + TrailerSize) + f.fileLength + f.linesLength + f.splicesLength;
-    return kindOk && stateOk && f.total > 0 && quint64(f.total) == parts;
+    const quint64 parts = quint64(FixedSize + TrailerSize) + f.fileLength + quint64(f.logLength) +
+                          f.linesLength + f.splicesLength;
+    return kindOk && stateOk && f.total > 0 && f.logLength >= 0 && quint64(f.total) == parts;
 }
 
 // The check sum of a record's bytes before its trailer, its state taken as 0 (the state is
@@ -179,7 +180,8 @@ QByteArray serialize(const JournalRecord& r)
             w.bytes(s.inserted);
         }
     }
-    const qint64 total = FixedSize + file.size() + lines.size() + splices.size() + TrailerSize;
+    const qint64 total =
+        FixedSize + file.size() + r.logBytes.size() + lines.size() + splices.size() + TrailerSize;
     QByteArray out;
     out.reserve(total);
     Writer w(out);
@@ -197,14 +199,15 @@ QByteArray serialize(const JournalRecord& r)
     w.u64(quint64(r.beforeSize));
     w.u64(quint64(r.afterSize));
     w.u64(quint64(r.logOffset));
-    w.u64(quint64(r.logLength));
-    w.u64(r.logHash);
+    w.u64(quint64(r.logBytes.size()));
+    w.u64(ContentHash::of(r.logBytes));
     w.u32(quint32(file.size()));
     w.u32(quint32(lines.size()));
     w.u32(r.bytesKept ? quint32(r.splices.size()) : 0);
     w.u32(0);
     w.u64(quint64(splices.size()));
     w.bytes(file);
+    w.bytes(r.logBytes);
     w.bytes(lines);
     w.bytes(splices);
     w.u64(checksumOf(out));
@@ -229,7 +232,6 @@ void headerFields(const Fixed& f, JournalRecord& r)
     r.afterSize = f.afterSize;
     r.logOffset = f.logOffset;
     r.logLength = f.logLength;
-    r.logHash = f.logHash;
 }
 
 // A whole record's bytes, checked.
@@ -247,6 +249,8 @@ bool parseRecord(QByteArrayView b, JournalRecord& r)
     qint64 at = FixedSize;
     r.file = QString::fromUtf8(b.sliced(at, f.fileLength));
     at += f.fileLength;
+    r.logBytes = b.sliced(at, f.logLength).toByteArray();
+    at += f.logLength;
     const qint64 linesEnd = at + f.linesLength;
     while (at < linesEnd) {
         if (linesEnd - at < 4)
@@ -387,7 +391,40 @@ bool endsWithRecord(WindowReader& reader)
     return parseFixed(reader.view(reader.size() - total, FixedSize), f) && f.total == total;
 }
 
-QByteArray headerFor(const FileStamp& log)
+} // namespace
+
+// What tells one log from another that took its name, or its inode number after it was
+// removed: device, inode and the moment the inode was made (0 where the file system keeps none).
+struct LogIdentity
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 born = 0;
+    qint64 size = 0;
+};
+
+namespace {
+
+LogIdentity identityOf(const QString& logPath)
+{
+    LogIdentity id;
+    struct statx stx
+    {
+    };
+    if (::statx(AT_FDCWD, encoded(logPath).constData(), AT_STATX_SYNC_AS_STAT,
+                STATX_BASIC_STATS | STATX_BTIME, &stx) != 0)
+        return id;
+    id.exists = true;
+    id.device = quint64(makedev(stx.stx_dev_major, stx.stx_dev_minor));
+    id.inode = quint64(stx.stx_ino);
+    if (stx.stx_mask & STATX_BTIME)
+        id.born = qint64(stx.stx_btime.tv_sec) * 1000000000 + stx.stx_btime.tv_nsec;
+    id.size = qint64(stx.stx_size);
+    return id;
+}
+
+QByteArray headerFor(const LogIdentity& log)
 {
     QByteArray out;
     Writer w(out);
@@ -396,6 +433,8 @@ QByteArray headerFor(const FileStamp& log)
     w.u32(0);
     w.u64(log.device);
     w.u64(log.inode);
+    w.u64(quint64(log.born));
+    w.u64(0);
     return out;
 }
 
@@ -406,13 +445,13 @@ enum class HeaderCheck
     OtherLog,
 };
 
-HeaderCheck checkHeader(QByteArrayView header, const FileStamp& log)
+HeaderCheck checkHeader(QByteArrayView header, const LogIdentity& log)
 {
     if (header.size() < HeaderSize || std::memcmp(header.data(), HeaderMagic, 8) != 0 ||
         get32(header.data() + 8) != Version)
         return HeaderCheck::Damaged;
     if (!log.exists || get64(header.data() + 16) != log.device ||
-        get64(header.data() + 24) != log.inode)
+        get64(header.data() + 24) != log.inode || qint64(get64(header.data() + 32)) != log.born)
         return HeaderCheck::OtherLog;
     return HeaderCheck::Sound;
 }
@@ -677,7 +716,7 @@ UndoJournal::History UndoJournal::history(const QString& logPath, const QString&
         h.problem = QStringLiteral("there is none");
         return h;
     }
-    const FileStamp log = statFile(logPath);
+    const LogIdentity log = identityOf(logPath);
     switch (checkHeader(reader.view(0, HeaderSize), log)) {
     case HeaderCheck::Damaged:
         h.health = Health::Damaged;
@@ -746,7 +785,9 @@ UndoJournal::History UndoJournal::history(const QString& logPath, const QString&
         }
         }
         if (!happened[i] && f.state != quint8(JournalRecord::State::NotDone) && f.logLength > 0)
-            h.notDone.push_back(LogRange{f.logOffset, f.logLength, f.logHash});
+            h.notDone.push_back(LogRange{
+                f.logOffset, f.logLength,
+                reader.view(entries[i].at + FixedSize + f.fileLength, f.logLength).toByteArray()});
     }
 
     std::vector<size_t> undo;
@@ -842,9 +883,13 @@ std::vector<UndoJournal::LogRange> UndoJournal::stillInLog(const QString& logPat
         return out;
     WindowReader reader(fd.get(), qint64(st.st_size));
     for (const LogRange& range : ranges) {
-        const QByteArrayView bytes = reader.view(range.offset, range.length);
-        if (!bytes.isEmpty() && ContentHash::of(bytes) == range.hash)
-            out.push_back(range);
+        const qint64 there = qMin(range.length, reader.size() - range.offset);
+        const QByteArrayView bytes = reader.view(range.offset, there);
+        qint64 same = 0;
+        while (same < bytes.size() && same < range.bytes.size() && bytes[same] == range.bytes[same])
+            ++same;
+        if (same > 0)
+            out.push_back(LogRange{range.offset, same, range.bytes.left(same)});
     }
     return out;
 }
@@ -892,7 +937,7 @@ Status UndoJournal::forget(const QString& logPath, const QString& file,
         kept.push_back({w.at, w.fixed.total, w.fixed.logOffset - shift});
         return true;
     });
-    const FileStamp log = statFile(logPath);
+    const LogIdentity log = identityOf(logPath);
     qint64 size = 0;
     const int written = replaceJournal(
         path, headerFor(log),
@@ -947,7 +992,7 @@ Status JournalAppend::fail(int error) const
                            errorText(error));
 }
 
-Status JournalAppend::startAnew(const FileStamp& log)
+Status JournalAppend::startAnew(const LogIdentity& log)
 {
     if (::ftruncate(m_fd, 0) != 0)
         return fail(errno);
@@ -958,9 +1003,10 @@ Status JournalAppend::startAnew(const FileStamp& log)
     return Status::success();
 }
 
-Status JournalAppend::open(const QString& logPath, const FileStamp& log, qint64 logSize)
+Status JournalAppend::open(const QString& logPath, qint64 logSize)
 {
     close();
+    const LogIdentity log = identityOf(logPath);
     m_path = journalPathFor(logPath);
     m_created = false;
     const QByteArray name = encoded(m_path);

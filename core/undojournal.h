@@ -29,7 +29,8 @@ namespace karven {
 // from log and journal; where that fails, its record is marked as not done, so Undo and the
 // log viewer's restore skip its lines.
 //
-// The journal belongs to one log: its header names the log's device and inode, and its records
+// The journal belongs to one log: its header names the log's device, inode and birth time (so a
+// new log that got the inode number of a removed one is another), and its records
 // where their lines stand in the log. A journal whose log was replaced, removed or cut by another
 // program is stale: Undo then works from the log's lines alone, and the next change starts a new
 // journal. A damaged journal (a record that does not check) is treated the same way. Purging a
@@ -39,10 +40,11 @@ namespace karven {
 // records go until half of it is left. A record larger than a quarter of the limit keeps no
 // bytes; its change cannot be undone from the journal, and Undo says so.
 //
-// Format (little-endian): a 32-byte header ("KARVEN-U", version 1, the log's device and inode),
+// Format (little-endian): a 48-byte header ("KARVEN-U", version 1, the log's identity),
 // then the records one after another: a fixed part of 112 bytes (magic, state, kind, flags,
 // length, id, target, fingerprints and sizes, the log range and its fingerprint, the lengths
-// that follow), the file's path, the undo lines, the splices, and a 24-byte trailer (the
+// that follow), the file's path, its log lines' bytes, the undo lines, the splices, and a 24-byte
+// trailer (the
 // record's check sum, its length again, an end magic), by which a record is found from the end.
 
 // One replacement within a file's content: at offset, removed became inserted.
@@ -87,9 +89,9 @@ struct JournalRecord
     quint64 afterHash = 0;
     qint64 beforeSize = 0;
     qint64 afterSize = 0;
-    qint64 logOffset = 0; // its log lines' bytes in the log
+    qint64 logOffset = 0; // where its log lines' bytes begin in the log
     qint64 logLength = 0;
-    quint64 logHash = 0;
+    QByteArray logBytes; // those bytes (logLength of them)
     // The logged lines whose re-application (the log viewer's) reverses the change: for an
     // edit its entries; for an undo or a redo the lines of what it replaced. Comment lines are
     // not kept.
@@ -117,12 +119,12 @@ public:
         Stale, // it belongs to a log that was replaced, removed or cut since
     };
 
-    // Where log lines stand in the log, and the fingerprint of their bytes.
+    // Where log lines stand in the log, and their bytes.
     struct LogRange
     {
         qint64 offset = 0;
         qint64 length = 0;
-        quint64 hash = 0;
+        QByteArray bytes;
         friend bool operator==(const LogRange&, const LogRange&) = default;
     };
 
@@ -151,7 +153,8 @@ public:
                            quint64 currentHash);
     // The whole record at its offset, its check sum verified.
     static Status load(const QString& logPath, qint64 at, JournalRecord& out);
-    // Of the ranges, those whose bytes in the log are still the lines they name.
+    // Of the ranges, those whose lines are still in the log where they were written, each cut
+    // to what of its bytes is there (a writer killed while it wrote them leaves a cut line).
     static std::vector<LogRange> stillInLog(const QString& logPath,
                                             const std::vector<LogRange>& ranges);
 
@@ -175,6 +178,8 @@ struct ReversalSplice
 };
 std::vector<ReversalSplice> reversalOf(const JournalRecord& record);
 
+struct LogIdentity;
+
 // Writing a record, for ProfileEdit, under the log's lock.
 class JournalAppend
 {
@@ -184,10 +189,10 @@ public:
     JournalAppend(const JournalAppend&) = delete;
     JournalAppend& operator=(const JournalAppend&) = delete;
 
-    // Opens the journal of the log (log: its stamp, for its device and inode; logSize: its
-    // size now), making it when missing. A journal that is damaged, or stale for this log, is
-    // started anew; a half-written record at its end is cut off.
-    Status open(const QString& logPath, const FileStamp& log, qint64 logSize);
+    // Opens the journal of the log (logSize: the log's size now), making it when missing. A journal
+    // that is damaged, or stale for this log, is started anew; a half-written record at its end is
+    // cut off.
+    Status open(const QString& logPath, qint64 logSize);
     // Writes the record, marked pending, and flushes it to disk. Makes room first. The record
     // gets its id, its offset, and loses its splices when too large.
     Status append(JournalRecord& record);
@@ -200,7 +205,7 @@ public:
     const QString& path() const { return m_path; }
 
 private:
-    Status startAnew(const FileStamp& log);
+    Status startAnew(const LogIdentity& log);
     Status prune(qint64 room);
     Status fail(int error) const;
 

@@ -262,6 +262,93 @@ TEST(ProfileEdit, ALogThatCannotBeCutBackKeepsLinesThatUndoSkips)
     EXPECT_EQ(readBytes(ini), Padded);
 }
 
+// Undo after another program (one that does not log) changed the file: refused unless what it
+// replaces is still exactly what the change wrote, where the change wrote it.
+TEST(ProfileEdit, AReversalReplacesOnlyWhatTheChangeWrote)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray other;  // the file as the other program left it
+        QByteArray undone; // empty: refused
+    };
+    const QByteArray changed = "[Colors]\r\nBorder=14\r\n";
+    const QList<Case> cases = {
+        {"not touched", changed, Demo},
+        {"a line added after it", changed + "; later\r\n", Demo + "; later\r\n"},
+        {"a byte before it changed", "[Colorz]\r\nBorder=14\r\n", "[Colorz]\r\nBorder=12\r\n"},
+        {"its value changed", "[Colors]\r\nBorder=15\r\n", ""},
+        {"a line added before it", "; first\r\n" + changed, ""},
+        {"removed", QByteArray(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString ini = dir.write(u"a.ini"_s, Demo);
+        const QString log = dir.file(u"changes.log"_s);
+        {
+            ProfileEdit edit(ini, log);
+            ASSERT_TRUE(edit.begin().isOk());
+            ASSERT_TRUE(edit.writeString(u"Colors"_s, u"Border"_s, u"14"_s).isOk());
+            ASSERT_TRUE(edit.commit().isOk());
+        }
+        if (c.other.isNull())
+            QFile::remove(ini);
+        else
+            writeBytes(ini, c.other);
+        ProfileEdit undo(ini, log);
+        ASSERT_TRUE(undo.begin().isOk());
+        const ProfileEdit::JournalStep step = undo.journalStep(false);
+        ASSERT_TRUE(step.record);
+        const Status s = undo.stageReversal(*step.record, JournalRecord::Kind::Undo);
+        if (c.undone.isEmpty()) {
+            EXPECT_EQ(s.message(),
+                      u"Nothing was undone: "_s + ini + u" was changed by another program since"_s);
+            EXPECT_EQ(QFileInfo::exists(ini) ? readBytes(ini) : QByteArray(), c.other);
+            continue;
+        }
+        ASSERT_TRUE(s.isOk()) << s.message().toStdString();
+        ASSERT_TRUE(undo.commit().isOk());
+        EXPECT_EQ(readBytes(ini), c.undone);
+    }
+}
+
+// A change that made the file is undone by removing it, and redone by making it again; a
+// change too large for the journal is not undone.
+TEST(ProfileEdit, AFileMadeByAChangeGoesWithItsUndo)
+{
+    TempDir dir;
+    const QString ini = dir.file(u"new.ini"_s);
+    const QString log = dir.file(u"changes.log"_s);
+    auto reverse = [&](bool redo) {
+        ProfileEdit edit(ini, log);
+        EXPECT_TRUE(edit.begin().isOk());
+        const ProfileEdit::JournalStep step = edit.journalStep(redo);
+        EXPECT_TRUE(step.record);
+        Status s = edit.stageReversal(*step.record,
+                                      redo ? JournalRecord::Kind::Redo : JournalRecord::Kind::Undo);
+        return s ? edit.commit() : s;
+    };
+    ProfileEdit make(ini, log);
+    ASSERT_TRUE(make.begin().isOk());
+    ASSERT_TRUE(make.writeString(u"A"_s, u"x"_s, u"1"_s).isOk());
+    ASSERT_TRUE(make.commit().isOk());
+    const QByteArray made = readBytes(ini);
+    ASSERT_TRUE(reverse(false).isOk());
+    EXPECT_FALSE(QFileInfo::exists(ini));
+    ASSERT_TRUE(reverse(true).isOk());
+    EXPECT_EQ(readBytes(ini), made);
+
+    UndoJournal::setSizeLimit(8192);
+    ProfileEdit big(ini, log);
+    ASSERT_TRUE(big.begin().isOk());
+    ASSERT_TRUE(big.writeString(u"A"_s, u"y"_s, QString(4000, u'y')).isOk());
+    ASSERT_TRUE(big.commit().isOk());
+    EXPECT_EQ(reverse(false).message(), u"Nothing was undone: the change of "_s + ini +
+                                            u" was too large for the undo journal to keep"_s);
+    UndoJournal::setSizeLimit(0);
+}
+
 TEST(ProfileEdit, OneWriterOfAFolderAtATime)
 {
     TempDir dir;
