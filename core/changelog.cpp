@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "fileio.h"
 #include "filelock.h"
+#include "filesearch.h"
 #include "textbuffer.h"
 #include "undojournal.h"
 
@@ -444,17 +445,22 @@ forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
     if (!S_ISREG(st.st_mode))
         return Status::failure(QStringLiteral("Not a regular file"));
 
-    // Every line of the file holds " < " and the path; a line written in Latin-1 holds the
-    // path's Latin-1 bytes, so only its ASCII start is looked for then.
+    // Every line of the file holds its path followed by " > ": the file's name with that is
+    // what tells its lines from other files' soonest. A line written in Latin-1 holds the path's
+    // Latin-1 bytes, so a path that is not ASCII is looked for by its ASCII start.
     const QByteArray utf8 = absoluteFilePath.toUtf8();
     qsizetype ascii = 0;
     while (ascii < utf8.size() && uchar(utf8[ascii]) < 0x80)
         ++ascii;
-    const QByteArray needle = QByteArrayLiteral(" < ") + utf8.left(ascii) +
-                              (ascii == utf8.size() ? QByteArrayLiteral(" > ") : QByteArray());
-    const std::boyer_moore_horspool_searcher searcher(needle.cbegin(), needle.cend());
+    const QByteArray needle = ascii == utf8.size()
+                                  ? utf8.mid(utf8.lastIndexOf('/') + 1) + QByteArrayLiteral(" > ")
+                                  : QByteArrayLiteral(" < ") + utf8.left(ascii);
+    // The search engine's vector scan finds the needle at memory speed.
+    const FileSearcher searcher(needle, false);
 
-    constexpr qsizetype BlockSize = qsizetype(4) << 20;
+    // Reads this small stay in the processor's caches while they are searched: twice as fast
+    // as reads of megabytes on the machines measured (bench/README.md).
+    constexpr qsizetype BlockSize = qsizetype(64) << 10;
     QByteArray buffer;
     qint64 bufferAt = 0; // log offset of buffer[0]
     bool atEnd = false;
@@ -493,10 +499,10 @@ forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
         const char* data = buffer.constData();
         qsizetype at = from;
         while (at < complete) {
-            const char* hit = std::search(data + at, data + complete, searcher);
-            if (hit == data + complete)
+            const qsizetype found = searcher.searchBytes(QByteArrayView(data + at, complete - at));
+            if (found < 0)
                 break;
-            const qsizetype hitAt = hit - data;
+            const qsizetype hitAt = at + found;
             qsizetype start = hitAt;
             while (start > from && data[start - 1] != '\n' && data[start - 1] != '\r')
                 --start;
