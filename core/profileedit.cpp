@@ -403,7 +403,7 @@ Status ProfileEdit::commit()
     }
     const QByteArray logBytes = logging ? log.bytesFor(m_logLines) : QByteArray();
     // A log that keeps no lines (a device) has no journal beside it either.
-    const bool journaling = logging && m_journaled && log.isRegularFile();
+    bool journaling = logging && m_journaled && log.isRegularFile();
     JournalAppend journal;
     JournalRecord record;
     if (journaling) {
@@ -419,11 +419,18 @@ Status ProfileEdit::commit()
         record.logLength = logBytes.size();
         record.logBytes = logBytes;
         Status s = journal.open(m_logPath, log.size());
-        if (s)
-            s = journal.append(record);
-        if (!s) {
-            cancel();
-            return s;
+        if (!s && journal.notWritable()) {
+            // Another account's journal beside a shared log: the change is made, but cannot
+            // be undone from it.
+            m_warning = s.message() + QStringLiteral(": this change cannot be undone");
+            journaling = false;
+        } else {
+            if (s)
+                s = journal.append(record);
+            if (!s) {
+                cancel();
+                return s;
+            }
         }
     }
     reached(2);

@@ -1009,8 +1009,13 @@ Status JournalAppend::open(const QString& logPath, qint64 logSize)
     const LogIdentity log = identityOf(logPath);
     m_path = journalPathFor(logPath);
     m_created = false;
+    m_notWritable = false;
     const QByteArray name = encoded(m_path);
     m_fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        m_notWritable = true;
+        return fail(errno);
+    }
     if (m_fd < 0 && errno == ENOENT) {
         m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         m_created = m_fd >= 0;

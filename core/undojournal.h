@@ -203,6 +203,9 @@ public:
     void close();
 
     const QString& path() const { return m_path; }
+    // After a failed open(): the journal is there but may not be written by this user (a log
+    // shared by several accounts), as opposed to a journal that could not be written at all.
+    bool notWritable() const { return m_notWritable; }
 
 private:
     Status startAnew(const LogIdentity& log);
@@ -215,6 +218,7 @@ private:
     quint64 m_lastId = 0;
     qint64 m_recordAt = -1;
     bool m_created = false;
+    bool m_notWritable = false;
 };
 
 } // namespace karven

@@ -349,6 +349,38 @@ TEST(ProfileEdit, AFileMadeByAChangeGoesWithItsUndo)
     UndoJournal::setSizeLimit(0);
 }
 
+// A log shared with another account, whose journal this user may not write: the change is made,
+// and the user is told that it cannot be undone.
+TEST(ProfileEdit, AJournalThisUserMayNotWriteDoesNotStopTheChange)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, Demo);
+    const QString log = dir.file(u"changes.log"_s);
+    {
+        ProfileEdit first(ini, log);
+        ASSERT_TRUE(first.begin().isOk());
+        ASSERT_TRUE(first.writeString(u"Colors"_s, u"Border"_s, u"13"_s).isOk());
+        ASSERT_TRUE(first.commit().isOk());
+    }
+    for (const QString& path : {ini, log})
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+    const QString journal = journalPathFor(log);
+    ASSERT_TRUE(QFile::setPermissions(journal, QFileDevice::ReadOwner));
+    const QByteArray before = readBytes(journal);
+    {
+        const karven::test::PlainUser plain(dir.path());
+        ProfileEdit edit(ini, log);
+        ASSERT_TRUE(edit.begin().isOk());
+        ASSERT_TRUE(edit.writeString(u"Colors"_s, u"Border"_s, u"14"_s).isOk());
+        ASSERT_TRUE(edit.commit().isOk());
+        EXPECT_TRUE(edit.changed());
+        EXPECT_EQ(edit.warning(), u"Unable to write to "_s + journal +
+                                      u": Permission denied: this change cannot be undone"_s);
+    }
+    EXPECT_EQ(readBytes(ini), QByteArray("[Colors]\r\nBorder=14\r\n"));
+    EXPECT_EQ(readBytes(journal), before);
+}
+
 TEST(ProfileEdit, OneWriterOfAFolderAtATime)
 {
     TempDir dir;
