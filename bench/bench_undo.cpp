@@ -62,17 +62,16 @@ bool makeLog(const QString& folder, qint64 size)
         block.clear();
         while (block.size() < (4 << 20)) {
             const quint32 r = next();
-            const QByteArray file =
-                r % 100 == 0 ? target
-                             : QFile::encodeName(folder) + "/configs/file" +
-                                   QByteArray::number(r % 200) + ".ini";
+            const QByteArray file = r % 100 == 0 ? target
+                                                 : QFile::encodeName(folder) + "/configs/file" +
+                                                       QByteArray::number(r % 200) + ".ini";
             const QByteArray stamp = "3/14/96-10:" + QByteArray::number(10 + r % 50) + ":07 AM";
             if (r % 37 == 0)
                 block += "c( " + stamp + " < " + file + " > /*nightly tidy*/\r\n";
             else
                 block += "*( " + stamp + " < " + file + " > Prior value )[Section" +
-                         QByteArray::number(r % 40) + "]Key" + QByteArray::number(r % 300) +
-                         "=" + QByteArray(int(8 + r % 50), 'v') + "\r\n";
+                         QByteArray::number(r % 40) + "]Key" + QByteArray::number(r % 300) + "=" +
+                         QByteArray(int(8 + r % 50), 'v') + "\r\n";
         }
         if (log.write(block) != block.size())
             return false;
@@ -172,8 +171,8 @@ void BM_UndoAndRedo(benchmark::State& state)
             Status s = edit.begin();
             const ProfileEdit::JournalStep step = edit.journalStep(redo);
             if (s && step.record)
-                s = edit.stageReversal(*step.record,
-                                       redo ? JournalRecord::Kind::Redo : JournalRecord::Kind::Undo);
+                s = edit.stageReversal(*step.record, redo ? JournalRecord::Kind::Redo
+                                                          : JournalRecord::Kind::Undo);
             if (s)
                 s = edit.commit();
             if (!s || !step.record)
