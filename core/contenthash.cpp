@@ -58,6 +58,8 @@ void ContentHash::consume(const unsigned char* stripe)
 
 void ContentHash::add(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return;
     auto p = reinterpret_cast<const unsigned char*>(bytes.data());
     qsizetype n = bytes.size();
     m_total += quint64(n);

@@ -295,7 +295,8 @@ bool ProfileEdit::contentUnchanged(std::span<const QByteArrayView> parts) const
     qsizetype at = 0;
     for (QByteArrayView part : parts) {
         const char* original = m_original.constData() + at;
-        if (part.data() != original && std::memcmp(part.data(), original, size_t(part.size())) != 0)
+        if (!part.isEmpty() && part.data() != original &&
+            std::memcmp(part.data(), original, size_t(part.size())) != 0)
             return false;
         at += part.size();
     }
