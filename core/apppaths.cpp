@@ -1,16 +1,21 @@
 #include "apppaths.h"
 
 #include "core/installdirs.h"
+#include "fileio.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace karven {
 
 AppPaths AppPaths::forProgram(const QString& programFile)
 {
-    return AppPaths{QFileInfo(programFile).absoluteFilePath(), karven::settingsFolder()};
+    QString problem;
+    const QString folder = karven::settingsFolder(&problem);
+    return AppPaths{QFileInfo(programFile).absoluteFilePath(), folder, problem};
 }
 
 QString AppPaths::programFolder() const
@@ -25,7 +30,8 @@ QString AppPaths::programFileName() const
 
 QString AppPaths::settingsFile() const
 {
-    return settingsFolder + QStringLiteral("/KARVEN.INI");
+    // Never a file at the root for want of a folder.
+    return settingsFolder.isEmpty() ? QString() : settingsFolder + QStringLiteral("/KARVEN.INI");
 }
 
 namespace {
@@ -94,13 +100,51 @@ QString AppPaths::errorLogFile() const
     return writableProgramFolderOrSettings() + QStringLiteral("/KARVEN.ERR");
 }
 
-QString settingsFolder()
+namespace {
+
+// Makes the folder and every missing folder above it with mode 0700, whatever the umask, as the
+// XDG base directory rules ask; folders that exist keep their mode.
+void makePrivateFolders(const QByteArray& folder)
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    const QString folder = base + QStringLiteral("/karven");
-    QDir().mkpath(folder);
+    struct stat st
+    {
+    };
+    if (folder.isEmpty() || ::stat(folder.constData(), &st) == 0)
+        return;
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash > 0)
+        makePrivateFolders(folder.left(slash));
+    // mkdir() takes the umask off 0700, never more open; chmod() then gives it 0700 itself.
+    if (::mkdir(folder.constData(), 0700) == 0)
+        (void)::chmod(folder.constData(), 0700);
+}
+
+} // namespace
+
+QString settingsFolder(QString* why)
+{
+    if (why)
+        why->clear();
+    // From the bytes: a variable that is not UTF-8 would name another folder once decoded.
+    QByteArray base = qgetenv("XDG_CONFIG_HOME");
+    QByteArray variable = "XDG_CONFIG_HOME";
+    if (base.isEmpty() || !base.startsWith('/')) {
+        base = qgetenv("HOME");
+        variable = "HOME";
+        if (base.isEmpty())
+            base = QFile::encodeName(QDir::homePath());
+        base += "/.config";
+    }
+    const std::optional<QString> decoded = decodePath(base);
+    if (!decoded) {
+        if (why)
+            *why = QStringLiteral("The settings folder cannot be used: $") +
+                   QString::fromLatin1(variable) + QStringLiteral(" (") + escapedBytes(base) +
+                   QStringLiteral(") is not valid UTF-8");
+        return QString();
+    }
+    const QString folder = *decoded + QStringLiteral("/karven");
+    makePrivateFolders(QFile::encodeName(folder));
     return folder;
 }
 

@@ -11,6 +11,8 @@ struct AppPaths
 {
     QString programFile;    // absolute path of the running executable
     QString settingsFolder; // $XDG_CONFIG_HOME/karven
+    // Why there is no settings folder (see karven::settingsFolder); empty when there is one.
+    QString settingsFolderProblem = QString();
 
     static AppPaths forProgram(const QString& programFile);
 
@@ -39,8 +41,10 @@ private:
     QString writableProgramFolderOrSettings() const;
 };
 
-// The settings folder: $XDG_CONFIG_HOME/karven (default ~/.config/karven), created when missing.
-QString settingsFolder();
+// The settings folder: $XDG_CONFIG_HOME/karven (default ~/.config/karven), created with mode
+// 0700 when missing, and so is every missing folder above it. Empty, with the reason in why (may
+// be null), when the variable that names it is not valid UTF-8.
+QString settingsFolder(QString* why = nullptr);
 
 // Replaces the extension of the path's file name (the text after its last ".", a leading
 // dot not counting) or appends one; dots in folder names are never touched.

@@ -609,7 +609,9 @@ Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, 
     });
     if (count == 0)
         return Status::success();
-    if (Status status = writeFileAtomically(logPath, kept); !status)
+    // A program that does not lock may have replaced the log meanwhile: its lines are not lost.
+    if (Status status = writeFileAtomically(logPath, kept, WriteOptions::expecting(buffer.stamp()));
+        !status)
         return status;
     if (removed)
         *removed = count;

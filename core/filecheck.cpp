@@ -182,29 +182,29 @@ Status copyToBackup(const QString& path, const QString& backupPath, QByteArray* 
         return s;
     if (!read.exists)
         return Status::failure(systemErrorText(ENOENT));
-    const QByteArray source = QFile::encodeName(followSymlinks(path));
-    const QByteArray target = QFile::encodeName(followSymlinks(backupPath));
     struct stat st
     {
     };
-    if (::stat(source.constData(), &st) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return Status::failure(systemErrorText(errno));
-    // An earlier backup made read-only stays as it is, for root too.
-    if (::access(target.constData(), F_OK) == 0) {
-        struct stat old
-        {
-        };
-        if (::stat(target.constData(), &old) == 0 && (old.st_mode & 0222) == 0)
+    // An earlier backup made read-only stays as it is, for root too. Anything else at the name
+    // (a symbolic link someone planted there) is replaced, never written through.
+    const QByteArray target = QFile::encodeName(backupPath);
+    struct stat old
+    {
+    };
+    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if ((old.st_mode & 0222) == 0)
             return Status::failure(systemErrorText(EACCES));
         if (::euidaccess(target.constData(), W_OK) != 0)
             return Status::failure(systemErrorText(errno));
     }
     // The copy is never readable by more people than the file, not even for a moment.
-    if (Status s = writeFileAtomically(backupPath, data, unsigned(st.st_mode & 07777)); !s)
+    WriteOptions options;
+    options.mode = unsigned(st.st_mode & 07777);
+    options.replaceName = true;
+    if (Status s = writeFileAtomically(backupPath, data, options); !s)
         return s;
-    // An earlier backup written in place (its folder takes no new file) kept its own mode.
-    if (::chmod(target.constData(), st.st_mode & 07777) != 0)
-        return Status::failure(systemErrorText(errno));
     if (bytes)
         *bytes = std::move(data);
     if (stamp)
@@ -223,14 +223,17 @@ Status replaceRepairedFile(const QString& path, const FileStamp& expected,
     };
     if (Status s = edit.begin(); !s)
         return failed(s);
+    const Status changed =
+        Status::failure(u"Unable to write to "_s + path +
+                        u": The file was changed by another program during the repair"_s);
     if (!(edit.document().stamp() == expected))
-        return Status::failure(u"Unable to write to "_s + path +
-                               u": The file was changed by another program during the repair"_s);
+        return changed;
     if (Status s = edit.replaceContent(repaired); !s)
         return s;
     edit.addLogLines(logLines);
+    // Checked again as the new content takes the file's place.
     if (Status s = edit.commit(); !s)
-        return failed(s);
+        return edit.changedMeanwhile() ? changed : failed(s);
     return Status::success();
 }
 

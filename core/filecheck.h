@@ -92,17 +92,19 @@ QString namePart(const QString& path);
 // The backup a repair makes first: the path with its file name's extension replaced by "bck".
 QString repairBackupPath(const QString& path);
 
-// Copies the file's bytes to the backup, which gets the file's permissions. Fails, leaving
-// an earlier backup as it was, when the two names are the same, the file cannot be read,
-// the backup cannot be written (an earlier backup that is read-only for this user counts),
-// or the copy cannot be completed. bytes and stamp (may be null) get what was copied.
+// Copies the file's bytes to the backup, which gets the file's permissions. The backup's name
+// is replaced: a symbolic link standing there is not followed. Fails, leaving an earlier backup
+// as it was, when the two names are the same, the file cannot be read, the backup cannot be
+// written (an earlier backup that is read-only for this user counts, something other than a
+// file or a link at the name too), or the copy cannot be completed. bytes and stamp (may be
+// null) get what was copied.
 Status copyToBackup(const QString& path, const QString& backupPath, QByteArray* bytes = nullptr,
                     FileStamp* stamp = nullptr);
 
 // Replaces the file with its repaired content and logs the lines first, all or nothing: one
 // ProfileEdit (path as it takes it: with its folder), refused when the file is no longer the
-// one read (expected). Content equal to the file's is not written; the lines are still logged.
-// Failures of the log name the log.
+// one read (expected), checked at the start and again immediately before the rename. Content equal
+// to the file's is not written; the lines are still logged. Failures of the log name the log.
 Status replaceRepairedFile(const QString& path, const FileStamp& expected,
                            const QByteArray& repaired, const QString& logPath,
                            const QStringList& logLines);

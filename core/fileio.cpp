@@ -6,8 +6,11 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -52,13 +55,16 @@ QString refusal(const struct stat& st)
                        : S_ISFIFO(st.st_mode) ? "a FIFO"
                        : S_ISSOCK(st.st_mode) ? "a socket"
                                               : "not a file";
-    return QStringLiteral("Not a regular file (%1)").arg(QLatin1StringView(kind));
+    return QStringLiteral("Not a regular file (") + QLatin1StringView(kind) + u')';
 }
 
-QString tooLarge()
+QString tooLarge(qint64 limit)
 {
-    return QStringLiteral("Larger than 1 GiB (%1 bytes), the largest file Karven reads")
-        .arg(MaxFileSize);
+    if (limit != MaxFileSize)
+        return QStringLiteral("Larger than ") + QString::number(limit) +
+               QStringLiteral(" bytes, the largest file read here");
+    return QStringLiteral("Larger than 1 GiB (") + QString::number(MaxFileSize) +
+           QStringLiteral(" bytes), the largest file Karven reads");
 }
 
 class Descriptor
@@ -203,11 +209,13 @@ void adviseLargePages(QByteArray& data)
 
 } // namespace
 
-Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
+Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp, qint64 limit)
 {
     out.clear();
     if (stamp)
         *stamp = FileStamp();
+    if (pathHasLostBytes(path))
+        return Status::failure(notUtf8PathText());
     const QByteArray name = encoded(path);
     // Refused before it is opened: opening a device or a FIFO can have effects of its own.
     struct stat st
@@ -218,6 +226,9 @@ Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
             return Status::failure(why);
     }
     Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // A file another program holds a lease on (a file server's): wait for the lease's end.
+    if (fd.get() < 0 && errno == EWOULDBLOCK)
+        fd.reset(::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT)
             return Status::success();
@@ -229,8 +240,9 @@ Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
         const FileStamp before = stampOf(st);
         if (const QString why = refusal(st); !why.isEmpty())
             return Status::failure(why);
-        if (st.st_size > MaxFileSize)
-            return Status::failure(tooLarge());
+        // Decided from the size before a byte is read: a file of exactly the limit is read.
+        if (st.st_size > limit)
+            return Status::failure(tooLarge(limit));
         // One buffer of the file's size; a file that grows meanwhile is read on to its end.
         QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
         // Large pages for a large file: its pages cost a fault each when first written.
@@ -239,8 +251,7 @@ Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
         qsizetype got = 0;
         for (;;) {
             if (got == data.size()) {
-                if (data.size() >= MaxFileSize)
-                    return Status::failure(tooLarge());
+                // Grown since fstat(): only what lies beyond the limit refuses it.
                 char probe[4096];
                 const ssize_t n = ::pread(fd.get(), probe, sizeof probe, off_t(got));
                 if (n < 0 && errno == EINTR)
@@ -249,6 +260,8 @@ Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp)
                     return Status::failure(systemErrorText(errno));
                 if (n == 0)
                     break;
+                if (got + n > limit)
+                    return Status::failure(tooLarge(limit));
                 data.append(probe, qsizetype(n));
                 got += n;
                 continue;
@@ -312,6 +325,99 @@ QString followSymlinks(const QString& path)
     return current;
 }
 
+namespace {
+
+// A short mark of this machine in temp names: a folder shared over the network is written
+// from several machines, whose process ids say nothing about each other.
+QByteArray hostMark()
+{
+    static const QByteArray mark = [] {
+        char host[256] = {};
+        (void)::gethostname(host, sizeof host - 1);
+        quint32 hash = 2166136261u; // FNV-1a
+        for (const char* p = host; *p; ++p)
+            hash = (hash ^ quint8(*p)) * 16777619u;
+        return QByteArray::number(hash, 16).rightJustified(8, '0');
+    }();
+    return mark;
+}
+
+// The start of the temp names of a file: "." + its name (cut so that the whole temp name stays
+// within NAME_MAX, at a character's start) + ".karven-".
+QByteArray tempNamePrefix(const QString& target)
+{
+    QByteArray name = encoded(fileNameOf(target));
+    if (name.size() > 160) {
+        qsizetype cut = 160;
+        while (cut > 0 && (quint8(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    return '.' + name + ".karven-";
+}
+
+QByteArray tempName(const QString& target, qint64 processId)
+{
+    return encoded(folderOf(target)) + '/' + tempNamePrefix(target) +
+           QByteArray::number(processId) + '-' + hostMark() + '-' +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// Removes the named temp files of the target whose writer, a process of this machine, is
+// gone: a writer killed between naming its temp file and the rename, or one on a file system
+// without unnamed files.
+void sweepStaleTempFiles(const QString& target)
+{
+    const QByteArray prefix = tempNamePrefix(target);
+    DIR* dir = ::opendir(encoded(folderOf(target)).constData());
+    if (!dir)
+        return;
+    const qint64 self = ::getpid();
+    while (const struct dirent* entry = ::readdir(dir)) {
+        const QByteArray name =
+            QByteArray::fromRawData(entry->d_name, qsizetype(std::strlen(entry->d_name)));
+        if (!name.startsWith(prefix))
+            continue;
+        const QList<QByteArray> fields = name.sliced(prefix.size()).split('-');
+        if (fields.size() != 3 || fields[1] != hostMark())
+            continue;
+        bool isNumber = false;
+        const qint64 pid = fields[0].toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid == self)
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Gives an unnamed file a name; 0 or the errno.
+int linkUnnamed(int fd, const QByteArray& name)
+{
+    char proc[64];
+    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+    if (::linkat(AT_FDCWD, proc, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    const int why = errno;
+    // Without /proc: the direct way, which needs the right to open any file.
+    if (why == ENOENT && ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    return why;
+}
+
+} // namespace
+
+QString changedMeanwhileText()
+{
+    return QStringLiteral("The file was changed by another program meanwhile");
+}
+
+QString hiddenTempName(const QString& target, qint64 processId)
+{
+    return QFile::decodeName(tempName(target, processId));
+}
+
 PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
 {
     *this = std::move(other);
@@ -324,10 +430,14 @@ PreparedWrite& PreparedWrite::operator=(PreparedWrite&& other) noexcept
         m_target = std::move(other.m_target);
         m_tempName = std::move(other.m_tempName);
         m_fd = std::exchange(other.m_fd, -1);
+        m_unnamed = other.m_unnamed;
         m_inPlace = other.m_inPlace;
         m_parts = other.m_parts;
         m_original = std::move(other.m_original);
         m_size = other.m_size;
+        m_mode = other.m_mode;
+        m_expected = other.m_expected;
+        m_changedMeanwhile = other.m_changedMeanwhile;
         m_stamp = other.m_stamp;
         other.m_tempName.clear();
     }
@@ -349,26 +459,47 @@ void PreparedWrite::discard()
     m_tempName.clear();
 }
 
+bool PreparedWrite::isAsExpected() const
+{
+    return !m_expected || statFile(m_target) == *m_expected;
+}
+
+Status PreparedWrite::refuseChanged()
+{
+    m_changedMeanwhile = true;
+    discard();
+    return Status::failure(changedMeanwhileText());
+}
+
 Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayView> parts,
                               const QByteArray* original, PreparedWrite& out,
-                              std::optional<unsigned> mode)
+                              const WriteOptions& options)
 {
     out = PreparedWrite();
     if (path.isEmpty())
         return Status::failure(systemErrorText(ENOENT));
-    out.m_target = followSymlinks(path);
+    if (pathHasLostBytes(path))
+        return Status::failure(notUtf8PathText());
+    out.m_target = options.replaceName ? path : followSymlinks(path);
+    out.m_expected = options.expected;
     const QByteArray target = encoded(out.m_target);
     qint64 size = 0;
     for (QByteArrayView part : parts)
         size += part.size();
     out.m_size = size;
+    if (!out.isAsExpected())
+        return out.refuseChanged();
 
+    // What stands at the name; when the name is replaced, a link there is no file to keep.
     struct stat st
     {
     };
-    const bool exists = ::stat(target.constData(), &st) == 0;
+    bool exists = (options.replaceName ? ::lstat(target.constData(), &st)
+                                       : ::stat(target.constData(), &st)) == 0;
     if (!exists && errno != ENOENT)
         return Status::failure(systemErrorText(errno));
+    if (exists && options.replaceName && S_ISLNK(st.st_mode))
+        exists = false;
     if (exists) {
         if (const QString why = refusal(st); !why.isEmpty())
             return Status::failure(why);
@@ -377,36 +508,46 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
             return Status::failure(systemErrorText(errno));
     }
 
-    // The temp file: hidden, beside the target, never an existing name.
-    const QString folder = folderOf(out.m_target);
-    QByteArray tempName;
-    Descriptor temp;
-    for (int attempt = 0; attempt < 100 && temp.get() < 0; ++attempt) {
-        // Cut so that a name near the system's limit still leaves room for the suffix.
-        tempName = encoded(folder + QStringLiteral("/.") + fileNameOf(out.m_target).left(200) +
-                           u'.' + QString::number(QRandomGenerator::global()->generate64(), 36));
-        // A new file gets the usual mode (umask applied); a replacement, or a file given a
-        // mode, gets its mode below.
-        temp.reset(::open(tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                          exists || mode ? 0600 : 0666));
-        if (temp.get() < 0 && errno != EEXIST)
-            break;
+    sweepStaleTempFiles(out.m_target);
+    // A new file gets the usual mode (umask applied); a replacement, or a file given a mode,
+    // gets its mode below.
+    const mode_t createMode = exists || options.mode ? 0600 : 0666;
+    const QByteArray folder = encoded(folderOf(out.m_target));
+    QByteArray named;
+    Descriptor temp(::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, createMode));
+    int why = errno;
+    const bool unnamed = temp.get() >= 0;
+    if (!unnamed && (why == EOPNOTSUPP || why == EISDIR || why == EINVAL)) {
+        // No unnamed files here: a hidden name beside the target, never an existing one.
+        for (int attempt = 0; attempt < 100 && temp.get() < 0; ++attempt) {
+            named = tempName(out.m_target, ::getpid());
+            temp.reset(
+                ::open(named.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode));
+            why = errno;
+            if (temp.get() < 0 && why != EEXIST)
+                break;
+        }
     }
+    auto dropTemp = [&] {
+        if (!named.isEmpty())
+            ::unlink(named.constData());
+        temp.reset();
+    };
     bool inPlace = false;
     if (temp.get() < 0) {
-        const int why = errno;
         if (!exists || (why != EACCES && why != EPERM && why != EROFS))
             return Status::failure(systemErrorText(why));
         inPlace = true;
-    } else if (exists && ::fchown(temp.get(), st.st_uid, st.st_gid) != 0) {
+    } else if (exists && !options.replaceName && ::fchown(temp.get(), st.st_uid, st.st_gid) != 0) {
         // The owner cannot be carried over: keep the file, and with it its owner.
-        ::unlink(tempName.constData());
-        temp.reset();
+        dropTemp();
         inPlace = true;
     }
 
     if (inPlace) {
-        Descriptor fd(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        const int noFollow = options.replaceName ? O_NOFOLLOW : 0;
+        Descriptor fd(
+            ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
         if (fd.get() < 0)
             return Status::failure(systemErrorText(errno));
         struct stat now
@@ -414,15 +555,22 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
         };
         if (::fstat(fd.get(), &now) != 0)
             return Status::failure(systemErrorText(errno));
-        if (const QString why = refusal(now); !why.isEmpty())
-            return Status::failure(why);
+        if (const QString refused = refusal(now); !refused.isEmpty())
+            return Status::failure(refused);
+        if (out.m_expected && !(stampOf(now) == *out.m_expected))
+            return out.refuseChanged();
         // Reserve the blocks now, so that a full disk stops the write before it begins.
         if (size > now.st_size && ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(size)) != 0 &&
             errno != EOPNOTSUPP && errno != ENOSYS)
             return Status::failure(systemErrorText(errno));
+        // The reservation may have touched the file's times: what commit() expects is the
+        // file as it stands now.
+        if (out.m_expected && ::fstat(fd.get(), &now) == 0)
+            out.m_expected = stampOf(now);
         out.m_fd = fd.release();
         out.m_inPlace = true;
         out.m_parts = parts;
+        out.m_mode = options.mode;
         if (original) {
             out.m_original = *original;
         } else if (Status read = readFileWhole(out.m_target, out.m_original); !read) {
@@ -432,19 +580,21 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
         return Status::success();
     }
 
-    auto fail = [&](int why) {
-        ::unlink(tempName.constData());
-        return Status::failure(systemErrorText(why));
+    auto fail = [&](int error) {
+        dropTemp();
+        return Status::failure(systemErrorText(error));
     };
-    if (const int why = writeParts(temp.get(), parts, -1); why != 0)
-        return fail(why);
+    if (const int error = writeParts(temp.get(), parts, -1); error != 0)
+        return fail(error);
     // After the owner: a change of owner clears the set-id bits.
-    if ((mode || exists) && ::fchmod(temp.get(), mode ? *mode & 07777 : st.st_mode & 07777) != 0)
+    if ((options.mode || exists) &&
+        ::fchmod(temp.get(), options.mode ? *options.mode & 07777 : st.st_mode & 07777) != 0)
         return fail(errno);
     if (::fdatasync(temp.get()) != 0)
         return fail(errno);
     out.m_fd = temp.release();
-    out.m_tempName = tempName;
+    out.m_unnamed = unnamed;
+    out.m_tempName = named;
     return Status::success();
 }
 
@@ -456,7 +606,42 @@ Status PreparedWrite::commit()
     {
     };
     if (!m_inPlace) {
-        if (::rename(m_tempName.constData(), encoded(m_target).constData()) != 0) {
+        if (m_unnamed) {
+            // A name for the few moments until the rename; a writer killed in between leaves
+            // it to the next writer's sweep.
+            for (int attempt = 0; attempt < 100 && m_tempName.isEmpty(); ++attempt) {
+                const QByteArray name = tempName(m_target, ::getpid());
+                const int why = linkUnnamed(m_fd, name);
+                if (why == 0)
+                    m_tempName = name;
+                else if (why != EEXIST) {
+                    discard();
+                    return Status::failure(systemErrorText(why));
+                }
+            }
+            m_unnamed = false;
+            if (m_tempName.isEmpty()) {
+                discard();
+                return Status::failure(systemErrorText(EEXIST));
+            }
+        }
+        if (!isAsExpected())
+            return refuseChanged();
+        const QByteArray target = encoded(m_target);
+        int renamed = -1;
+        if (m_expected && !m_expected->exists) {
+            // None may have appeared: the kernel checks that as it renames, where it can.
+            renamed = ::renameat2(AT_FDCWD, m_tempName.constData(), AT_FDCWD, target.constData(),
+                                  RENAME_NOREPLACE);
+            if (renamed != 0 && errno == EEXIST)
+                return refuseChanged();
+            if (renamed != 0 && errno != EINVAL && errno != ENOSYS) {
+                const int why = errno;
+                discard();
+                return Status::failure(systemErrorText(why));
+            }
+        }
+        if (renamed != 0 && ::rename(m_tempName.constData(), target.constData()) != 0) {
             const int why = errno;
             discard();
             return Status::failure(systemErrorText(why));
@@ -473,7 +658,14 @@ Status PreparedWrite::commit()
         return Status::success();
     }
 
-    int why = writeParts(m_fd, m_parts, 0);
+    if (!isAsExpected())
+        return refuseChanged();
+    int why = 0;
+    // A copy that may be read by fewer people than its earlier self: before its new bytes.
+    if (m_mode && ::fchmod(m_fd, *m_mode & 07777) != 0)
+        why = errno;
+    if (why == 0)
+        why = writeParts(m_fd, m_parts, 0);
     if (why == 0 && ::ftruncate(m_fd, off_t(m_size)) != 0)
         why = errno;
     if (why == 0 && ::fdatasync(m_fd) != 0)
@@ -495,13 +687,72 @@ Status PreparedWrite::commit()
     return Status::success();
 }
 
-Status writeFileAtomically(const QString& path, QByteArrayView data, std::optional<unsigned> mode)
+Status writeFileAtomically(const QString& path, QByteArrayView data, const WriteOptions& options)
 {
     PreparedWrite write;
     const QByteArrayView parts[] = {data};
-    if (Status prepared = PreparedWrite::prepare(path, parts, nullptr, write, mode); !prepared)
+    if (Status prepared = PreparedWrite::prepare(path, parts, nullptr, write, options); !prepared)
         return prepared;
     return write.commit();
+}
+
+namespace {
+
+void dropFileSizeSignal(int) {}
+
+} // namespace
+
+void catchFileSizeSignal()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = dropFileSizeSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+bool pathHasLostBytes(QStringView path)
+{
+    return path.contains(QChar::ReplacementCharacter);
+}
+
+QString notUtf8PathText()
+{
+    return QStringLiteral("The path is not valid UTF-8");
+}
+
+std::optional<QString> decodePath(QByteArrayView bytes)
+{
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+QString escapedBytes(QByteArrayView bytes)
+{
+    QString text;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        // The longest valid run from here, then one byte that is not part of it.
+        qsizetype end = from;
+        while (end < bytes.size()) {
+            const quint8 lead = quint8(bytes[end]);
+            const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            if (end + length > bytes.size() || !bytes.sliced(end, length).isValidUtf8())
+                break;
+            end += length;
+        }
+        text += QString::fromUtf8(bytes.sliced(from, end - from));
+        if (end < bytes.size()) {
+            text += QStringLiteral("\\x") +
+                    QString::number(quint8(bytes[end]), 16).toUpper().rightJustified(2, u'0');
+            ++end;
+        }
+        from = end;
+    }
+    return text;
 }
 
 std::optional<unsigned> permissionBits(const QString& path)

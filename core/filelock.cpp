@@ -85,9 +85,13 @@ Status FileLock::lock(const QStringList& filePaths, int timeoutMs, qsizetype* fa
         }
     };
     for (qsizetype p = 0; p < filePaths.size(); ++p) {
-        const QString folder = folderOfFile(filePaths[p]);
         if (failedPath)
             *failedPath = p;
+        if (pathHasLostBytes(filePaths[p])) {
+            closeAll();
+            return Status::failure(notUtf8PathText());
+        }
+        const QString folder = folderOfFile(filePaths[p]);
         const int fd =
             ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
@@ -142,10 +146,11 @@ Status FileLock::lock(const QStringList& filePaths, int timeoutMs, qsizetype* fa
             if (deadline.hasExpired()) {
                 closeAll();
                 unlock();
-                return Status::failure(
-                    QStringLiteral("Another program kept the folder %1 locked for %2 seconds")
-                        .arg(c.folder)
-                        .arg(timeoutMs / 1000.0));
+                // Joined, not formatted: a folder's name may hold "%1".
+                return Status::failure(QStringLiteral("Another program kept the folder ") +
+                                       c.folder + QStringLiteral(" locked for ") +
+                                       QString::number(timeoutMs / 1000.0) +
+                                       QStringLiteral(" seconds"));
             }
             QThread::usleep(napUs);
             napUs = std::min(napUs * 2, 5000);

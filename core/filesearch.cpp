@@ -450,10 +450,27 @@ FindResult FileSearcher::search(const QString& fileName, const std::atomic<bool>
         return none;
     }
     const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device is refused as a folder is, before it is opened: opening one can wait
+    // for a writer or have effects of its own, and reading one may never end.
+    struct stat st
+    {
+    };
+    auto isSearchable = [](const struct stat& s) {
+        return S_ISREG(s.st_mode) || S_ISDIR(s.st_mode);
+    };
+    if (::stat(path.constData(), &st) == 0 && !isSearchable(st))
+        return ioFailure(FileAccessDenied, 0);
+    int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A file another program holds a lease on (a file server's): wait for the lease's end.
+    if (fd < 0 && errno == EWOULDBLOCK)
+        fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         return ioFailure(openErrorCode(error, path), error);
+    }
+    if (::fstat(fd, &st) == 0 && !isSearchable(st)) {
+        ::close(fd);
+        return ioFailure(FileAccessDenied, 0);
     }
     FindResult result = searchDescriptor(fd, stop);
     // EINTR from close leaves the descriptor closed on Linux: nothing to report.

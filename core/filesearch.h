@@ -22,7 +22,7 @@ struct FindResult
     Failure failure = Failure::None;
     int code = 0;        // Io: the error code of ioErrorText()'s table, or UnmappedIoError + errno
     QString errorText;   // Io: ioErrorText(code)
-    int systemError = 0; // Io: the errno behind the code
+    int systemError = 0; // Io: the errno behind the code; 0 for a FIFO, a device or a socket
 
     bool found() const { return offset >= 0; }
     bool failed() const { return failure != Failure::None; }
@@ -86,7 +86,8 @@ bool searchKernelAvailable(FileSearchOptions::Kernel k);
 //
 // Linux errors map onto the table's codes as follows. Opening: ENOENT is 2 when the file's
 // folder exists and 3 when it does not; ENOTDIR, ENAMETOOLONG and ELOOP are 3; EMFILE and
-// ENFILE are 4; EACCES and EPERM are 5; ENXIO and ENODEV are 15. Reading: EISDIR is 5 (a
+// ENFILE are 4; EACCES and EPERM are 5; ENXIO and ENODEV are 15; a FIFO, a device or a socket
+// is 5 without being opened (it could wait or never end). Reading: EISDIR is 5 (a
 // folder given as the file is refused like a file that cannot be read), EBADF is 6, every
 // other error is 100. Closing: EBADF is 6, EIO is 100. Anything else is UnmappedIoError plus
 // errno.

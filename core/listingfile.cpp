@@ -19,9 +19,8 @@ Status appendLinesToFile(const QString& path, const QStringList& lines)
     if (Status s = TextBuffer::load(path, file); !s)
         return s;
     if (!file.isWritableEncoding())
-        return Status::failure(
-            QStringLiteral("The file is %1 text, which Karven reads but does not write")
-                .arg(encodingName(file.encoding())));
+        return Status::failure(QStringLiteral("The file is ") + encodingName(file.encoding()) +
+                               QStringLiteral(" text, which Karven reads but does not write"));
     const QByteArray lineBreak = file.lineBreak();
     QByteArray added;
     if (!file.data().isEmpty() && !file.endsWithLineBreak())
@@ -32,7 +31,9 @@ Status appendLinesToFile(const QString& path, const QStringList& lines)
     }
     PreparedWrite write;
     const QByteArrayView parts[] = {file.data(), added};
-    if (Status s = PreparedWrite::prepare(path, parts, &file.data(), write); !s)
+    if (Status s = PreparedWrite::prepare(path, parts, &file.data(), write,
+                                          WriteOptions::expecting(file.stamp()));
+        !s)
         return s;
     return write.commit();
 }

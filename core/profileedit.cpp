@@ -73,6 +73,7 @@ Status ProfileEdit::begin()
 {
     cancel();
     m_logFailed = false;
+    m_changedMeanwhile = false;
     if (m_path.isEmpty())
         return failure(systemErrorText(ENOENT));
     QStringList locked{m_path};
@@ -387,7 +388,10 @@ Status ProfileEdit::commit()
 
     PreparedWrite write;
     if (!m_removesFile) {
-        if (Status s = PreparedWrite::prepare(m_path, content, &m_original, write); !s) {
+        if (Status s = PreparedWrite::prepare(m_path, content, &m_original, write,
+                                              WriteOptions::expecting(m_stamp));
+            !s) {
+            m_changedMeanwhile = write.changedMeanwhile();
             cancel();
             return failure(s.message());
         }
@@ -447,7 +451,10 @@ Status ProfileEdit::commit()
     reached(3);
     Status placed = Status::success();
     if (m_removesFile) {
-        if (::unlink(QFile::encodeName(followSymlinks(m_path)).constData()) != 0)
+        if (!(statFile(followSymlinks(m_path)) == m_stamp)) {
+            m_changedMeanwhile = true;
+            placed = Status::failure(changedMeanwhileText());
+        } else if (::unlink(QFile::encodeName(followSymlinks(m_path)).constData()) != 0)
             placed = Status::failure(systemErrorText(errno));
         else if (const int synced = syncFolderOf(followSymlinks(m_path)); synced != 0)
             m_warning = QStringLiteral("The change of ") + absolutePath() +
@@ -460,8 +467,10 @@ Status ProfileEdit::commit()
             m_warning = QStringLiteral("The change of ") + absolutePath() +
                         QStringLiteral(" is made, but its folder could not be flushed to disk: ") +
                         s.message();
-        else
+        else {
+            m_changedMeanwhile = write.changedMeanwhile();
             placed = s;
+        }
     }
     if (!placed) {
         // The change did not happen: neither its lines nor its record may stay.

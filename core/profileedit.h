@@ -111,9 +111,13 @@ public:
     //    the record are taken back. Where taking back fails, the failure says so after the
     //    write's reason, and the record is marked as not done, so that Undo and restore skip
     //    its lines. Staged changes that leave the bytes as they were write, log and journal
-    //    nothing. Ends the edit and releases the locks.
+    //    nothing. Ends the edit and releases the locks. The file must still be the one begin()
+    //    read as the new content takes its place (checked in 1 and again in 4): a program that
+    //    does not lock (another editor) may have replaced it meanwhile; the change is then
+    //    refused (changedMeanwhile()) and taken back as in 4.
     Status commit();
     bool logFailed() const { return m_logFailed; }
+    bool changedMeanwhile() const { return m_changedMeanwhile; }
     // After a successful commit: whether the file's bytes changed (false: nothing was written,
     // logged or journaled).
     bool changed() const { return m_changed; }
@@ -160,6 +164,7 @@ private:
     mutable std::unique_ptr<IniDocument> m_document;
     QStringList m_logLines;
     bool m_logFailed = false;
+    bool m_changedMeanwhile = false;
     bool m_committed = false;
     bool m_changed = false;
     QString m_warning;

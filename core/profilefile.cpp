@@ -27,7 +27,12 @@ QString ProfileFile::readString(const QString& section, const QString& key,
 
 int ProfileFile::readInteger(const QString& section, const QString& key, int defaultValue) const
 {
-    const QString text = readString(section, key, QString()).trimmed();
+    return profileInteger(readString(section, key, QString()), defaultValue);
+}
+
+int profileInteger(const QString& stored, int defaultValue)
+{
+    const QString text = stored.trimmed();
     bool ok = false;
     int value = 0;
     if (text.startsWith(u"0x", Qt::CaseInsensitive))
@@ -97,8 +102,10 @@ QString resolveProfilePath(const QString& fileName)
 {
     if (fileName.isEmpty())
         return QString();
-    if (!fileName.contains(u'/'))
-        return settingsFolder() + u'/' + fileName;
+    if (!fileName.contains(u'/')) {
+        const QString folder = settingsFolder();
+        return folder.isEmpty() ? QString() : folder + u'/' + fileName;
+    }
     return fileName;
 }
 

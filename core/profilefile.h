@@ -78,6 +78,9 @@ private:
     QString m_path;
 };
 
+// A value read as ProfileFile::readInteger reads it.
+int profileInteger(const QString& stored, int defaultValue);
+
 // Where a name given to ProfileFile lives: a bare name in the settings folder, any other
 // path as given.
 QString resolveProfilePath(const QString& fileName);

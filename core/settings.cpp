@@ -22,17 +22,20 @@ QString switchText(bool on)
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-StoredSettings readSettings(const ProfileFile& file)
+StoredSettings readSettings(const IniDocument& file)
 {
     StoredSettings s;
     auto text = [&](const char* section, const char* key) {
         return file.readString(QString::fromLatin1(section), QString::fromLatin1(key), AbsentText);
     };
     auto integer = [&](const char* section, const char* key) {
-        return file.readInteger(QString::fromLatin1(section), QString::fromLatin1(key), -1);
+        return profileInteger(
+            file.readString(QString::fromLatin1(section), QString::fromLatin1(key), QString()), -1);
     };
     auto boolean = [&](const char* section, const char* key, bool def) {
-        return file.readBool(QString::fromLatin1(section), QString::fromLatin1(key), def);
+        return profileInteger(file.readString(QString::fromLatin1(section),
+                                              QString::fromLatin1(key), QString()),
+                              def ? 1 : 0) != 0;
     };
     auto sw = [&](const char* key) { return parseSwitch(text("Session", key)); };
 
@@ -69,6 +72,52 @@ StoredSettings readSettings(const ProfileFile& file)
     for (int n = 0; n < 4; ++n)
         s.mru.append(file.readString(QStringLiteral("MRU"), QString::number(n), QString()));
     return s;
+}
+
+StoredSettings readSettings(const ProfileFile& file)
+{
+    IniDocument document;
+    // Read once; a file that cannot be read reads as missing, as ProfileFile reads.
+    if (!IniDocument::load(file.path(), document))
+        return readSettings(IniDocument());
+    return readSettings(document);
+}
+
+Status loadSettings(const QString& path, StoredSettings& out, bool* exists)
+{
+    if (exists)
+        *exists = false;
+    IniDocument document;
+    if (Status s = IniDocument::load(path, document); !s) {
+        out = readSettings(IniDocument());
+        return Status::failure(QStringLiteral("Unable to read ") + path + QStringLiteral(": ") +
+                               s.message());
+    }
+    if (exists)
+        *exists = document.exists();
+    out = readSettings(document);
+    return Status::success();
+}
+
+QString logFileOf(const StoredSettings& settings, const QString& settingsFolder,
+                  const QString& defaultLog)
+{
+    const QString& spec = settings.logFileSpec;
+    if (spec == AbsentText || spec.isEmpty())
+        return defaultLog;
+    if (spec.startsWith(u'/'))
+        return spec;
+    return settingsFolder + u'/' + spec;
+}
+
+Status configuredLogFile(const QString& settingsFile, const QString& defaultLog, QString& out)
+{
+    out.clear();
+    StoredSettings settings;
+    if (Status s = loadSettings(settingsFile, settings); !s)
+        return s;
+    out = logFileOf(settings, settingsFile.left(settingsFile.lastIndexOf(u'/')), defaultLog);
+    return Status::success();
 }
 
 Status writeSettings(ProfileFile& file, const SettingsToSave& v)

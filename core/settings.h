@@ -78,7 +78,22 @@ struct StoredSettings
 
 inline const QString AbsentText = QStringLiteral("ERROR");
 
+StoredSettings readSettings(const IniDocument& file);
+// Reads the file once; a file that cannot be read reads as empty, with the absent values.
 StoredSettings readSettings(const ProfileFile& file);
+// Reads the settings file once. A missing file gives the absent values and exists (may be null)
+// false; one that is there but cannot be read (no right to read it, a folder, a device, a FIFO,
+// larger than 1 GiB) gives "Unable to read FILE: REASON", and the absent values.
+Status loadSettings(const QString& path, StoredSettings& out, bool* exists = nullptr);
+
+// The change log the settings name in [Files] LogFileSpec, a relative path taken relative to
+// the settings folder; defaultLog when they name none (the key absent or empty).
+QString logFileOf(const StoredSettings& settings, const QString& settingsFolder,
+                  const QString& defaultLog);
+// The same read from the settings file (in the settings folder); defaultLog when there is no
+// such file. Fails, out empty, when the file is there but cannot be read: a change must not be
+// logged anywhere but in the log the user looks at.
+Status configuredLogFile(const QString& settingsFile, const QString& defaultLog, QString& out);
 
 // The main window's size and place, and the width of its section panel.
 struct WindowBounds

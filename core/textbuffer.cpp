@@ -224,6 +224,22 @@ bool TextBuffer::canEncode(QStringView text, QString* why) const
     return true;
 }
 
+Status TextBuffer::decodeGiven(QByteArrayView bytes, QString& out) const
+{
+    out.clear();
+    if (bytes.isValidUtf8()) {
+        out = QString::fromUtf8(bytes);
+        return Status::success();
+    }
+    if (encoding() == TextEncoding::Latin1) {
+        out = QString::fromLatin1(bytes);
+        return Status::success();
+    }
+    return Status::failure(QStringLiteral("The file is ") + encodingName(encoding()) +
+                           QStringLiteral(" text, which cannot hold \"") + escapedBytes(bytes) +
+                           QStringLiteral("\" (not valid UTF-8)"));
+}
+
 QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {

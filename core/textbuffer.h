@@ -79,6 +79,10 @@ public:
     QByteArray encode(QStringView text) const;
     // True when the encoding holds every character of text; else why not.
     bool canEncode(QStringView text, QString* why) const;
+    // Text given as bytes from outside (a program argument) for this file: bytes that are valid
+    // UTF-8 are that text; other bytes only in a Latin-1 file, where they stand for themselves
+    // and are written back as given. Else refused with the reason.
+    Status decodeGiven(QByteArrayView bytes, QString& out) const;
 
 private:
     QByteArray m_data;

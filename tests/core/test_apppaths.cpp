@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace karven;
 using karven::test::TempDir;
@@ -47,6 +49,50 @@ TEST(AppPaths, IniExtensionIsTheFileNamesInAnyCase)
     for (const char* path :
          {"x.txt", "x.ini.bak", "x.inix", "xini", ".ini", "/a/.ini", "/a.ini/file", "", "x.in"})
         EXPECT_FALSE(hasIniExtension(QString::fromUtf8(path))) << path;
+}
+
+// The XDG base directory rules: a missing folder is made 0700, whatever the umask; one that is
+// there keeps its mode. A variable that is not UTF-8 names no folder here.
+TEST(AppPaths, TheSettingsFolderIsMadePrivateWhateverTheUmask)
+{
+    TempDir dir;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    auto modeOf = [](const QString& path) {
+        struct stat st
+        {
+        };
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        return st.st_mode & 07777;
+    };
+    const QString shared = dir.file(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(0777)}) {
+        SCOPED_TRACE(mask);
+        const QString base = shared + QStringLiteral("/new%1/config").arg(mask);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(base));
+        const mode_t before = ::umask(mask);
+        QString why;
+        const QString folder = settingsFolder(&why);
+        ::umask(before);
+        EXPECT_EQ(folder, base + QStringLiteral("/karven"));
+        EXPECT_TRUE(why.isEmpty());
+        for (const QString& made : {folder, base, QFileInfo(base).path()})
+            EXPECT_EQ(modeOf(made), 0700u) << made.toStdString();
+        EXPECT_EQ(modeOf(shared), 0755u);
+    }
+
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()) + "/caf\xE9");
+    QString why;
+    EXPECT_EQ(settingsFolder(&why), QString());
+    EXPECT_EQ(why, QStringLiteral("The settings folder cannot be used: $XDG_CONFIG_HOME (") +
+                       dir.path() + QStringLiteral("/caf\\xE9) is not valid UTF-8"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("shared")});
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 class AppPathsFolders : public ::testing::Test

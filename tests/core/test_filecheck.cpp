@@ -297,6 +297,45 @@ TEST(RepairBackup, FailuresLeaveAnEarlierBackupAlone)
     EXPECT_EQ(readBytes(backup), "kept");
 }
 
+// Someone who may write the folder plants a link at the backup's name: the backup takes the
+// name, and the link's target stays as it was.
+TEST(RepairBackup, ALinkAtTheBackupNameIsReplacedNeverFollowed)
+{
+    TempDir dir;
+    const QString file = dir.write(u"t.ini"_s, "[A]\nk=1\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    const QString secret = dir.write(u"s.txt"_s, "private\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    const QString folder = dir.file(u"folder"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString backup = repairBackupPath(file);
+    for (const QString& target : {secret, dir.file(u"missing.txt"_s), folder}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(backup);
+        ASSERT_TRUE(QFile::link(target, backup));
+        const Status copied = copyToBackup(file, backup);
+        ASSERT_TRUE(copied.isOk()) << copied.message().toStdString();
+        EXPECT_FALSE(QFileInfo(backup).isSymLink());
+        EXPECT_EQ(readBytes(backup), QByteArray("[A]\nk=1\n"));
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+        ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(readBytes(secret), QByteArray("private\n"));
+        EXPECT_FALSE(QFileInfo::exists(dir.file(u"missing.txt"_s)));
+        EXPECT_TRUE(QDir(folder).isEmpty());
+    }
+    // Whatever else stands there is no earlier backup: refused with what it is, and left alone.
+    QFile::remove(backup);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(backup).constData(), 0644), 0);
+    const Status fifo = copyToBackup(file, backup);
+    EXPECT_EQ(fifo.message(), u"Not a regular file (a FIFO)"_s);
+    EXPECT_TRUE(QFileInfo(backup).exists() && !QFileInfo(backup).isFile());
+}
+
 class ReplaceRepaired : public ::testing::Test
 {
 protected:

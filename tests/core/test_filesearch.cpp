@@ -7,7 +7,10 @@
 #include <QFile>
 #include <algorithm>
 #include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -476,6 +479,36 @@ TEST(FindTextErrors, FolderGivenAsTheFileIsAccessDenied)
     expectIoFailure(findTextInFile("x", dir.path(), false), 5, "File access denied");
 }
 
+TEST(FindTextErrors, AFifoOrADeviceIsRefusedAtOnceAsAFolderIs)
+{
+    // Opening a FIFO waits for a writer, and a device like /dev/zero never ends: neither may
+    // hold up a search.
+    TempDir dir;
+    const QString fifo = dir.file(u"pipe.ini"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = dir.file(u"zero.ini"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, device));
+    for (const QString& path : {fifo, device, u"/dev/zero"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        std::atomic<bool> stop{false};
+        FileSearcher searcher("needle", false);
+        auto search = std::async(std::launch::async, [&] { return searcher.search(path, &stop); });
+        const bool atOnce = search.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!atOnce) {
+            // Free a search that hangs before failing: a writer ends the FIFO's wait, the stop
+            // ends the device's reads.
+            stop = true;
+            const int writer =
+                ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        const FindResult r = search.get();
+        EXPECT_TRUE(atOnce);
+        expectIoFailure(r, 5, "File access denied");
+    }
+}
+
 TEST(FindTextErrors, FileWithoutReadPermissionIsAccessDenied)
 {
     TempDir dir;
@@ -688,12 +721,17 @@ TEST(ParallelSearch, ReturningFalseCancelsTheRest)
 
 TEST(ParallelSearch, KeepAliveRunsWhileAFileHoldsUpTheOnesAfterIt)
 {
-    // Opening a FIFO waits for a writer: the second file is not done until keepAlive writes
-    // to it, while the workers finish the files after it. Their results still wait their turn.
+    // Opening a file that another holds a write lease on waits until the lease ends: the
+    // second file is not done until keepAlive ends it, while the workers finish the files after
+    // it. Their results still wait their turn.
     TempDir dir;
-    const QString fifo = dir.file(u"slow.fifo"_s);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QStringList files = {dir.write(u"a.ini"_s, "x=needle"_ba), fifo,
+    const QString slow = dir.write(u"slow.ini"_s, "..needle"_ba);
+    // The lease's holder is told by SIGIO, whose default would end the test.
+    const auto oldHandler = std::signal(SIGIO, SIG_IGN);
+    const int lease = ::open(QFile::encodeName(slow).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lease, 0);
+    ASSERT_EQ(::fcntl(lease, F_SETLEASE, F_WRLCK), 0) << std::strerror(errno);
+    const QStringList files = {dir.write(u"a.ini"_s, "x=needle"_ba), slow,
                                dir.write(u"b.ini"_s, "needle"_ba), dir.write(u"c.ini"_s, "x"_ba)};
     QStringList events;
     bool written = false;
@@ -706,12 +744,13 @@ TEST(ParallelSearch, KeepAliveRunsWhileAFileHoldsUpTheOnesAfterIt)
         [&] {
             if (!written && !events.isEmpty()) {
                 events << u"keepAlive"_s;
-                QFile writer(fifo);
-                written = writer.open(QIODevice::WriteOnly) && writer.write("..needle") == 8;
+                written = ::fcntl(lease, F_SETLEASE, F_UNLCK) == 0;
             }
             return true;
         },
         std::chrono::milliseconds(20), 2);
+    ::close(lease);
+    std::signal(SIGIO, oldHandler);
     EXPECT_TRUE(completed);
     EXPECT_EQ(events, (QStringList{u"result 0 at 2"_s, u"keepAlive"_s, u"result 1 at 2"_s,
                                    u"result 2 at 0"_s, u"result 3 at -1"_s}));

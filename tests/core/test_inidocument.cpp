@@ -90,6 +90,57 @@ TEST(ProfileWrites, NamesThatWouldBreakTheFileAreRefusedAndNothingIsWritten)
     EXPECT_EQ(readBytes(path), latin1 + "k=\xFF\xE9\n");
 }
 
+// Text that comes in as bytes (karven-ini's arguments) is written as given where the file's
+// encoding holds those bytes, and refused where it would have to be changed to fit.
+TEST(ProfileWrites, TextGivenAsBytesIsWrittenAsGivenOrRefused)
+{
+    TempDir dir;
+    const QByteArray utf8 = "[A]\nname=caf\xC3\xA9\n";
+    const QByteArray latin1 = "[A]\nname=caf\xE9\n";
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QByteArray value;
+        QByteArray written; // empty: refused
+        QString reason;
+    } cases[] = {
+        {"latin1BytesInALatin1File", latin1, "cr\xE8me", latin1 + "k=cr\xE8me\n", {}},
+        {"utf8TextInALatin1File", latin1, "cr\xC3\xA8me", latin1 + "k=cr\xE8me\n", {}},
+        {"utf8TextInAUtf8File", utf8, "cr\xC3\xA8me", utf8 + "k=cr\xC3\xA8me\n", {}},
+        {"latin1BytesInAUtf8File",
+         utf8,
+         "cr\xE8me",
+         {},
+         u"The file is UTF-8 text, which cannot hold \"cr\\xE8me\" (not valid UTF-8)"_s},
+        {"latin1BytesInANewFile",
+         {},
+         "cr\xE8me",
+         {},
+         u"The file is UTF-8 text, which cannot hold \"cr\\xE8me\" (not valid UTF-8)"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.file(u"a.ini"_s);
+        QFile::remove(path);
+        if (!c.file.isEmpty())
+            dir.write(u"a.ini"_s, c.file);
+        ProfileEdit edit(path);
+        ASSERT_TRUE(edit.begin().isOk());
+        QString value;
+        const Status decoded = edit.document().buffer().decodeGiven(c.value, value);
+        if (c.written.isEmpty()) {
+            ASSERT_FALSE(decoded.isOk());
+            EXPECT_EQ(decoded.message(), c.reason);
+            continue;
+        }
+        ASSERT_TRUE(decoded.isOk()) << decoded.message().toStdString();
+        ASSERT_TRUE(edit.writeString(u"A"_s, u"k"_s, value).isOk());
+        ASSERT_TRUE(edit.commit().isOk());
+        EXPECT_EQ(readBytes(path), c.written);
+    }
+}
+
 struct BreakCase
 {
     const char* name;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 using karven::test::FolderTakingNoFiles;
 using karven::test::readBytes;
 using karven::test::TempDir;
+using karven::test::writeBytes;
 
 namespace {
 
@@ -384,8 +386,11 @@ TEST(ProfileEdit, AJournalThisUserMayNotWriteDoesNotStopTheChange)
 TEST(ProfileEdit, OneWriterOfAFolderAtATime)
 {
     TempDir dir;
-    const QString ini = dir.write(u"a.ini"_s, Demo);
-    const QString neighbour = dir.write(u"b.ini"_s, Demo);
+    // A folder whose name looks like format codes is named as it is.
+    ASSERT_TRUE(QDir().mkpath(dir.file(u"50%1 %2"_s)));
+    const QString folder = dir.file(u"50%1 %2"_s);
+    const QString ini = dir.write(u"50%1 %2/a.ini"_s, Demo);
+    const QString neighbour = dir.write(u"50%1 %2/b.ini"_s, Demo);
     ProfileEdit first(ini);
     ASSERT_TRUE(first.begin().isOk());
 
@@ -406,7 +411,7 @@ TEST(ProfileEdit, OneWriterOfAFolderAtATime)
         const Status waited = tryFrom(path, 100);
         ASSERT_FALSE(waited.isOk());
         EXPECT_EQ(waited.message(), u"Unable to write to "_s + path +
-                                        u": Another program kept the folder "_s + dir.path() +
+                                        u": Another program kept the folder "_s + folder +
                                         u" locked for 0.1 seconds"_s);
     }
     EXPECT_EQ(readBytes(ini), Demo);
@@ -417,6 +422,54 @@ TEST(ProfileEdit, OneWriterOfAFolderAtATime)
     ASSERT_TRUE(first.commit().isOk());
     EXPECT_TRUE(later.get().isOk());
     EXPECT_EQ(readBytes(ini), QByteArray("[Colors]\r\nBorder=1\r\nOther=1\r\n"));
+}
+
+// A program that does not lock (another editor, a script's mv) changes the file between the
+// edit's read and its rename: the change is refused, its log lines taken back.
+TEST(ProfileEdit, AFileChangedByAnotherProgramAfterTheReadIsNotOverwritten)
+{
+    const QByteArray theirs = "[Theirs]\r\nk=2\r\n";
+    const struct
+    {
+        const char* name;
+        std::function<void(const QString&)> change;
+        std::optional<QByteArray> left; // the file afterwards; none: missing
+    } cases[] = {
+        {"replacedByRename",
+         [&](const QString& path) {
+             writeBytes(path + u".new"_s, theirs);
+             ASSERT_EQ(::rename(QFile::encodeName(path + u".new"_s).constData(),
+                                QFile::encodeName(path).constData()),
+                       0);
+         },
+         theirs},
+        {"rewrittenInPlace", [&](const QString& path) { writeBytes(path, theirs); }, theirs},
+        {"removed", [](const QString& path) { QFile::remove(path); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString ini = dir.write(u"a.ini"_s, Demo);
+        const QString log = dir.write(u"changes.log"_s, "earlier line\r\n");
+        ProfileEdit edit(ini, log);
+        ASSERT_TRUE(edit.begin().isOk());
+        ASSERT_TRUE(edit.writeString(u"Colors"_s, u"Border"_s, u"14"_s).isOk());
+        edit.addLogLines({priorValueLine(u"st"_s, ini, u"Colors"_s, u"Border=12"_s)});
+        c.change(ini);
+        const Status committed = edit.commit();
+        ASSERT_FALSE(committed.isOk());
+        EXPECT_EQ(committed.message(),
+                  u"Unable to write to "_s + ini +
+                      u": The file was changed by another program meanwhile"_s);
+        EXPECT_TRUE(edit.changedMeanwhile());
+        EXPECT_FALSE(edit.logFailed());
+        EXPECT_EQ(readBytes(log), QByteArray("earlier line\r\n"));
+        EXPECT_EQ(QFileInfo::exists(ini), c.left.has_value());
+        if (c.left) {
+            EXPECT_EQ(readBytes(ini), *c.left);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.left ? 2 : 1);
+    }
 }
 
 TEST(ProfileEdit, FilesThatAreNeverWrittenAreRefusedAtTheStart)

@@ -1,12 +1,21 @@
 #include "core/profilefile.h"
 #include "core/settings.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
+#include <QDir>
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace karven;
+using namespace Qt::Literals::StringLiterals;
+using karven::test::PlainUser;
 using karven::test::readBytes;
 using karven::test::TempDir;
+using karven::test::writeBytes;
 
 namespace {
 
@@ -218,6 +227,96 @@ TEST(Settings, TemplateReplacesAnyFileOfThatName)
     EXPECT_EQ(readBytes(path), "[KARVEN]\nCreator=KARVEN\nCreated=12/31/24\n[Files]\n"
                                "LogFileSpec=/b/k.log\n\n[Session]\n\n[INIFont]\n\n[INIWindow]\n\n"
                                "[MRU]\n0=\n1=\n2=\n3=\n");
+}
+
+// Settings that are there but cannot be read are reported, never taken for missing ones: a
+// change would be logged into the default log instead of the one they name.
+TEST(Settings, SettingsThatCannotBeReadAreReportedWithTheReason)
+{
+    TempDir dir;
+    const QString folder = dir.file(u"karven"_s);
+    const QString file = folder + u"/KARVEN.INI"_s;
+    const QString defaultLog = dir.file(u"default.log"_s);
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        QString reason;
+        bool asPlainUser = false;
+    } cases[] = {
+        {"unreadable",
+         [&] {
+             writeBytes(file, "[Files]\nLogFileSpec=/elsewhere.log\n");
+             ::chmod(QFile::encodeName(file).constData(), 0000);
+         },
+         u"Permission denied"_s, true},
+        {"folder", [&] { QDir().mkpath(file); }, u"Is a directory"_s},
+        {"fifo", [&] { ::mkfifo(QFile::encodeName(file).constData(), 0600); },
+         u"Not a regular file (a FIFO)"_s},
+        {"linkToADevice", [&] { QFile::link(u"/dev/zero"_s, file); },
+         u"Not a regular file (a character device)"_s},
+        {"tooLarge",
+         [&] {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize((qint64(1) << 30) + 1)); // sparse
+         },
+         u"Larger than 1 GiB (1073741824 bytes), the largest file Karven reads"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        c.make();
+        std::optional<PlainUser> plain;
+        if (c.asPlainUser)
+            plain.emplace(dir.path());
+        StoredSettings settings;
+        bool exists = true;
+        const Status loaded = loadSettings(file, settings, &exists);
+        QString log = u"unset"_s;
+        const Status logged = configuredLogFile(file, defaultLog, log);
+        plain.reset();
+        const QString message = u"Unable to read "_s + file + u": "_s + c.reason;
+        EXPECT_EQ(loaded.message(), message);
+        EXPECT_FALSE(exists);
+        EXPECT_EQ(settings.logFileSpec, AbsentText);
+        EXPECT_EQ(logged.message(), message);
+        EXPECT_EQ(log, QString());
+        ::chmod(QFile::encodeName(file).constData(), 0600);
+    }
+}
+
+TEST(Settings, TheChangeLogIsTheOneTheSettingsNameARelativeOneInTheSettingsFolder)
+{
+    TempDir dir;
+    const QString folder = dir.file(u"karven"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + u"/KARVEN.INI"_s;
+    const QString defaultLog = dir.file(u"default.log"_s);
+    const struct
+    {
+        const char* name;
+        std::optional<QByteArray> settings; // none: no settings file
+        QString log;
+    } cases[] = {
+        {"noSettings", std::nullopt, defaultLog},
+        {"keyAbsent", "[Files]\n", defaultLog},
+        {"keyEmpty", "[Files]\nLogFileSpec=\n", defaultLog},
+        {"absolute", "[Files]\nLogFileSpec=/var/log/k.log\n", u"/var/log/k.log"_s},
+        {"relative", "[Files]\nLogFileSpec=logs/k.log\n", folder + u"/logs/k.log"_s},
+        {"bareName", "[Files]\nLogFileSpec=k.log\n", folder + u"/k.log"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        if (c.settings)
+            writeBytes(file, *c.settings);
+        QString log;
+        const Status s = configuredLogFile(file, defaultLog, log);
+        ASSERT_TRUE(s.isOk()) << s.message().toStdString();
+        EXPECT_EQ(log, c.log);
+    }
 }
 
 } // namespace
