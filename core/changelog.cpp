@@ -575,6 +575,9 @@ Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, 
 {
     if (removed)
         *removed = 0;
+    // Before the missing log is made below: such a path names another file.
+    if (pathHasLostBytes(logPath))
+        return Status::failure(notUtf8PathText());
     QFileInfo info(logPath);
     if (info.isDir())
         return Status::failure(systemErrorText(EISDIR));

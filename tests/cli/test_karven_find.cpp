@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using karven::test::TempDir;
@@ -87,6 +88,21 @@ TEST(KarvenIniFind, BareNameIsAFileInTheCurrentFolder)
     const FindRun r = find(dir, {u"ToolBar="_s, u"KARVEN.INI"_s}, inWork);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "KARVEN.INI:25\n"_ba);
+}
+
+TEST(KarvenIniFind, AFifoOrADeviceIsRefusedAtOnceAndTheSearchGoesOn)
+{
+    TempDir dir;
+    const QString fifo = dir.file(u"pipe.ini"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString b = dir.write(u"b.ini"_s, "x=1\n"_ba);
+    // Before, the FIFO waited for a writer and /dev/zero was read without end.
+    const FindRun r = find(dir, {u"x="_s, fifo, u"/dev/zero"_s, b});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, (b + u":0\n"_s).toUtf8());
+    EXPECT_EQ(r.err, (u"Cannot scan "_s + fifo.toUpper() +
+                      u".\nFile access denied.\nCannot scan /DEV/ZERO.\nFile access denied.\n"_s)
+                         .toUtf8());
 }
 
 TEST(KarvenIniFind, UnreadableFileIsReportedAndTheSearchGoesOn)

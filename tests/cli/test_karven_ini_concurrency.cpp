@@ -4,8 +4,10 @@
 #include "core/changelog.h"
 #include "support/testing.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -127,6 +129,40 @@ TEST(KarvenIniConcurrency, ParallelWritersLoseNothingAndLogEachChangeOnce)
         expectedLog.sort();
         EXPECT_EQ(ofRound, expectedLog);
     }
+}
+
+// Writers killed at every stage of a change on a 3 MB file (reading, writing the new content,
+// flushing it, renaming) leave no temp file behind, and the file is always one whole version.
+TEST(KarvenIniConcurrency, KilledWritersLeaveNoTempFiles)
+{
+    TempDir dir;
+    QByteArray start = "[S]\r\nk0=start\r\n";
+    for (int i = 1; i < 70000; ++i)
+        start += "k" + QByteArray::number(i) + "=" + QByteArray(40, 'x') + "\r\n";
+    const QString ini = dir.write(u"a.ini"_s, start);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_CONFIG_HOME"_s, dir.file(u"config"_s));
+    for (int i = 0; i < 24; ++i) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KARVEN_INI_PROGRAM),
+                {u"--no-log"_s, u"set"_s, ini, u"S"_s, u"k0"_s, u"v"_s + QString::number(i)});
+        ASSERT_TRUE(p.waitForStarted());
+        QThread::usleep(i * 2500);
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished(60000));
+    }
+    QProcess last;
+    last.setProcessEnvironment(env);
+    last.start(QStringLiteral(KARVEN_INI_PROGRAM),
+               {u"--no-log"_s, u"set"_s, ini, u"S"_s, u"k0"_s, u"last"_s});
+    ASSERT_TRUE(last.waitForFinished(60000));
+    EXPECT_EQ(last.exitCode(), 0) << last.readAllStandardError().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{u"a.ini"_s, u"config"_s}));
+    QByteArray expected = start;
+    expected.replace("k0=start", "k0=last");
+    EXPECT_EQ(readBytes(ini), expected);
 }
 
 } // namespace

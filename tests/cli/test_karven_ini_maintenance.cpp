@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using karven::test::karvenIni;
@@ -105,6 +106,28 @@ TEST(KarvenIniMaintenance, RepairBacksUpRewritesAndLogsAsTheEditorDoes)
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(readBytes(ini), Repaired);
     EXPECT_EQ(QString::fromUtf8(readBytes(log)).count(u"\r\n"_s), 2);
+}
+
+// Someone who may write the folder plants t.bck -> s.txt: the repair's backup replaces the
+// link, and s.txt keeps its bytes and its mode.
+TEST(KarvenIniMaintenance, RepairReplacesALinkPlantedAtTheBackupName)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"t.ini"_s, Doubtful);
+    ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0644), 0);
+    const QString secret = dir.write(u"s.txt"_s, "private\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    const QString backup = dir.file(u"t.bck"_s);
+    ASSERT_TRUE(QFile::link(secret, backup));
+    const ProgramRun r = karvenIni(dir, {u"--no-log"_s, u"repair"_s, ini});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(readBytes(secret), QByteArray("private\n"));
+    EXPECT_EQ(QFileInfo(secret).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_FALSE(QFileInfo(backup).isSymLink());
+    EXPECT_EQ(readBytes(backup), Doubtful);
+    EXPECT_EQ(QFileInfo(backup).permissions(), QFileInfo(ini).permissions());
+    EXPECT_EQ(readBytes(ini), Repaired);
 }
 
 TEST(KarvenIniMaintenance, ARepairWithoutBackupIsACheckAndFails)

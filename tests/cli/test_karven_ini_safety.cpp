@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -179,6 +180,30 @@ TEST(KarvenIniSafety, AWriterThatCannotGetTheLockGivesUpAndChangesNothing)
     EXPECT_LT(waited, 15000);
     EXPECT_EQ(readBytes(ini), Sample);
     EXPECT_FALSE(QFileInfo::exists(log));
+}
+
+// Whatever the umask, the settings folder and the missing folders above it are made private, as
+// the XDG base directory rules ask.
+TEST(KarvenIniSafety, TheSettingsFolderIsMadePrivateUnderAnyUmask)
+{
+    TempDir dir;
+    const QString config = dir.file(u"home/.config"_s);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_CONFIG_HOME"_s, config);
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] { ::umask(0); });
+    const QString ini = dir.write(u"a.ini"_s, Sample);
+    p.start(QStringLiteral(KARVEN_INI_PROGRAM), {u"get"_s, ini, u"A"_s, u"k"_s});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.readAllStandardOutput(), QByteArray("1\n"));
+    for (const QString& folder : {config + u"/karven"_s, config, dir.file(u"home"_s)}) {
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0) << folder.toStdString();
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder.toStdString();
+    }
 }
 
 } // namespace
