@@ -1,16 +1,16 @@
 #include "commands/karvencommands.h"
 #include "print/qtprinter.h"
-#include "windows/about.h"
-#include "windows/dialog.h"
-#include "windows/filelist.h"
+#include "windows/aboutbox.h"
+#include "windows/commentprompt.h"
 #include "windows/helpviewer.h"
 #include "windows/icons.h"
-#include "windows/logcomnt.h"
-#include "windows/logfrm.h"
+#include "windows/inputdialog.h"
+#include "windows/logviewer.h"
+#include "windows/mainwindow.h"
 #include "windows/qtprogress.h"
 #include "windows/qtprompts.h"
-#include "windows/sdimain.h"
-#include "windows/splash.h"
+#include "windows/search/resultlistwindow.h"
+#include "windows/splashscreen.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     karven::installIcons();
     try {
         {
-            karven::TfrmSplash splash;
+            karven::SplashScreen splash;
             splash.showFor(splashTime());
         }
         const karven::AppPaths paths =
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         karven::KarvenCommands commands(prompts, progress, printer, paths, clock);
         app.errors = &commands.errors;
 
-        karven::TKarven window(commands);
+        karven::MainWindow window(commands);
         // Text prints in the main window's font, at its size on the screen.
         printer.setFontSource(
             [&window] { return karven::pointSizedFont(window.font(), window.logicalDpiY()); });
@@ -98,14 +98,14 @@ int main(int argc, char** argv)
         prompts.setBeforePrompt([&window] { window.refresh(); });
         window.formCreate(app.arguments().mid(1));
 
-        karven::TfrmLOG log(commands, window);
-        QObject::connect(&window, &karven::TKarven::showLogRequested, &log,
-                         &karven::TfrmLOG::showLog);
-        karven::TAboutBox about(paths.programFile, &window);
-        karven::TdlgInput input(&window);
-        karven::TfrmLogComment comment(&window);
+        karven::LogViewer log(commands, window);
+        QObject::connect(&window, &karven::MainWindow::showLogRequested, &log,
+                         &karven::LogViewer::showLog);
+        karven::AboutBox about(paths.programFile, &window);
+        karven::InputDialog input(&window);
+        karven::CommentPrompt comment(&window);
         karven::HelpViewer help(paths.helpFile());
-        karven::TfrmFileList fileList(window); // the multi-file search's results
+        karven::ResultListWindow fileList(window); // the multi-file search's results
         prompts.setInputDialog(&input);
         prompts.setCommentPrompt(&comment);
         window.setAboutBox(&about);

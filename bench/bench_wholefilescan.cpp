@@ -3,9 +3,9 @@
 // file as the load's does (twice the lines, at most 2.2 times the time).
 #include "commands/karvencommands.h"
 #include "core/clock.h"
+#include "windows/mainwindow.h"
 #include "windows/qtprogress.h"
-#include "windows/sdimain.h"
-#include "windows/searchal.h"
+#include "windows/search/wholefilescanwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -62,7 +62,7 @@ struct Session
     NoPrinter printer;
     SystemClock clock;
     KarvenCommands commands;
-    TKarven window;
+    MainWindow window;
 };
 
 void OpenFile(benchmark::State& state)
@@ -81,7 +81,7 @@ void WholeFileScan(benchmark::State& state)
     session.window.show();
     session.load(path);
     session.commands.searches.step.entireFile();
-    auto* scan = new TfrmSearchal(session.window, QStringLiteral("Search ") + path);
+    auto* scan = new WholeFileScanWindow(session.window, QStringLiteral("Search ") + path);
     scan->show();
     scan->controls().scanString->setText(QStringLiteral("of section 77"));
     for (auto _ : state) {

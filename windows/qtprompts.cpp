@@ -1,7 +1,7 @@
 #include "qtprompts.h"
 
-#include "dialog.h"
-#include "logcomnt.h"
+#include "commentprompt.h"
+#include "inputdialog.h"
 #include "print/qtprinter.h"
 #include "qtfont.h"
 

@@ -8,8 +8,8 @@
 
 namespace karven {
 
-class TdlgInput;
-class TfrmLogComment;
+class InputDialog;
+class CommentPrompt;
 
 // The prompts of the running program, as Qt dialogs. Boxes take the application title as
 // their caption and are placed as each command asks.
@@ -21,8 +21,8 @@ public:
 
     // The window that boxes belong to and are placed against.
     void setMainWindow(QWidget* window) { m_main = window; }
-    void setInputDialog(TdlgInput* dialog) { m_input = dialog; }
-    void setCommentPrompt(TfrmLogComment* prompt) { m_comment = prompt; }
+    void setInputDialog(InputDialog* dialog) { m_input = dialog; }
+    void setCommentPrompt(CommentPrompt* prompt) { m_comment = prompt; }
     // Runs before every prompt, so the window shows the state the question is about.
     void setBeforePrompt(std::function<void()> hook) { m_beforePrompt = std::move(hook); }
 
@@ -41,8 +41,8 @@ private:
     QPoint placement(Placement where, QWidget* box) const;
 
     QPointer<QWidget> m_main;
-    TdlgInput* m_input = nullptr;
-    TfrmLogComment* m_comment = nullptr;
+    InputDialog* m_input = nullptr;
+    CommentPrompt* m_comment = nullptr;
     std::function<void()> m_beforePrompt;
     bool m_busy = false;
 };

@@ -1,7 +1,7 @@
 #include "secondarywindow.h"
 
 #include "hints.h"
-#include "sdimain.h"
+#include "mainwindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,13 +9,13 @@
 
 namespace karven {
 
-SecondaryWindowLink::SecondaryWindowLink(QWidget* window, TKarven& main,
+SecondaryWindowLink::SecondaryWindowLink(QWidget* window, MainWindow& main,
                                          SecondaryWindowFollow follow)
     : QObject(window), m_window(window), m_main(main), m_follow(follow)
 {
     window->installEventFilter(this);
     // The option may change while the window is open.
-    connect(&main, &TKarven::refreshed, this, &SecondaryWindowLink::applyHints);
+    connect(&main, &MainWindow::refreshed, this, &SecondaryWindowLink::applyHints);
     this->follow();
 }
 

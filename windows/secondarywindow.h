@@ -9,7 +9,7 @@ class QWidget;
 
 namespace karven {
 
-class TKarven;
+class MainWindow;
 
 // Where a window departs from the search windows' way of following the main window.
 struct SecondaryWindowFollow
@@ -29,7 +29,7 @@ class SecondaryWindowLink : public QObject
 
 public:
     // Belongs to the window and lives as long as it does.
-    SecondaryWindowLink(QWidget* window, TKarven& main, SecondaryWindowFollow follow = {});
+    SecondaryWindowLink(QWidget* window, MainWindow& main, SecondaryWindowFollow follow = {});
 
     // A control's hint "short|long", shown as the option says from now on.
     void addHint(QWidget* control, const QString& hint);
@@ -51,7 +51,7 @@ private:
     bool balloons() const;
 
     QWidget* m_window;
-    TKarven& m_main;
+    MainWindow& m_main;
     SecondaryWindowFollow m_follow;
     std::vector<Hint> m_hints;
 };

@@ -1,7 +1,7 @@
 #include "windowharness.h"
-#include "windows/frmcal.h"
 #include "windows/icons.h"
-#include "windows/logfrm.h"
+#include "windows/logviewer.h"
+#include "windows/tools/calendarwindow.h"
 
 #include <QDirIterator>
 #include <QMenu>
@@ -257,13 +257,13 @@ void TestIcons::otherWindows()
 {
     WindowHarness h;
     h.window.actions().calendar->trigger();
-    const QList<TfrmCal*> calendars = h.window.findChildren<TfrmCal*>();
+    const QList<CalendarWindow*> calendars = h.window.findChildren<CalendarWindow*>();
     QCOMPARE(calendars.size(), 1);
     const QPushButton* close = calendars.front()->controls().close;
     QCOMPARE(close->icon().name(), u"window-close"_s);
     QVERIFY(drawsSomething(close->icon()));
 
-    TfrmLOG log(h.commands, h.window);
+    LogViewer log(h.commands, h.window);
     const LogViewerControls& c = log.controls();
     const std::pair<const QObject*, QString> shown[] = {
         {c.addUpdate, u"document-revert"_s},

@@ -34,7 +34,7 @@ namespace {
 
 const QByteArray Doubtful = "[Colors]\nBorder=\n\n[Fonts] old\nTitle=Arial\n";
 
-bool reportShown(const TKarven& w)
+bool reportShown(const MainWindow& w)
 {
     return w.controls().report->isVisible() && !w.controls().parameterList->isVisible() &&
            w.actions().showReport->isChecked();
@@ -47,7 +47,7 @@ void TestMaintenance::checkShowsItsReportAndTicksShowFileInfo()
     WindowHarness h;
     QVERIFY(h.show());
     h.load(h.writeIni(u"doubtful.ini"_s, Doubtful));
-    TKarven& w = h.window;
+    MainWindow& w = h.window;
     QVERIFY(!reportShown(w));
     w.actions().checkFile->trigger();
     QVERIFY(reportShown(w));
@@ -69,7 +69,7 @@ void TestMaintenance::repairRewritesAndLeavesTheReportHidden()
     QVERIFY(h.show());
     const QString file = h.writeIni(u"doubtful.ini"_s, Doubtful);
     h.load(file);
-    TKarven& w = h.window;
+    MainWindow& w = h.window;
     h.prompts.answer(Answer::Yes);
     w.actions().repairFile->trigger();
     QCOMPARE(test::readBytes(file),
@@ -87,7 +87,7 @@ void TestMaintenance::fileInfoAndShowFileInfoFollowTheReport()
     WindowHarness h;
     QVERIFY(h.show());
     h.load(h.copyFixture(u"crlf.ini"_s));
-    TKarven& w = h.window;
+    MainWindow& w = h.window;
     w.actions().fileInfo->trigger();
     QVERIFY(reportShown(w));
     QVERIFY(w.controls().report->toPlainText().contains(u"\nFile Name   : crlf.ini\n"_s));
@@ -112,7 +112,7 @@ void TestMaintenance::deletionLeavesTheWindowEmpty()
     h.load(file);
     h.commands.state.settings.recentFiles.update(file);
     h.window.refresh();
-    TKarven& w = h.window;
+    MainWindow& w = h.window;
     QVERIFY(w.actions().recentFiles[0]->isVisible());
     h.prompts.answer(Answer::Yes);
     w.actions().deleteFile->trigger();

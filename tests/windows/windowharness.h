@@ -5,8 +5,8 @@
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 #include "windows/listbox.h"
+#include "windows/mainwindow.h"
 #include "windows/qtprogress.h"
-#include "windows/sdimain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +66,7 @@ public:
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0))};
     RecordingPrinter printer;
     KarvenCommands commands;
-    TKarven window;
+    MainWindow window;
 
 private:
     static AppPaths makePaths(const TempDir& dir)

@@ -1,0 +1,108 @@
+#include "resultlistwindow.h"
+
+#include "windows/designname.h"
+#include "windows/listbox.h"
+#include "windows/mainwindow.h"
+#include "windows/screenplacement.h"
+#include "windows/secondarywindow.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace karven {
+
+using namespace Qt::Literals::StringLiterals;
+
+ResultListWindow::ResultListWindow(MainWindow& main)
+    : QWidget(&main, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                         Qt::WindowCloseButtonHint),
+      m_main(main), m_commands(main.commands())
+{
+    ResultListControls& c = m_controls;
+    setObjectName(u"frmFileList"_s);
+    setProperty("helpContext", 1050);
+    ResultList& results = m_commands.searches.results;
+
+    c.list = named(new KarvenListBox(this), u"ListofFiles"_s);
+    c.list->setListState(&results.lines);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(c.list);
+
+    c.popup = named(new QMenu(this), u"PopupMenu1"_s);
+    c.openFile = named(c.popup->addAction(u"Open File"_s), u"OpenFile1"_s);
+    c.openFile->setStatusTip(u"Open selected file"_s);
+    c.hide = named(c.popup->addAction(u"Hide"_s), u"Hide1"_s);
+    c.hide->setStatusTip(u"Hide form"_s);
+    c.horizScroll = named(c.popup->addAction(u"Horiz Scroll"_s), u"HorizScroll1"_s);
+    c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
+    c.horizScroll->setCheckable(true);
+
+    connect(c.openFile, &QAction::triggered, this, &ResultListWindow::openFileClicked);
+    connect(c.hide, &QAction::triggered, this, &QWidget::hide);
+    connect(c.horizScroll, &QAction::triggered, this, &ResultListWindow::toggleHorizScroll);
+    connect(c.list, &KarvenListBox::released, this, [this](MouseButton b, QPoint at) {
+        if (b == MouseButton::Right)
+            openPopup(at);
+    });
+    c.list->viewport()->installEventFilter(this);
+    // A search replaces the list and its caption through the main window's commands.
+    connect(&main, &MainWindow::refreshed, this, &ResultListWindow::refresh);
+
+    m_link = new SecondaryWindowLink(this, main);
+    m_link->addHint(c.list, u"Double click to Open File"_s);
+    resize(480, 300);
+    centreOnScreen(this);
+    refresh();
+}
+
+void ResultListWindow::refresh()
+{
+    setWindowTitle(m_commands.searches.results.caption);
+}
+
+void ResultListWindow::showList()
+{
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ResultListWindow::openFileClicked()
+{
+    hide();
+    m_main.run([this] { m_commands.searches.results.openFile(); });
+}
+
+void ResultListWindow::openPopup(QPoint globalPos)
+{
+    const bool files = m_commands.searches.results.hasFiles();
+    m_controls.openFile->setEnabled(files);
+    m_controls.openFile->setVisible(files);
+    m_controls.popup->popup(globalPos);
+}
+
+void ResultListWindow::toggleHorizScroll()
+{
+    // The action has already flipped its own check mark.
+    m_controls.list->setHorizontalExtent(m_controls.horizScroll->isChecked() ? 2 * width() : 0);
+}
+
+bool ResultListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.list->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QModelIndex index =
+            m_controls.list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (index.isValid())
+            m_commands.searches.results.lines.setCurrent(index.row());
+        hide();
+        m_main.run([this] { m_commands.searches.results.doubleClick(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace karven

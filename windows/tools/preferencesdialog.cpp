@@ -1,0 +1,252 @@
+#include "preferencesdialog.h"
+
+#include "windows/designname.h"
+#include "windows/mainwindow.h"
+#include "windows/screenplacement.h"
+#include "windows/secondarywindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace karven {
+
+using namespace Qt::Literals::StringLiterals;
+
+PreferencesDialog::PreferencesDialog(KarvenCommands& commands, MainWindow& mainWindow)
+    : QDialog(&mainWindow), m_commands(commands), m_main(mainWindow)
+{
+    setObjectName(u"frmOptions"_s);
+    setWindowTitle(u"Karven Preferences"_s);
+    setProperty("helpContext", 1032);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    // The main window's font before the layout, which measures texts in it.
+    m_link = new SecondaryWindowLink(this, mainWindow, {.hintsFromSettingsBox = true});
+    buildLayout();
+    m_main.run([this] { fill(m_commands.preferences.formCreate()); });
+    addHints();
+    setFixedSize(QSize(717, 359).expandedTo(minimumSizeHint()));
+    centreOnScreen(this);
+}
+
+void PreferencesDialog::buildLayout()
+{
+    PreferencesControls& c = m_controls;
+    c.settingsGroup = named(new QGroupBox(u"Settings"_s, this), u"GroupBox1"_s);
+    struct Box
+    {
+        QCheckBox* PreferencesControls::*box;
+        QString name;
+        QString caption;
+        SettingsBox option;
+    };
+    using P = PreferencesControls;
+    const Box boxes[] = {
+        {&P::adjustScrolling, u"AdjustScrolling1"_s, u"&Adjust Listbox Bottom"_s,
+         SettingsBox::AdjustScrolling},
+        {&P::makeBackup, u"MakeBackup1"_s, u"Prompt for &Backup"_s, SettingsBox::MakeBackup},
+        {&P::logComments, u"PromptforLogComments1"_s, u"Prompt for &Comments"_s,
+         SettingsBox::PromptForLogComments},
+        {&P::showHints, u"ShowHints1"_s, u"Show &Hints"_s, SettingsBox::ShowHints},
+        {&P::statusBar, u"StatusBar1"_s, u"Show Status &Bar"_s, SettingsBox::StatusBar},
+        {&P::speedButtons, u"SpeedButtonsOn"_s, u"Show &Speed Buttons"_s,
+         SettingsBox::SpeedButtons},
+    };
+    auto* settingsColumn = new QVBoxLayout(c.settingsGroup);
+    for (const Box& b : boxes) {
+        auto* box = named(new QCheckBox(b.caption, c.settingsGroup), b.name);
+        settingsColumn->addWidget(box);
+        const SettingsBox option = b.option;
+        // A click, not a change by the program: only the user's clicks set options.
+        connect(box, &QCheckBox::clicked, this, [this, option](bool checked) {
+            // Run through the main window, whose refresh takes the hints along.
+            m_main.run([this, option, checked] {
+                m_commands.preferences.settingsBoxClicked(option, checked);
+            });
+        });
+        c.*b.box = box;
+    }
+    settingsColumn->addStretch(1);
+
+    c.program = named(new QComboBox(this), u"Edit3"_s);
+    c.program->setEditable(true);
+    // The list changes only when the focus leaves the field, and then through the settings.
+    c.program->setInsertPolicy(QComboBox::NoInsert);
+    c.program->setProperty("helpContext", 1019);
+    // The box has the focus and hands it on to its field, so the box's own leaving counts.
+    c.program->installEventFilter(this);
+    c.startMode = named(new QComboBox(this), u"ComboBox1"_s);
+    c.startMode->setEditable(true);
+    c.startMode->setInsertPolicy(QComboBox::NoInsert);
+    c.startMode->addItems(PreferencesCommands::startModes());
+    c.programPath = named(new QLineEdit(this), u"Edit5"_s);
+    c.parameters = named(new QLineEdit(this), u"Edit4"_s);
+    c.paramsAfterFile = named(new QCheckBox(u"Params &Follow"_s, this), u"ParAftFile"_s);
+    c.waitState = named(new QCheckBox(u"Conflict Chec&king"_s, this), u"WaitState"_s);
+    // Any change of the program's name, typed or picked, empties its path.
+    connect(c.program, &QComboBox::editTextChanged, c.programPath, &QLineEdit::clear);
+    // Only a typed name is added to the list: one shown from the settings is not.
+    connect(c.program->lineEdit(), &QLineEdit::textEdited, this, [this] { m_programTyped = true; });
+
+    auto* fields = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    fields->addWidget(label(u"Name of Custom Command "_s, c.program), 0, 0);
+    fields->addWidget(label(u"Command Startup Mode"_s, c.startMode), 0, 1);
+    fields->addWidget(c.program, 1, 0);
+    fields->addWidget(c.startMode, 1, 1);
+    fields->addWidget(label(u"Custom Command Path Specification"_s, c.programPath), 2, 0, 1, 2);
+    fields->addWidget(c.programPath, 3, 0, 1, 2);
+    fields->addWidget(label(u"Command Line Parameters"_s, c.parameters), 4, 0, 1, 2);
+    fields->addWidget(c.parameters, 5, 0, 1, 2);
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(c.paramsAfterFile);
+    switches->addWidget(c.waitState);
+    switches->addStretch(1);
+    fields->addLayout(switches, 6, 0, 1, 2);
+    fields->setRowStretch(7, 1);
+    fields->setColumnStretch(0, 3);
+    fields->setColumnStretch(1, 2);
+
+    c.logGroup = named(new QGroupBox(u"Master Logfile"_s, this), u"GroupBox2"_s);
+    c.logGroup->setProperty("helpContext", 1006);
+    c.logFile = named(new QLineEdit(c.logGroup), u"Edit1"_s);
+    auto* logRow = new QHBoxLayout(c.logGroup);
+    logRow->addWidget(c.logFile);
+
+    c.ok = named(new QPushButton(u"OK"_s, this), u"OKBtn"_s);
+    c.ok->setDefault(true);
+    c.cancel = named(new QPushButton(u"Cancel"_s, this), u"CancelBtn"_s);
+    connect(c.ok, &QPushButton::clicked, this, &PreferencesDialog::okClicked);
+    connect(c.cancel, &QPushButton::clicked, this, &PreferencesDialog::cancelClicked);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(c.ok);
+    buttons->addWidget(c.cancel);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(c.settingsGroup);
+    top->addLayout(fields, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(c.logGroup);
+    layout->addLayout(buttons);
+}
+
+void PreferencesDialog::fill(const PreferencesForm& f)
+{
+    PreferencesControls& c = m_controls;
+    m_programTyped = false;
+    c.logFile->setText(f.logFile);
+    c.program->clear();
+    c.program->addItems(f.programs);
+    c.program->setEditText(f.customProgram);
+    c.parameters->setText(f.parameters);
+    c.startMode->setEditText(f.startMode);
+    // After the program's name, whose change empties it.
+    c.programPath->setText(f.programPath);
+    c.adjustScrolling->setChecked(f.adjustScrolling);
+    c.makeBackup->setChecked(f.makeBackup);
+    c.logComments->setChecked(f.promptForLogComments);
+    c.showHints->setChecked(f.showHints);
+    c.statusBar->setChecked(f.statusBar);
+    c.speedButtons->setChecked(f.speedButtons);
+    c.paramsAfterFile->setChecked(f.paramsAfterFile);
+    c.waitState->setChecked(f.waitForProgram);
+}
+
+PreferencesForm PreferencesDialog::form() const
+{
+    const PreferencesControls& c = m_controls;
+    PreferencesForm f;
+    f.logFile = c.logFile->text();
+    f.customProgram = c.program->currentText();
+    for (int i = 0; i < c.program->count(); ++i)
+        f.programs.append(c.program->itemText(i));
+    f.parameters = c.parameters->text();
+    f.startMode = c.startMode->currentText();
+    f.programPath = c.programPath->text();
+    f.adjustScrolling = c.adjustScrolling->isChecked();
+    f.makeBackup = c.makeBackup->isChecked();
+    f.promptForLogComments = c.logComments->isChecked();
+    f.showHints = c.showHints->isChecked();
+    f.statusBar = c.statusBar->isChecked();
+    f.speedButtons = c.speedButtons->isChecked();
+    f.paramsAfterFile = c.paramsAfterFile->isChecked();
+    f.waitForProgram = c.waitState->isChecked();
+    return f;
+}
+
+void PreferencesDialog::addHints()
+{
+    const PreferencesControls& c = m_controls;
+    const std::pair<QWidget*, QString> hints[] = {
+        {c.program, u"Pick/Enter|Select or type in name of executable"_s},
+        {c.startMode, u"Editor Startup|Startup condition of editor"_s},
+        {c.programPath, u"Program Path|Full path including drive for custom command"_s},
+        {c.parameters, u"Parameters|Filename or other command line arguments and options"_s},
+        {c.paramsAfterFile,
+         u"Follow/Precede|Parameters follow or precede the filename in command"_s},
+        {c.waitState, u"Check Instances|Check to see if previous instance already running"_s},
+    };
+    for (const auto& [control, hint] : hints)
+        m_link->addHint(control, hint);
+}
+
+void PreferencesDialog::programNameLeft()
+{
+    QComboBox* program = m_controls.program;
+    QStringList offered;
+    for (int i = 0; i < program->count(); ++i)
+        offered.append(program->itemText(i));
+    const QString name = program->currentText();
+    m_programTyped = false;
+    m_main.run([&] {
+        const std::optional<QStringList> stored =
+            m_commands.preferences.programNameLeft(offered, name);
+        if (!stored)
+            return;
+        // Refilled by the program: no change of the name, so the path stays.
+        const QSignalBlocker quiet(program);
+        program->clear();
+        program->addItems(*stored);
+        program->setCurrentIndex(int(stored->indexOf(name)));
+        program->setEditText(name);
+    });
+}
+
+void PreferencesDialog::okClicked()
+{
+    const PreferencesForm f = form();
+    m_main.run([&] { m_commands.preferences.ok(f); });
+    close();
+}
+
+void PreferencesDialog::cancelClicked()
+{
+    m_main.run([this] { fill(m_commands.preferences.formCreate()); });
+    close();
+}
+
+bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Opening the field's own list moves the focus for a moment; that is no leaving.
+    if (watched == m_controls.program && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && m_programTyped)
+        programNameLeft();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace karven
