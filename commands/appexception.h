@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/prompts/messageprompts.h"
 #include "core/clock.h"
-#include "messageprompts.h"
 
 #include <QString>
 

@@ -1,6 +1,10 @@
 #include "scriptcommands.h"
 
-#include "checkrepair.h"
+#include "commands/changelog/reapply.h"
+#include "commands/changelog/undohistory.h"
+#include "commands/maintenance/checkrepair.h"
+#include "commands/printing/printcommands.h"
+#include "commands/search/scanscript.h"
 #include "core/changelog.h"
 #include "core/clock.h"
 #include "core/filecheck.h"
@@ -13,10 +17,6 @@
 #include "core/settings.h"
 #include "core/textbuffer.h"
 #include "core/version.h"
-#include "printcommands.h"
-#include "reapply.h"
-#include "search/scanscript.h"
-#include "undohistory.h"
 
 #include <QFileInfo>
 #include <algorithm>

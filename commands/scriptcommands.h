@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/printing/textprinter.h"
 #include "core/apppaths.h"
-#include "textprinter.h"
 
 #include <QList>
 #include <QStringList>

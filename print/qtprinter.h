@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/textprinter.h"
+#include "commands/printing/textprinter.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/inputprompts.h"
+#include "commands/prompts/inputprompts.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/browsecommands.h"
+#include "commands/editing/browsecommands.h"
 
 #include <QListView>
 

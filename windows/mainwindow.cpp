@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
-#include "commands/popuprules.h"
+#include "commands/view/popuprules.h"
 #include "core/version.h"
 #include "designname.h"
 #include "filewatch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/progress.h"
+#include "commands/prompts/progress.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "multifilesearch.h"
 
-#include "commands/filesearchcommand.h"
 #include "core/parallelfilesearch.h"
+#include "filesearchcommand.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/busycursor.h"
-#include "commands/messageprompts.h"
-#include "commands/progress.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
+#include "commands/prompts/progress.h"
 #include "core/folderlisting.h"
 #include "resultlist.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "commands/busycursor.h"
-#include "commands/filecommands.h"
+#include "commands/files/filecommands.h"
 #include "commands/liststate.h"
 #include "commands/mainstate.h"
-#include "commands/messageprompts.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
 
 #include <QString>
 #include <QStringList>

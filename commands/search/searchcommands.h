@@ -1,11 +1,11 @@
 #pragma once
 
 #include "commands/appexception.h"
-#include "commands/browsecommands.h"
-#include "commands/filecommands.h"
+#include "commands/editing/browsecommands.h"
+#include "commands/files/filecommands.h"
 #include "commands/mainstate.h"
-#include "commands/progress.h"
-#include "commands/prompts.h"
+#include "commands/prompts/progress.h"
+#include "commands/prompts/prompts.h"
 #include "core/apppaths.h"
 #include "multifilesearch.h"
 #include "resultlist.h"

@@ -1,6 +1,6 @@
 #include "singlefilescan.h"
 
-#include "commands/filesearchcommand.h"
+#include "filesearchcommand.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "commands/busycursor.h"
-#include "commands/filecommands.h"
-#include "commands/fileprompts.h"
+#include "commands/files/filecommands.h"
 #include "commands/mainstate.h"
-#include "commands/messageprompts.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/fileprompts.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
 #include "core/execfile.h"
 

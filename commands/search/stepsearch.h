@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/browsecommands.h"
+#include "commands/editing/browsecommands.h"
 #include "commands/mainstate.h"
-#include "commands/messageprompts.h"
+#include "commands/prompts/messageprompts.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "commands/appexception.h"
-#include "commands/browsecommands.h"
-#include "commands/busycursor.h"
+#include "commands/editing/browsecommands.h"
 #include "commands/mainstate.h"
-#include "commands/messageprompts.h"
-#include "commands/progress.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
+#include "commands/prompts/progress.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/mainstate.h"
-#include "commands/messageprompts.h"
+#include "commands/prompts/messageprompts.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "commands/appexception.h"
 #include "commands/mainstate.h"
-#include "commands/messageprompts.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/prompts.h"
+#include "commands/prompts/prompts.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "commands/filesearchcommand.h"
+#include "commands/search/filesearchcommand.h"
 #include "commandsfixture.h"
 #include "support/restrictions.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appexception.h"
-#include "busycursor.h"
+#include "commands/appexception.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/sectionscan.h"
-#include "mainstate.h"
-#include "messageprompts.h"
 
 namespace karven {
 

@@ -1,4 +1,4 @@
-#include "commands/popuprules.h"
+#include "commands/view/popuprules.h"
 #include "commandsfixture.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "appexception.h"
+#include "commands/appexception.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/inputprompts.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/clock.h"
 #include "core/profileedit.h"
-#include "inputprompts.h"
-#include "mainstate.h"
-#include "messageprompts.h"
 
 #include <QStringList>
 #include <functional>

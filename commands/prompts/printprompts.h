@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textprinter.h"
+#include "commands/printing/textprinter.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "commands/filesearchcommand.h"
+#include "commands/search/filesearchcommand.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 

@@ -1,4 +1,4 @@
-#include "commands/undohistory.h"
+#include "commands/changelog/undohistory.h"
 #include "core/changelog.h"
 #include "core/inidocument.h"
 #include "editfixture.h"

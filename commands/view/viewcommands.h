@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appexception.h"
-#include "fontprompts.h"
-#include "mainstate.h"
+#include "commands/appexception.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/fontprompts.h"
 
 namespace karven {
 

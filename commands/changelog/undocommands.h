@@ -1,11 +1,11 @@
 #pragma once
 
-#include "appexception.h"
-#include "browsecommands.h"
-#include "busycursor.h"
 #include "changelogwriter.h"
-#include "mainstate.h"
-#include "messageprompts.h"
+#include "commands/appexception.h"
+#include "commands/editing/browsecommands.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
 
 namespace karven {
 

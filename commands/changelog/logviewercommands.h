@@ -1,14 +1,14 @@
 #pragma once
 
-#include "appexception.h"
-#include "browsecommands.h"
-#include "busycursor.h"
 #include "changelogwriter.h"
+#include "commands/appexception.h"
+#include "commands/editing/browsecommands.h"
+#include "commands/liststate.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
-#include "liststate.h"
-#include "mainstate.h"
-#include "messageprompts.h"
 
 namespace karven {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "browsecommands.h"
-#include "busycursor.h"
+#include "commands/editing/browsecommands.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/fileprompts.h"
+#include "commands/prompts/messageprompts.h"
+#include "commands/prompts/progress.h"
 #include "core/apppaths.h"
-#include "fileprompts.h"
 #include "launchcommands.h"
-#include "mainstate.h"
-#include "messageprompts.h"
-#include "progress.h"
 
 namespace karven {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "commands/mainstate.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/execfile.h"
-#include "mainstate.h"
-#include "messageprompts.h"
 
 namespace karven {
 

@@ -1,7 +1,7 @@
 #include "browsecommands.h"
 
+#include "commands/documentlines.h"
 #include "core/sectionscan.h"
-#include "documentlines.h"
 
 namespace karven {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "busycursor.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/fileprompts.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/clock.h"
-#include "fileprompts.h"
-#include "mainstate.h"
-#include "messageprompts.h"
 #include "printcommands.h"
 
 #include <QStringList>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "appexception.h"
-#include "browsecommands.h"
-#include "busycursor.h"
+#include "commands/appexception.h"
+#include "commands/editing/browsecommands.h"
+#include "commands/files/filecommands.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
+#include "commands/prompts/progress.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
-#include "filecommands.h"
-#include "mainstate.h"
-#include "messageprompts.h"
-#include "progress.h"
 
 namespace karven {
 

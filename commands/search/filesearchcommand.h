@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/prompts/messageprompts.h"
 #include "core/filesearch.h"
-#include "messageprompts.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainstate.h"
+#include "commands/mainstate.h"
 
 namespace karven {
 

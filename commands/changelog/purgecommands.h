@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appexception.h"
-#include "mainstate.h"
-#include "messageprompts.h"
+#include "commands/appexception.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/messageprompts.h"
 
 namespace karven {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/prompts/progress.h"
 #include "core/filecheck.h"
-#include "progress.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "filecommands.h"
 
+#include "commands/documentlines.h"
 #include "core/apppaths.h"
 #include "core/fileio.h"
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
-#include "documentlines.h"
 
 #include <QFile>
 #include <QFileInfo>

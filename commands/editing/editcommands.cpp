@@ -1,10 +1,10 @@
 #include "editcommands.h"
 
+#include "commands/changelog/reapply.h"
 #include "core/changelog.h"
 #include "core/clock.h"
 #include "core/sectionscan.h"
 #include "core/toggle.h"
-#include "reapply.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "appexception.h"
-#include "busycursor.h"
+#include "commands/appexception.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/busycursor.h"
+#include "commands/prompts/messageprompts.h"
+#include "commands/prompts/printprompts.h"
+#include "commands/prompts/progress.h"
 #include "core/apppaths.h"
-#include "mainstate.h"
-#include "messageprompts.h"
-#include "printprompts.h"
-#include "progress.h"
 #include "textprinter.h"
 
 #include <QStringList>

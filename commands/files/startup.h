@@ -1,11 +1,11 @@
 #pragma once
 
-#include "appexception.h"
+#include "commands/appexception.h"
+#include "commands/mainstate.h"
+#include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "filecommands.h"
-#include "mainstate.h"
-#include "messageprompts.h"
 
 #include <QStringList>
 
