@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/karvencommands.h"
-#include "commands/tools/calendar.h"
+#include "commands/tools/calendarcommands.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/karvencommands.h"
-#include "commands/tools/sysinfo.h"
+#include "commands/tools/systemstatistics.h"
 
 #include <QWidget>
 #include <array>

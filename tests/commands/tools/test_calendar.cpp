@@ -1,4 +1,4 @@
-#include "commands/tools/calendar.h"
+#include "commands/tools/calendarcommands.h"
 #include "editfixture.h"
 
 #include <QFileInfo>

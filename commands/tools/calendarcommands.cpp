@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "calendarcommands.h"
 
 namespace karven {
 

@@ -1,4 +1,4 @@
-#include "mail.h"
+#include "mailcommands.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "sysinfo.h"
+#include "systemstatistics.h"
 
 #include <QDir>
 #include <QFile>

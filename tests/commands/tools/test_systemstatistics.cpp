@@ -1,4 +1,4 @@
-#include "commands/tools/sysinfo.h"
+#include "commands/tools/systemstatistics.h"
 #include "support/testing.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "preferences.h"
+#include "preferencescommands.h"
 
 #include "core/changelog.h"
 #include "core/picklist.h"
