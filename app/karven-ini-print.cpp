@@ -1,34 +1,12 @@
 // karven-ini's printing: "karven-ini print" runs this program with its own arguments, so that
 // only printing loads Qt Gui. It runs the same subcommands over a printer text device.
 
-#include "commands/scriptcommands.h"
-#include "core/profilefile.h"
-#include "core/settings.h"
+#include "cli/karvenini.h"
 #include "print/qtprinter.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
-
-// The font the editor prints in: its window's font as the settings give it, else as designed.
-QFont settingsPrintFont(const karven::AppPaths& paths)
-{
-    QFont font = karven::designedPrintFont();
-    if (!QFileInfo::exists(paths.settingsFile()))
-        return font;
-    const karven::StoredSettings s =
-        karven::readSettings(karven::ProfileFile(paths.settingsFile()));
-    if (s.fontName != karven::AbsentText)
-        font.setFamily(s.fontName);
-    if (s.fontSize > 0)
-        font.setPointSize(s.fontSize);
-    if (s.fontHeight > 0) {
-        font.setPixelSize(s.fontHeight);
-        font = karven::pointSizedFont(font, 96);
-    }
-    return font;
-}
 
 // A session without a desktop has no runtime folder; printing does not need one.
 void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
@@ -58,7 +36,8 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const karven::AppPaths paths =
         karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
-    karven::QtTextPrinter printer([&paths] { return settingsPrintFont(paths); });
+    karven::QtTextPrinter printer(
+        [&paths] { return karven::settingsPrintFont(paths.settingsFile()); });
     const int status = karven::runKarvenIni(arguments, out, err, paths, &printer);
     out.flush();
     err.flush();

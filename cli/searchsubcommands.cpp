@@ -1,14 +1,18 @@
-#include "scanscript.h"
+#include "searchsubcommands.h"
 
 #include "commands/karvencommands.h"
 #include "core/clock.h"
 #include "core/fileio.h"
+#include "core/filesearch.h"
+#include "core/parallelfilesearch.h"
 #include "core/settings.h"
 
 #include <QFileInfo>
 #include <cerrno>
 
-namespace karven {
+using namespace Qt::StringLiterals;
+
+namespace karven::cli {
 
 namespace {
 
@@ -59,23 +63,54 @@ private:
 
 } // namespace
 
-int runScan(const ScanArguments& args, QTextStream& out, QTextStream& err, const AppPaths& paths)
+int find(Invocation& c)
 {
-    const QString path = QFileInfo(args.file).absoluteFilePath();
+    QStringList args = c.args;
+    const bool ignoreCase = c.has(u"-i"_s);
+    const QByteArray pattern = args.takeFirst().toUtf8();
+    if (pattern.size() > MaxSearchPatternLength)
+        return c.badArguments(u"PATTERN is longer than %1 bytes"_s.arg(MaxSearchPatternLength));
+
+    bool matched = false;
+    const auto report = [&](const QString& file, const FindResult& r) {
+        if (r.found()) {
+            c.out << file << ':' << r.offset << '\n';
+            matched = true;
+        } else if (r.failed()) {
+            // Keep the order of results and messages when both go to one terminal.
+            c.out.flush();
+            c.err << findFailureMessage(file, r) << '\n';
+            c.err.flush();
+        }
+        return true;
+    };
+    // Many files are searched side by side; the results still come in argument order.
+    if (args.size() == 1)
+        report(args.front(), findTextInFile(pattern, args.front(), ignoreCase));
+    else
+        findTextInFiles(pattern, args, ignoreCase,
+                        [&](qsizetype i, const FindResult& r) { return report(args.at(i), r); });
+    return matched ? 0 : 1;
+}
+
+// The whole-file scan of the scan window, through the same commands.
+int scan(Invocation& c)
+{
+    const QString path = QFileInfo(c.args[1]).absoluteFilePath();
     if (!QFileInfo(path).isFile()) {
-        err << path << ": "
-            << (QFileInfo(path).isDir() ? systemErrorText(EISDIR) : systemErrorText(ENOENT))
-            << '\n';
+        c.err << path << ": "
+              << (QFileInfo(path).isDir() ? systemErrorText(EISDIR) : systemErrorText(ENOENT))
+              << '\n';
         return 1;
     }
-    ScriptPrompts prompts(out, err);
+    ScriptPrompts prompts(c.out, c.err);
     NoProgress progress;
     NoPrinter printer;
     SystemClock clock;
-    KarvenCommands commands(prompts, progress, printer, paths, clock);
+    KarvenCommands commands(prompts, progress, printer, c.paths, clock);
     // The lists are sorted as the editor's settings say.
-    if (QFileInfo::exists(paths.settingsFile())) {
-        const StoredSettings stored = readSettings(ProfileFile(paths.settingsFile()));
+    if (QFileInfo::exists(c.paths.settingsFile())) {
+        const StoredSettings stored = readSettings(ProfileFile(c.paths.settingsFile()));
         if (stored.sortSection)
             commands.state.view.sections.setSorted(*stored.sortSection);
         if (stored.sortParam)
@@ -86,12 +121,13 @@ int runScan(const ScanArguments& args, QTextStream& out, QTextStream& err, const
     if (prompts.failed)
         return 1;
 
-    PrintedScan view(out);
+    PrintedScan view(c.out);
     const std::unique_ptr<WholeFileScan> scan = commands.searches.makeWholeFileScan(progress, view);
     commands.searches.step.entireFile();
     prompts.showBoxes = true;
-    scan->search(args.pattern, args.caseSensitive, args.checkInvalid);
+    // The scan window's "&Search", with its case and line check boxes.
+    scan->search(c.args[0], c.has(u"-c"_s), c.has(u"--check-invalid"_s));
     return prompts.failed ? 1 : 0;
 }
 
-} // namespace karven
+} // namespace karven::cli

@@ -1,26 +1,23 @@
 #pragma once
 
-#include "core/apppaths.h"
+#include "invocation.h"
 
-#include <QStringList>
-#include <QTextStream>
+namespace karven::cli {
 
-namespace karven {
+// The editor's searches on files named on the command line. Unlike the keyed subcommands,
+// which look for a bare INI name in the settings folder, each FILE is used as given, so a
+// bare name is a file in the current folder.
 
-// karven-ini scan [-c] [--check-invalid] PATTERN FILE, its arguments parsed with the other
-// subcommands': the whole-file scan of the scan window, over the same commands: the file is
-// loaded as the editor loads it (sections listed as the settings' sort switch says), then
-// walked; prints the memo's lines, then the text of the line check's warning (with
-// --check-invalid) and of the statistics box, a line for each of their line breaks. Exit 0; 1
-// when the file cannot be read (the reason on err).
-struct ScanArguments
-{
-    bool caseSensitive = false;
-    bool checkInvalid = false;
-    QString pattern;
-    QString file;
-};
+// find [-i] [--] PATTERN FILE...: "FILE:OFFSET" for each file that contains the pattern; a
+// file that cannot be read gets the search engine's message on err and the search goes on.
+// Exit 0 when any file matched, else 1.
+int find(Invocation& c);
 
-int runScan(const ScanArguments& args, QTextStream& out, QTextStream& err, const AppPaths& paths);
+// scan [-c] [--check-invalid] [--] PATTERN FILE: the whole-file scan of the scan window, over
+// the same commands: the file is loaded as the editor loads it (sections listed as the
+// settings' sort switch says), then walked; prints the memo's lines, then the text of the line
+// check's warning (with --check-invalid) and of the statistics box, a line for each of their
+// line breaks. Exit 0; 1 when the file cannot be read (the reason on err).
+int scan(Invocation& c);
 
-} // namespace karven
+} // namespace karven::cli

@@ -1,7 +1,9 @@
 # The layers see only what lies below them: core sees core; commands sees core and
-# commands; windows sees all three. Each library's include root is a folder in the build
-# tree holding links to exactly those source folders, never the source root, so an include
-# of a higher layer ("commands/..." in core/) fails to compile instead of linking by luck.
+# commands; print sees those and print; cli (karven-ini) sees core, commands and cli, not
+# print, so karven-ini never loads Qt Gui; windows sees core, commands, print and windows.
+# Each library's include root is a folder in the build tree holding links to exactly those
+# source folders, never the source root, so an include of a higher layer ("commands/..." in
+# core/) fails to compile instead of linking by luck.
 function(karven_layer_include_root target)
     set(root ${CMAKE_BINARY_DIR}/layers/${target})
     file(MAKE_DIRECTORY ${root})

@@ -1,6 +1,10 @@
 #include "qtprinter.h"
 
+#include "core/profilefile.h"
+#include "core/settings.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -165,6 +169,23 @@ QFont designedPrintFont()
     QFont font(u"Arial"_s);
     font.setPixelSize(17);
     return pointSizedFont(font, DefaultScreenDpi);
+}
+
+QFont settingsPrintFont(const QString& settingsFile)
+{
+    QFont font = designedPrintFont();
+    if (!QFileInfo::exists(settingsFile))
+        return font;
+    const StoredSettings s = readSettings(ProfileFile(settingsFile));
+    if (s.fontName != AbsentText)
+        font.setFamily(s.fontName);
+    if (s.fontSize > 0)
+        font.setPointSize(s.fontSize);
+    if (s.fontHeight > 0) {
+        font.setPixelSize(s.fontHeight);
+        font = pointSizedFont(font, 96);
+    }
+    return font;
 }
 
 QFont pointSizedFont(const QFont& font, qreal screenDpi)

@@ -33,6 +33,9 @@ private:
 
 // The font the program prints in when no window gives one: the main window's designed font.
 QFont designedPrintFont();
+// The font a run without windows prints in (karven-ini print): the main window's font as the
+// settings file gives it, else as designed.
+QFont settingsPrintFont(const QString& settingsFile);
 // The font at the size it has on a screen of the given dots per inch, given in points, so
 // that a printer's resolution does not shrink a font given in pixels.
 QFont pointSizedFont(const QFont& font, qreal screenDpi);

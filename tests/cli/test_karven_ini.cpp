@@ -1,5 +1,5 @@
+#include "cli/karvenini.h"
 #include "cli/karveniniprocess.h"
-#include "commands/scriptcommands.h"
 #include "core/version.h"
 #include "support/testing.h"
 

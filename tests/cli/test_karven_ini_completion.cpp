@@ -1,4 +1,4 @@
-#include "commands/scriptcommands.h"
+#include "cli/karvenini.h"
 #include "support/testing.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "commands/scriptcommands.h"
+#include "cli/karvenini.h"
 #include "karveniniprocess.h"
 #include "support/testing.h"
 

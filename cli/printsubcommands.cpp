@@ -1,0 +1,79 @@
+#include "printsubcommands.h"
+
+#include "commands/printing/printcommands.h"
+#include "commands/prompts/progress.h"
+#include "core/clock.h"
+#include "core/fileio.h"
+#include "core/inidocument.h"
+#include "core/listingfile.h"
+#include "core/sectionscan.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+
+using namespace Qt::StringLiterals;
+
+namespace karven::cli {
+
+int listing(Invocation& c)
+{
+    const QStringList& args = c.args;
+    const std::optional<QString> to = c.value(u"--to"_s);
+    const QString path = activePath(args[0]);
+    if (!QFileInfo(path).isFile())
+        return c.readFailure(args[0], Status::failure(systemErrorText(ENOENT)));
+    IniDocument document;
+    if (Status s = IniDocument::load(path, document); !s)
+        return c.readFailure(args[0], s);
+    // The headers from the same read as the keys: one state of the file.
+    const SectionScan scan = scanSections(document.buffer());
+    const QString now = dateTimeText(SystemClock().now());
+    QStringList lines;
+    if (args.size() == 2) {
+        const QString& name = args[1];
+        const auto header = std::find_if(scan.sectionLines.cbegin(), scan.sectionLines.cend(),
+                                         [&name](const QString& line) {
+                                             return sectionNameOfLine(line).trimmed().compare(
+                                                        name.trimmed(), Qt::CaseInsensitive) == 0;
+                                         });
+        if (header == scan.sectionLines.cend() || !document.hasSection(name))
+            return c.fail(args[0] + QStringLiteral(": no section [") + name + u']');
+        lines =
+            sectionListingLines(path, *header, sectionValueLines(document.readSection(name)), now);
+    } else {
+        lines = allSectionsListingLines(path, scan.sectionLines, scan.sectionLines.size(), now);
+    }
+    if (to) {
+        if (Status s = appendLinesToFile(QFileInfo(*to).absoluteFilePath(), lines); !s)
+            return c.fail(QStringLiteral("Unable to write to ") + *to + QStringLiteral(": ") +
+                          s.message());
+        return 0;
+    }
+    for (const QString& line : std::as_const(lines))
+        c.out << line << '\n';
+    return 0;
+}
+
+int print(Invocation& c)
+{
+    const QStringList& args = c.args;
+    const std::optional<QString> pdf = c.value(u"--pdf"_s);
+    if (!c.printer)
+        return c.fail(QStringLiteral("Printing is not available"));
+    const QString path = activePath(args[0]);
+    if (!QFileInfo(path).isFile())
+        return c.fail(QStringLiteral("No file to print! ") + path);
+    const PrinterChoice printer = pdf ? PrinterChoice{QString(), QFileInfo(*pdf).absoluteFilePath()}
+                                      : readPrinterChoice(c.paths.settingsFile());
+    if (!printer.isSet() && c.printer->printerNames().isEmpty())
+        return c.fail(QStringLiteral("No printer is installed or configured: give --pdf OUT.pdf, "
+                                     "or choose one with the editor's Printer Setup"));
+    NoProgress progress;
+    if (Status s = printTextFile(*c.printer, printer, path, printFileHeader(path), progress); !s)
+        return c.fail(QStringLiteral("Unable to print ") + path + QStringLiteral(": ") +
+                      s.message());
+    return 0;
+}
+
+} // namespace karven::cli
