@@ -1,4 +1,8 @@
+#include "commands/appexception.h"
+#include "commands/files/startup.h"
 #include "commands/karvencommands.h"
+#include "core/apppaths.h"
+#include "core/clock.h"
 #include "print/qtprinter.h"
 #include "windows/aboutbox.h"
 #include "windows/commentprompt.h"

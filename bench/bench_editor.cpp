@@ -5,7 +5,13 @@
 //    makes ordinary.ini) and in one of 1,000 lines (goal: the ratio at most 3).
 // The commands run as the main window runs them, over prompts that answer Yes and a progress
 // seam that only counts; the list views are not part of it.
+#include "commands/editing/browsecommands.h"
+#include "commands/editing/editcommands.h"
+#include "commands/files/filecommands.h"
 #include "commands/karvencommands.h"
+#include "commands/printing/textprinter.h"
+#include "commands/prompts/progress.h"
+#include "commands/prompts/prompts.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
 

@@ -1,7 +1,11 @@
 // The whole-file scan against opening the file, over files of 10 lines per section: the scan
 // visits every section and parameter through the main window, so its cost must grow with the
 // file as the load's does (twice the lines, at most 2.2 times the time).
+#include "commands/files/filecommands.h"
 #include "commands/karvencommands.h"
+#include "commands/printing/textprinter.h"
+#include "commands/prompts/prompts.h"
+#include "commands/search/searchcommands.h"
 #include "core/clock.h"
 #include "windows/mainwindow.h"
 #include "windows/qtprogress.h"

@@ -1,6 +1,12 @@
 #include "searchsubcommands.h"
 
+#include "commands/files/filecommands.h"
 #include "commands/karvencommands.h"
+#include "commands/printing/textprinter.h"
+#include "commands/prompts/progress.h"
+#include "commands/prompts/prompts.h"
+#include "commands/search/searchcommands.h"
+#include "commands/search/wholefilescan.h"
 #include "core/clock.h"
 #include "core/fileio.h"
 #include "core/filesearch.h"

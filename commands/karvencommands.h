@@ -1,34 +1,41 @@
 #pragma once
 
-#include "appexception.h"
-#include "commands/changelog/changelogwriter.h"
-#include "commands/changelog/logviewercommands.h"
-#include "commands/changelog/purgecommands.h"
-#include "commands/changelog/undocommands.h"
-#include "commands/editing/browsecommands.h"
-#include "commands/editing/editcommands.h"
-#include "commands/files/filecommands.h"
-#include "commands/files/launchcommands.h"
-#include "commands/files/startup.h"
-#include "commands/maintenance/maintenancecommands.h"
-#include "commands/printing/listingcommands.h"
-#include "commands/printing/printcommands.h"
-#include "commands/prompts/progress.h"
-#include "commands/prompts/prompts.h"
-#include "commands/search/searchcommands.h"
-#include "commands/tools/mailcommands.h"
-#include "commands/tools/preferencescommands.h"
-#include "commands/view/viewcommands.h"
-#include "core/apppaths.h"
-#include "core/clock.h"
-#include "core/execfile.h"
 #include "mainstate.h"
 
+#include <memory>
+
 namespace karven {
+
+struct AppPaths;
+class AppException;
+class BrowseCommands;
+class ChangeLogWriter;
+class Clock;
+class EditCommands;
+class ExecFile;
+class FileCommands;
+class LaunchCommands;
+class ListingCommands;
+class LogViewerCommands;
+class MailCommands;
+class MaintenanceCommands;
+class PreferencesCommands;
+class PrintCommands;
+class Progress;
+class Prompts;
+class PurgeCommands;
+class SearchCommands;
+class Startup;
+class TextPrinter;
+class UndoCommands;
+class ViewCommands;
 
 // The main window's commands, built once over one state. Each command class gets only the
 // prompt interfaces it uses. The window holds one of these and calls into it from its
 // handlers; tests build one over scripted prompts, temp folders and a fixed clock.
+//
+// Only the state is spelled out here; the commands are declared, so a file that uses one
+// includes that command's header, and a change to one command rebuilds only its users.
 class KarvenCommands
 {
 public:
@@ -36,32 +43,39 @@ public:
     // printer: the printer text device.
     KarvenCommands(Prompts& prompts, Progress& loops, TextPrinter& printer, const AppPaths& paths,
                    const Clock& clock);
+    ~KarvenCommands();
     KarvenCommands(const KarvenCommands&) = delete;
     KarvenCommands& operator=(const KarvenCommands&) = delete;
 
     MainState state;
     Progress& progress;
-    AppException errors;
-    ExecFile execFile;
-    BrowseCommands browse;
-    LaunchCommands launch;
-    FileCommands files;
-    Startup startup;
-    ViewCommands view;
-    ChangeLogWriter changeLog;
-    EditCommands edit;
-    LogViewerCommands logViewer;
-    PurgeCommands purge;
-    UndoCommands undo;
-    PrintCommands print;
-    MaintenanceCommands maintenance;
-    ListingCommands listings;
+
+private:
+    struct Parts; // owns the commands below, built in this order
+    std::unique_ptr<Parts> m_parts;
+
+public:
+    AppException& errors;
+    ExecFile& execFile;
+    BrowseCommands& browse;
+    LaunchCommands& launch;
+    FileCommands& files;
+    Startup& startup;
+    ViewCommands& view;
+    ChangeLogWriter& changeLog;
+    EditCommands& edit;
+    LogViewerCommands& logViewer;
+    PurgeCommands& purge;
+    UndoCommands& undo;
+    PrintCommands& print;
+    MaintenanceCommands& maintenance;
+    ListingCommands& listings;
     // For the windows that need them: the accessories' folders and dates.
     const AppPaths& appPaths;
     const Clock& appClock;
-    PreferencesCommands preferences;
-    MailCommands mail;
-    SearchCommands searches;
+    PreferencesCommands& preferences;
+    MailCommands& mail;
+    SearchCommands& searches;
 };
 
 } // namespace karven

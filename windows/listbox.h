@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/editing/browsecommands.h"
+#include "commands/editing/mousebutton.h"
 
 #include <QListView>
 

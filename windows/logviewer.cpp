@@ -1,5 +1,7 @@
 #include "logviewer.h"
 
+#include "commands/changelog/logviewercommands.h"
+#include "commands/karvencommands.h"
 #include "designname.h"
 #include "hints.h"
 #include "icons.h"

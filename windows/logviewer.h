@@ -1,8 +1,7 @@
 #pragma once
 
-#include "commands/karvencommands.h"
-
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -10,7 +9,9 @@ class QToolButton;
 
 namespace karven {
 
+class KarvenCommands;
 class KarvenListBox;
+class LogViewerCommands;
 class MainWindow;
 
 // The log viewer's controls; the design names are the objectNames.

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "commands/karvencommands.h"
+#include "core/recentfiles.h"
+#include "core/settings.h"
 #include "features.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -21,6 +23,8 @@ class QToolButton;
 namespace karven {
 
 class ActiveFileWatcher;
+class KarvenCommands;
+struct MainState;
 class KarvenListBox;
 class AboutBox;
 class ResultListWindow;

@@ -1,3 +1,5 @@
+#include "commands/karvencommands.h"
+#include "commands/search/searchcommands.h"
 #include "mainwindow.h"
 #include "search/multifilesearchwindow.h"
 #include "search/resultlistwindow.h"

@@ -1,5 +1,6 @@
 #include "secondarywindow.h"
 
+#include "commands/karvencommands.h"
 #include "hints.h"
 #include "mainwindow.h"
 

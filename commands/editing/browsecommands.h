@@ -5,17 +5,11 @@
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
 #include "core/sectionscan.h"
+#include "mousebutton.h"
 
 namespace karven {
 
 class SectionLines;
-
-enum class MouseButton
-{
-    Left,
-    Right,
-    Other,
-};
 
 // Moving through the sections and parameters of the active file, and the shared steps
 // that make a section or a parameter current. Other commands repeat these steps after

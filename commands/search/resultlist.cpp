@@ -1,5 +1,7 @@
 #include "resultlist.h"
 
+#include "commands/files/filecommands.h"
+
 namespace karven {
 
 ResultList::ResultList(MainState& state, MessagePrompts& messages, BusyCursor& busy,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "commands/files/filecommands.h"
 #include "commands/liststate.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
@@ -10,6 +9,8 @@
 #include <QStringList>
 
 namespace karven {
+
+class FileCommands;
 
 // The files the latest multi-file search found: one list for the whole session, replaced as
 // a whole by each search, from which a file can be opened as the active file.

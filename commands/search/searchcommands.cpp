@@ -1,5 +1,11 @@
 #include "searchcommands.h"
 
+#include "commands/prompts/prompts.h"
+#include "core/apppaths.h"
+#include "multifilesearch.h"
+#include "singlefilescan.h"
+#include "wholefilescan.h"
+
 namespace karven {
 
 SearchCommands::SearchCommands(MainState& state, Prompts& prompts, AppException& errors,

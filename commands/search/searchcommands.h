@@ -1,21 +1,22 @@
 #pragma once
 
-#include "commands/appexception.h"
-#include "commands/editing/browsecommands.h"
-#include "commands/files/filecommands.h"
-#include "commands/mainstate.h"
-#include "commands/prompts/progress.h"
-#include "commands/prompts/prompts.h"
-#include "core/apppaths.h"
-#include "multifilesearch.h"
+#include "core/folderlisting.h"
 #include "resultlist.h"
-#include "singlefilescan.h"
+#include "scantotals.h"
 #include "stepsearch.h"
-#include "wholefilescan.h"
 
 #include <memory>
 
 namespace karven {
+
+struct AppPaths;
+class AppException;
+class MultiFileSearch;
+class Progress;
+class Prompts;
+class ScanView;
+class SingleFileScan;
+class WholeFileScan;
 
 // The searches: the program-wide parts (the step search over the shared search position, the
 // scan's match totals, the result list of the multi-file search), built once with the main

@@ -1,5 +1,6 @@
 #include "stepsearch.h"
 
+#include "commands/editing/browsecommands.h"
 #include "core/searchrules.h"
 
 namespace karven {

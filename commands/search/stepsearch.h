@@ -1,12 +1,14 @@
 #pragma once
 
-#include "commands/editing/browsecommands.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/messageprompts.h"
 
 #include <QString>
 
 namespace karven {
+
+class BrowseCommands;
+class ListState;
 
 // The step search through the main window's lists: every search window steps with the
 // program-wide search mode and position, so the latest entry point decides what all of them

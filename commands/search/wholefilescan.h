@@ -6,19 +6,12 @@
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
 #include "commands/prompts/progress.h"
+#include "scantotals.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace karven {
-
-// The match totals of the whole-file scan: one pair for the whole program, kept between runs
-// and set back by each "&Search".
-struct ScanTotals
-{
-    qint64 sectionMatches = 0;
-    qint64 parameterMatches = 0;
-};
 
 enum class Lamp
 {

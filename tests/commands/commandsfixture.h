@@ -5,9 +5,9 @@
 // a fixed clock and scripted prompts. Every test that uses it ends with no prompt left
 // unanswered and no scripted answer left unused.
 
-#include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "support/allcommands.h"
 #include "support/recordingprinter.h"
 #include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"

@@ -1,6 +1,6 @@
 #include "commands/appexception.h"
-#include "commands/karvencommands.h"
 #include "core/clock.h"
+#include "support/allcommands.h"
 #include "support/recordingprinter.h"
 #include "support/scriptedprogress.h"
 #include "support/scriptedprompts.h"

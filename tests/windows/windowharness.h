@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/karvencommands.h"
+#include "support/allcommands.h"
 #include "support/recordingprinter.h"
 #include "support/scriptedprompts.h"
 #include "support/testing.h"

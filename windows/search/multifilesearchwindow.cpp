@@ -1,6 +1,9 @@
 #include "multifilesearchwindow.h"
 
+#include "commands/files/filecommands.h"
+#include "commands/karvencommands.h"
 #include "commands/search/multifilesearch.h"
+#include "commands/search/searchcommands.h"
 #include "windows/designname.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"

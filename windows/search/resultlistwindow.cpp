@@ -1,5 +1,7 @@
 #include "resultlistwindow.h"
 
+#include "commands/karvencommands.h"
+#include "commands/search/searchcommands.h"
 #include "windows/designname.h"
 #include "windows/listbox.h"
 #include "windows/mainwindow.h"

@@ -1,5 +1,8 @@
 #include "singlefilescanwindow.h"
 
+#include "commands/karvencommands.h"
+#include "commands/search/searchcommands.h"
+#include "commands/search/singlefilescan.h"
 #include "windows/designname.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"

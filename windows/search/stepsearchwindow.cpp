@@ -1,5 +1,7 @@
 #include "stepsearchwindow.h"
 
+#include "commands/karvencommands.h"
+#include "commands/search/searchcommands.h"
 #include "windows/designname.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"

@@ -1,5 +1,8 @@
 #include "wholefilescanwindow.h"
 
+#include "commands/karvencommands.h"
+#include "commands/printing/printcommands.h"
+#include "commands/search/searchcommands.h"
 #include "windows/designname.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"

@@ -1,5 +1,6 @@
 #include "calendarwindow.h"
 
+#include "commands/karvencommands.h"
 #include "windows/designname.h"
 #include "windows/icons.h"
 #include "windows/mainwindow.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "commands/karvencommands.h"
 #include "commands/tools/calendarcommands.h"
 
 #include <QWidget>
+#include <functional>
 
 class QCalendarWidget;
 class QComboBox;
@@ -14,6 +14,7 @@ class QToolButton;
 
 namespace karven {
 
+class KarvenCommands;
 class SecondaryWindowLink;
 class MainWindow;
 

@@ -1,5 +1,7 @@
 #include "preferencesdialog.h"
 
+#include "commands/karvencommands.h"
+#include "commands/tools/preferencescommands.h"
 #include "windows/designname.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "commands/karvencommands.h"
-
 #include <QDialog>
 
 class QCheckBox;
@@ -12,6 +10,8 @@ class QPushButton;
 
 namespace karven {
 
+class KarvenCommands;
+struct PreferencesForm;
 class SecondaryWindowLink;
 class MainWindow;
 

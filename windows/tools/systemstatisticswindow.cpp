@@ -1,5 +1,7 @@
 #include "systemstatisticswindow.h"
 
+#include "commands/karvencommands.h"
+#include "commands/printing/printcommands.h"
 #include "core/clock.h"
 #include "windows/designname.h"
 #include "windows/mainwindow.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "commands/karvencommands.h"
 #include "commands/tools/systemstatistics.h"
 
 #include <QWidget>
@@ -18,6 +17,7 @@ class QToolButton;
 
 namespace karven {
 
+class KarvenCommands;
 class SecondaryWindowLink;
 class MainWindow;
 
