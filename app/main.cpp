@@ -1,4 +1,4 @@
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/files/startup.h"
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
@@ -29,7 +29,7 @@ class KarvenApplication : public QApplication
 {
 public:
     using QApplication::QApplication;
-    karven::AppException* errors = nullptr;
+    karven::ErrorReporter* errors = nullptr;
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -37,7 +37,7 @@ public:
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
             if (errors)
-                errors->handle(QString::fromLocal8Bit(error.what()));
+                errors->report(QString::fromLocal8Bit(error.what()));
         }
         return false;
     }
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
             [&window] { return karven::pointSizedFont(window.font(), window.logicalDpiY()); });
         prompts.setMainWindow(&window);
         prompts.setBeforePrompt([&window] { window.refresh(); });
-        window.formCreate(app.arguments().mid(1));
+        window.start(app.arguments().mid(1));
 
         karven::LogViewer log(commands, window);
         QObject::connect(&window, &karven::MainWindow::showLogRequested, &log,

@@ -75,14 +75,14 @@ struct Editor
     void select(int row)
     {
         state().view.sections.setCurrent(row);
-        commands->browse.sectionMouseDown(MouseButton::Left);
-        commands->browse.sectionMouseUp();
+        commands->browse.sectionPressed(MouseButton::Left);
+        commands->browse.sectionReleased();
     }
     void selectKey(int row)
     {
         state().view.parameters.setCurrent(row);
-        commands->browse.parameterMouseDown(MouseButton::Left);
-        commands->browse.parameterMouseUp();
+        commands->browse.parameterPressed(MouseButton::Left);
+        commands->browse.parameterReleased();
     }
 
     UnattendedPrompts prompts{Answer::Yes};
@@ -121,7 +121,7 @@ void PostBigAgainstSmallSection(benchmark::State& state)
     int n = 0;
     pairOfSections(state, editor, 0, 1000, [&] {
         editor.selectKey(5);
-        editor.commands->browse.valueChanged(QString::number(++n));
+        editor.commands->browse.valueEdited(QString::number(++n));
         editor.commands->edit.post();
     });
 }
@@ -143,7 +143,7 @@ void DeleteBigAgainstSmallSection(benchmark::State& state)
             editor.commands->edit.deleteParameter();
             (row == 0 ? big : small) += timer.nsecsElapsed();
             editor.state().document.currentParameter = key;
-            editor.commands->browse.valueChanged(QStringLiteral("back"));
+            editor.commands->browse.valueEdited(QStringLiteral("back"));
             editor.commands->edit.post();
         }
     }

@@ -14,7 +14,7 @@ namespace karven::cli {
 
 namespace {
 
-// The check's or the repair's memo lines on out, its messages on err, as the editor shows
+// The check's or the repair's report lines on out, its messages on err, as the editor shows
 // them; 1 when a repair could not be made.
 int checkOrRepair(Invocation& c, bool repair)
 {
@@ -40,7 +40,7 @@ int checkOrRepair(Invocation& c, bool repair)
     };
     NoProgress progress;
     const CheckResult result = runCheckPass(request, progress);
-    for (const QString& line : result.memo)
+    for (const QString& line : result.report)
         c.out << line << '\n';
     if (!result.failure.isOk())
         return c.fail(result.failure.message());

@@ -1,6 +1,5 @@
 #include "karvencommands.h"
 
-#include "appexception.h"
 #include "commands/changelog/changelogwriter.h"
 #include "commands/changelog/logviewercommands.h"
 #include "commands/changelog/purgecommands.h"
@@ -22,6 +21,7 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/execfile.h"
+#include "errorreporter.h"
 
 namespace karven {
 
@@ -45,7 +45,7 @@ struct KarvenCommands::Parts
     {
     }
 
-    AppException errors;
+    ErrorReporter errors;
     ExecFile execFile;
     BrowseCommands browse;
     LaunchCommands launch;

@@ -7,7 +7,7 @@
 namespace karven {
 
 struct AppPaths;
-class AppException;
+class ErrorReporter;
 class BrowseCommands;
 class ChangeLogWriter;
 class Clock;
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<Parts> m_parts;
 
 public:
-    AppException& errors;
+    ErrorReporter& errors;
     ExecFile& execFile;
     BrowseCommands& browse;
     LaunchCommands& launch;

@@ -53,8 +53,8 @@ struct ViewState
     QString parameterHint =
         QStringLiteral("Click to select parameter|Select parameter and edit value in lower box");
     QString statusText;
-    QStringList memo; // the report text behind the parameter list
-    bool memoVisible = false;
+    QStringList report; // the report text behind the parameter list
+    bool reportVisible = false;
     bool toolBarVisible = true;
     bool statusBarVisible = true;
     bool hintsOn = false;

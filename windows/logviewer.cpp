@@ -79,7 +79,7 @@ LogViewer::LogViewer(KarvenCommands& commands, MainWindow& mainWindow)
     });
     // The title names the active file, which the main window's commands change.
     connect(&m_main, &MainWindow::refreshed, this, [this] { setWindowTitle(m_viewer.title()); });
-    m_viewer.created();
+    m_viewer.useDefaultLogIfUnset();
     resize(720, 360);
     centreOnScreen(this);
     refresh();
@@ -115,7 +115,7 @@ void LogViewer::showLog()
 
 void LogViewer::activate()
 {
-    run([this] { m_viewer.activated(); });
+    run([this] { m_viewer.listLines(); });
 }
 
 void LogViewer::showEvent(QShowEvent* event)
@@ -154,7 +154,7 @@ bool LogViewer::event(QEvent* event)
 
 void LogViewer::openPopup(QPoint globalPos)
 {
-    m_viewer.popupOpening();
+    m_viewer.enableRestoreEntries();
     refresh();
     m_controls.popup->popup(globalPos);
 }

@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
-#include "commands/appexception.h"
 #include "commands/editing/browsecommands.h"
 #include "commands/editing/editcommands.h"
+#include "commands/errorreporter.h"
 #include "commands/files/filecommands.h"
 #include "commands/files/startup.h"
 #include "commands/karvencommands.h"
@@ -45,7 +45,7 @@ namespace {
 
 const int HelpMain = 1007;
 const int HelpRightPanel = 1053;
-const int HelpMemo = 1056;
+const int HelpReport = 1056;
 
 QColor valueColour(bool focused)
 {
@@ -140,7 +140,7 @@ void MainWindow::buildLayout()
     c.parameterList->setProperty("helpContext", HelpMain);
     c.parameterList->installEventFilter(this);
     c.report = named(new QPlainTextEdit(c.rightPanel), u"Memo1"_s);
-    c.report->setProperty("helpContext", HelpMemo);
+    c.report->setProperty("helpContext", HelpReport);
     c.report->setLineWrapMode(QPlainTextEdit::NoWrap);
     c.report->setTabChangesFocus(true);
     c.report->setBackgroundRole(QPalette::Button);
@@ -207,34 +207,34 @@ void MainWindow::wireLists()
     sections->setListState(&m_state.view.sections);
     parameters->setListState(&m_state.view.parameters);
     connect(sections, &KarvenListBox::pressed, this,
-            [this, &browse](MouseButton b) { run([&] { browse.sectionMouseDown(b); }); });
-    connect(sections, &KarvenListBox::moved, this, [&browse](bool) { browse.sectionMouseMove(); });
+            [this, &browse](MouseButton b) { run([&] { browse.sectionPressed(b); }); });
+    connect(sections, &KarvenListBox::moved, this, [&browse](bool) { browse.sectionMoved(); });
     connect(sections, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
-        run([&] { browse.sectionMouseUp(); });
+        run([&] { browse.sectionReleased(); });
         if (b == MouseButton::Right)
             sectionPopup(at);
     });
     connect(parameters, &KarvenListBox::pressed, this,
-            [this, &browse](MouseButton b) { run([&] { browse.parameterMouseDown(b); }); });
+            [this, &browse](MouseButton b) { run([&] { browse.parameterPressed(b); }); });
     connect(parameters, &KarvenListBox::moved, this, [this, &browse](bool leftHeld) {
         if (leftHeld && m_state.view.listMouseDown)
-            run([&] { browse.parameterMouseMove(); });
+            run([&] { browse.parameterDragged(); });
     });
     connect(parameters, &KarvenListBox::released, this, [this, &browse](MouseButton b, QPoint at) {
-        run([&] { browse.parameterMouseUp(); });
+        run([&] { browse.parameterReleased(); });
         if (b == MouseButton::Right)
             parameterPopup(at);
     });
     connect(m_controls.valueField, &QLineEdit::textEdited, this,
-            [&browse](const QString& text) { browse.valueChanged(text); });
+            [&browse](const QString& text) { browse.valueEdited(text); });
     connect(m_controls.valueField, &QLineEdit::returnPressed, this,
             [this] { run([this] { m_commands.edit.post(); }); });
     // The report can be edited (the Edit menu cuts and pastes in it); the state follows it,
     // so the next refresh does not put back what was cut.
     connect(m_controls.report, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = m_controls.report->toPlainText();
-        m_state.view.memo = text.isEmpty() ? QStringList() : text.split(u'\n');
-        m_shownMemo = m_state.view.memo;
+        m_state.view.report = text.isEmpty() ? QStringList() : text.split(u'\n');
+        m_shownReport = m_state.view.report;
     });
 }
 
@@ -274,18 +274,18 @@ void MainWindow::toggleHorizScroll(KarvenListBox* list, QAction* item)
     list->setHorizontalExtent(item->isChecked() ? 2 * list->width() : 0);
 }
 
-void MainWindow::editCommand(void (*lineEditOp)(QLineEdit*), void (*memoOp)(QPlainTextEdit*))
+void MainWindow::editCommand(void (*lineEditOp)(QLineEdit*), void (*reportOp)(QPlainTextEdit*))
 {
     QWidget* focused = QApplication::focusWidget();
     if (focused == m_controls.valueField)
         lineEditOp(m_controls.valueField);
     else if (focused == m_controls.report)
-        memoOp(m_controls.report);
+        reportOp(m_controls.report);
 }
 
-void MainWindow::fonts()
+void MainWindow::chooseFont()
 {
-    m_commands.view.fonts(fromQFont(font()));
+    m_commands.view.chooseFont(fromQFont(font()));
 }
 
 void MainWindow::showHelp(int context)
@@ -318,10 +318,10 @@ void MainWindow::showAbout()
     m_about->exec();
 }
 
-void MainWindow::formCreate(const QStringList& arguments)
+void MainWindow::start(const QStringList& arguments)
 {
     run([&] {
-        m_commands.startup.formCreate(arguments);
+        m_commands.startup.start(arguments);
         m_commands.print.readSettings();
     });
     applyWindowSettings();
@@ -360,7 +360,7 @@ void MainWindow::run(const std::function<void()>& command)
     try {
         command();
     } catch (const std::exception& error) {
-        m_commands.errors.handle(QString::fromLocal8Bit(error.what()));
+        m_commands.errors.report(QString::fromLocal8Bit(error.what()));
     }
     --m_running;
     refresh();
@@ -419,22 +419,22 @@ void MainWindow::refresh()
     m_actions.sortParameters->setChecked(view.parameters.isSorted());
     m_actions.saveSettingsOnExit->setChecked(m_state.settings.saveSettingsOnExit);
     m_actions.logErrors->setChecked(m_commands.view.logErrors());
-    m_actions.showReport->setChecked(view.memoVisible);
+    m_actions.showReport->setChecked(view.reportVisible);
     // Compared with what was shown last, which shares the lines while nothing changed: a
     // refresh runs after every command, and the report may be long.
-    if (view.memo != m_shownMemo) {
-        const QString memoText = view.memo.join(u'\n');
+    if (view.report != m_shownReport) {
+        const QString reportText = view.report.join(u'\n');
         const QString shown = m_controls.report->toPlainText();
-        if (shown != memoText) {
-            m_controls.report->setPlainText(memoText);
+        if (shown != reportText) {
+            m_controls.report->setPlainText(reportText);
             // A report that grew shows its new last lines, as a report being written does.
-            if (memoText.startsWith(shown))
+            if (reportText.startsWith(shown))
                 m_controls.report->moveCursor(QTextCursor::End);
         }
-        m_shownMemo = view.memo;
+        m_shownReport = view.report;
     }
-    m_controls.report->setVisible(view.memoVisible);
-    m_controls.parameterList->setVisible(!view.memoVisible);
+    m_controls.report->setVisible(view.reportVisible);
+    m_controls.parameterList->setVisible(!view.reportVisible);
 
     refreshHoveredHint();
     if (view.statusText != m_lastStatusText) {
@@ -474,7 +474,7 @@ bool MainWindow::enabledBy(Feature feature, EnabledWhen when) const
     case EnabledWhen::CheckAndRepair:
         return m_state.view.checkFixEnabled;
     case EnabledWhen::ReportHasLines:
-        return !m_state.view.memo.isEmpty();
+        return !m_state.view.report.isEmpty();
     }
     return false;
 }
@@ -565,7 +565,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     } else if (watched == m_controls.report->viewport() && type == QEvent::MouseButtonDblClick) {
-        run([this] { m_commands.view.memoDoubleClick(); });
+        run([this] { m_commands.view.hideReport(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -605,7 +605,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A long loop running in a command stops at its next step; the program is ending.
     Q_EMIT closing();
     m_commands.progress.cancel();
-    run([this] { m_commands.startup.formClose(bounds(), fromQFont(font())); });
+    run([this] { m_commands.startup.finish(bounds(), fromQFont(font())); });
     event->accept();
 }
 

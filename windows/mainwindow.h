@@ -186,7 +186,7 @@ public:
     void showResultList();
 
     // Runs the start-up steps and applies the settings they read.
-    void formCreate(const QStringList& arguments);
+    void start(const QStringList& arguments);
     // Shows the commands' state: caption, lists, header, value field, enabling, hints.
     void refresh();
     // Runs one command handler, then shows the state; an error that escapes it goes to
@@ -250,8 +250,8 @@ private:
     void parameterPopup(QPoint globalPos);
     void reportPopup(QPoint pos);
     void toggleHorizScroll(KarvenListBox* list, QAction* item);
-    void editCommand(void (*lineEditOp)(QLineEdit*), void (*memoOp)(QPlainTextEdit*));
-    void fonts();
+    void editCommand(void (*lineEditOp)(QLineEdit*), void (*reportOp)(QPlainTextEdit*));
+    void chooseFont();
     void showHelp(int context);
     void helpForFocus();
     void showAbout();
@@ -284,7 +284,7 @@ private:
     std::vector<ButtonRow> m_buttonRows;
     QStandardItemModel* m_headerModel = nullptr;
     QString m_lastStatusText;
-    QStringList m_shownMemo; // the report's lines as the text shows them
+    QStringList m_shownReport; // the report's lines as the text shows them
     std::optional<FontSpec> m_appliedFont;
     std::optional<bool> m_hintsShown;
     bool m_dividerDrag = false;

@@ -227,7 +227,7 @@ void MainWindow::buildActions()
     auto on = [this](QAction* action, std::function<void()> command) {
         connect(action, &QAction::triggered, this, [this, command] { run(command); });
     };
-    on(a.open, [&c] { c.files.openItemClick(); });
+    on(a.open, [&c] { c.files.chooseAndOpen(); });
     on(a.purgeLogOfFile, [&c] { c.purge.purgeActiveFile(); });
     on(a.purgeLogOfAllFiles, [&c] { c.purge.emptyLog(); });
     on(a.reset, [&c] { c.files.reset(); });
@@ -253,25 +253,25 @@ void MainWindow::buildActions()
     });
     on(a.sortSections, [&c] { c.edit.sortSections(); });
     on(a.sortParameters, [&c] { c.edit.sortParameters(); });
-    on(a.fonts, [this] { fonts(); });
+    on(a.fonts, [this] { chooseFont(); });
     on(a.saveSettingsOnExit, [&c] { c.view.toggleSaveSettingsOnExit(); });
-    on(a.showReport, [&c] { c.view.toggleShowMemo(); });
+    on(a.showReport, [&c] { c.view.toggleReport(); });
     on(a.helpContents, [this] { showHelp(0); });
     on(a.about, [this] { showAbout(); });
     on(a.logErrors, [&c] { c.view.toggleLogErrors(); });
     for (QAction* showLog : {a.showLog, a.sectionsShowLog, a.parametersShowLog})
         connect(showLog, &QAction::triggered, this, &MainWindow::showLogRequested);
     on(a.parametersToggleValue, [&c] { c.edit.toggleValue(); });
-    on(a.reportClear, [&c] { c.view.clearMemo(); });
+    on(a.reportClear, [&c] { c.view.clearReport(); });
     on(a.sendFile, [&c] { c.mail.sendCurrentFile(); });
     on(a.preferences, [this] { openPreferences(); });
     on(a.systemInfo, [this] { openSystemInfo(); });
     on(a.calendar, [this] { openCalendar(); });
     // Check, repair, file information, deletion and printing.
     on(a.checkFile, [&c] { c.maintenance.checkFile(); });
-    on(a.repairFile, [&c] { c.maintenance.fixFile(); });
+    on(a.repairFile, [&c] { c.maintenance.repairFile(); });
     on(a.deleteFile, [&c] { c.maintenance.deleteFile(); });
-    on(a.fileInfo, [&c] { c.maintenance.fileInfo(); });
+    on(a.fileInfo, [&c] { c.maintenance.showFileInfo(); });
     on(a.printSectionContents, [&c] { c.listings.printSectionContents(); });
     on(a.printAllSections, [&c] { c.listings.printAllSections(); });
     on(a.printFile, [&c] { c.print.printFile(); });
@@ -279,7 +279,7 @@ void MainWindow::buildActions()
     on(a.printScreen, [this, &c] {
         c.print.printScreen([this](const PrinterChoice& p) { return printActiveWindow(p, this); });
     });
-    on(a.printerSetup, [&c] { c.print.printerSetup(); });
+    on(a.printerSetup, [&c] { c.print.setUpPrinter(); });
     on(a.reportPrint, [&c] { c.print.printReport(); });
     // The popup entries act like the menu items and hidden buttons they stand for.
     connect(a.sectionsSort, &QAction::triggered, a.sortSections, &QAction::trigger);
@@ -412,7 +412,7 @@ void MainWindow::buildToolBar()
     connect(m_buttons.save, &QToolButton::clicked, this,
             [this] { run([this] { m_commands.edit.post(); }); });
     connect(m_buttons.customProgram, &QToolButton::clicked, this,
-            [this] { run([this] { m_commands.launch.customProgram(); }); });
+            [this] { run([this] { m_commands.launch.runOnActiveFile(); }); });
     connect(m_buttons.sendFile, &QToolButton::clicked, this,
             [this] { run([this] { m_commands.mail.sendCurrentFile(); }); });
 

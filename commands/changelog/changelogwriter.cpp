@@ -5,7 +5,7 @@
 namespace karven {
 
 ChangeLogWriter::ChangeLogWriter(MainState& state, MessagePrompts& messages, InputPrompts& input,
-                                 AppException& errors, const Clock& clock)
+                                 ErrorReporter& errors, const Clock& clock)
     : m_state(state), m_messages(messages), m_input(input), m_errors(errors), m_clock(clock)
 {
 }
@@ -40,7 +40,7 @@ bool ChangeLogWriter::openLog()
     // The log is opened first, so a log that cannot be written stops the change before the
     // user is asked for a comment.
     if (Status opened = appendLogLines(m_state.settings.logFilePath, {}); !opened) {
-        m_errors.handleFailure(opened.message());
+        m_errors.reportFailure(opened.message());
         return false;
     }
     return true;
@@ -61,7 +61,7 @@ bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
     for (const EntryBuilder& entry : entries)
         lines.append(entry(stamp()));
     if (Status written = appendLogLines(m_state.settings.logFilePath, lines); !written) {
-        m_errors.handleFailure(written.message());
+        m_errors.reportFailure(written.message());
         return false;
     }
     return true;
@@ -96,14 +96,14 @@ bool ChangeLogWriter::change(bool logsEntries, const Stage& stage)
     DocumentState& document = m_state.document;
     ProfileEdit edit(document.activeFilePath, m_state.settings.logFilePath);
     if (Status begun = edit.begin(); !begun) {
-        m_errors.handleFailure(begun.message());
+        m_errors.reportFailure(begun.message());
         return false;
     }
     const bool wasShown = document.shown && sameState(edit.document(), *document.shown);
     QStringList entries;
     if (Status staged = stage(edit, stamp, entries); !staged) {
         edit.cancel();
-        m_errors.handleFailure(staged.message());
+        m_errors.reportFailure(staged.message());
         return false;
     }
     QStringList lines;
@@ -112,7 +112,7 @@ bool ChangeLogWriter::change(bool logsEntries, const Stage& stage)
     lines += entries;
     edit.addLogLines(lines);
     if (Status committed = edit.commit(); !committed) {
-        m_errors.handleFailure(committed.message());
+        m_errors.reportFailure(committed.message());
         return false;
     }
     std::shared_ptr<const IniDocument> written = edit.result();

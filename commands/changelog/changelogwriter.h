@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/inputprompts.h"
 #include "commands/prompts/messageprompts.h"
@@ -19,7 +19,7 @@ class ChangeLogWriter
 {
 public:
     ChangeLogWriter(MainState& state, MessagePrompts& messages, InputPrompts& input,
-                    AppException& errors, const Clock& clock);
+                    ErrorReporter& errors, const Clock& clock);
 
     // Builds one entry line from the stamp of the moment it is written.
     using EntryBuilder = std::function<QString(const QString& stamp)>;
@@ -59,7 +59,7 @@ private:
     MainState& m_state;
     MessagePrompts& m_messages;
     InputPrompts& m_input;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     const Clock& m_clock;
     QString m_logComment;
     bool m_commentAccepted = false;

@@ -24,7 +24,7 @@ QString alterQuestion(const char* start, const QString& section, const QString& 
 } // namespace
 
 LogViewerCommands::LogViewerCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                                     AppException& errors, const AppPaths& paths,
+                                     ErrorReporter& errors, const AppPaths& paths,
                                      const Clock& clock, BrowseCommands& browse,
                                      ChangeLogWriter& log)
     : m_state(state), m_messages(messages), m_busy(busy), m_errors(errors), m_paths(paths),
@@ -33,7 +33,7 @@ LogViewerCommands::LogViewerCommands(MainState& state, MessagePrompts& messages,
     lines.setLines({QStringLiteral("Empty Log File")});
 }
 
-void LogViewerCommands::created()
+void LogViewerCommands::useDefaultLogIfUnset()
 {
     if (m_state.settings.logFilePath.isEmpty())
         m_state.settings.logFilePath = m_paths.defaultLogFile();
@@ -45,20 +45,20 @@ QString LogViewerCommands::title() const
            m_state.document.activeFilePath;
 }
 
-void LogViewerCommands::activated()
+void LogViewerCommands::listLines()
 {
     const QString& logPath = m_state.settings.logFilePath;
     if (!QFileInfo::exists(logPath)) {
         const QString header = logHeaderLine(headerStamp(m_clock.now()));
         if (Status created = createLogWithHeader(logPath, header); !created) {
-            m_errors.handleFailure(created.message());
+            m_errors.reportFailure(created.message());
             return;
         }
     }
     QStringList all;
     if (Status read = readLogLines(logPath, all); !read) {
         m_messages.beep();
-        m_errors.handleFailure(read.message());
+        m_errors.reportFailure(read.message());
         return;
     }
     QStringList mine;
@@ -73,10 +73,10 @@ void LogViewerCommands::activated()
     if (mine.isEmpty())
         m_messages.showMessage(QStringLiteral("No records in log for ") +
                                m_state.document.activeFilePath + u'!');
-    showLines();
+    selectFirstLine();
 }
 
-void LogViewerCommands::showLines()
+void LogViewerCommands::selectFirstLine()
 {
     listEnabled = !lines.isEmpty();
     if (lines.isEmpty())
@@ -85,7 +85,7 @@ void LogViewerCommands::showLines()
     lines.setCurrent(0);
 }
 
-void LogViewerCommands::popupOpening()
+void LogViewerCommands::enableRestoreEntries()
 {
     if (lines.isEmpty() || !lines.hasCurrent())
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "changelogwriter.h"
-#include "commands/appexception.h"
 #include "commands/editing/browsecommands.h"
+#include "commands/errorreporter.h"
 #include "commands/liststate.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
@@ -20,7 +20,7 @@ class LogViewerCommands
 {
 public:
     LogViewerCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                      AppException& errors, const AppPaths& paths, const Clock& clock,
+                      ErrorReporter& errors, const AppPaths& paths, const Clock& clock,
                       BrowseCommands& browse, ChangeLogWriter& log);
 
     // The viewer's list: whole log lines of the active file, in log order.
@@ -34,15 +34,15 @@ public:
     bool hideRequested = false;
 
     // When the window is made: the default log path when none is set yet.
-    void created();
+    void useDefaultLogIfUnset();
     // Each time the window becomes active: creates a missing log with its header line and
     // lists the active file's lines.
-    void activated();
+    void listLines();
     // When the window shows its lines: the hint, the enabling, the first line selected.
-    void showLines();
+    void selectFirstLine();
     QString title() const;
     // The popup opening: which of "Add / Update" and "Delete" can run on the selected line.
-    void popupOpening();
+    void enableRestoreEntries();
     // "Add / Update" and "Delete": applies the selected line to the active file again.
     void restore();
 
@@ -52,7 +52,7 @@ private:
     MainState& m_state;
     MessagePrompts& m_messages;
     BusyCursor& m_busy;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     const AppPaths& m_paths;
     const Clock& m_clock;
     BrowseCommands& m_browse;

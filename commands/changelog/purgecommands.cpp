@@ -15,7 +15,7 @@ QString absolutePath(const QString& path)
 
 } // namespace
 
-PurgeCommands::PurgeCommands(MainState& state, MessagePrompts& messages, AppException& errors)
+PurgeCommands::PurgeCommands(MainState& state, MessagePrompts& messages, ErrorReporter& errors)
     : m_state(state), m_messages(messages), m_errors(errors)
 {
 }
@@ -29,7 +29,7 @@ void PurgeCommands::emptyLog()
         return;
     }
     if (Status emptied = karven::emptyLog(log); !emptied) {
-        m_errors.handleFailure(emptied.message());
+        m_errors.reportFailure(emptied.message());
         return;
     }
     m_messages.showMessage(QStringLiteral("File ") + log + QStringLiteral(" purged!"));
@@ -47,7 +47,7 @@ void PurgeCommands::purgeActiveFile()
     }
     qint64 removed = 0;
     if (Status purged = purgeLogLinesOf(log, absolutePath(file), &removed); !purged) {
-        m_errors.handleFailure(purged.message());
+        m_errors.reportFailure(purged.message());
         return;
     }
     m_messages.showMessage(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/messageprompts.h"
 
@@ -11,7 +11,7 @@ namespace karven {
 class PurgeCommands
 {
 public:
-    PurgeCommands(MainState& state, MessagePrompts& messages, AppException& errors);
+    PurgeCommands(MainState& state, MessagePrompts& messages, ErrorReporter& errors);
 
     void emptyLog();
     void purgeActiveFile();
@@ -19,7 +19,7 @@ public:
 private:
     MainState& m_state;
     MessagePrompts& m_messages;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
 };
 
 } // namespace karven

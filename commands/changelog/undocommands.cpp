@@ -9,7 +9,7 @@
 namespace karven {
 
 UndoCommands::UndoCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                           AppException& errors, BrowseCommands& browse, ChangeLogWriter& log)
+                           ErrorReporter& errors, BrowseCommands& browse, ChangeLogWriter& log)
     : m_state(state), m_messages(messages), m_busy(busy), m_errors(errors), m_browse(browse),
       m_log(log)
 {
@@ -29,7 +29,7 @@ void UndoCommands::run(bool redo)
     };
     QStringList lines;
     if (Status read = readLogLines(logPath, lines); !read) {
-        m_errors.handleFailure(read.message());
+        m_errors.reportFailure(read.message());
         return;
     }
     std::optional<UndoHistory::Step> step = stepOf(UndoHistory::of(lines, file));

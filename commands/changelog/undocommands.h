@@ -1,8 +1,8 @@
 #pragma once
 
 #include "changelogwriter.h"
-#include "commands/appexception.h"
 #include "commands/editing/browsecommands.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
@@ -17,8 +17,8 @@ namespace karven {
 class UndoCommands
 {
 public:
-    UndoCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy, AppException& errors,
-                 BrowseCommands& browse, ChangeLogWriter& log);
+    UndoCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
+                 ErrorReporter& errors, BrowseCommands& browse, ChangeLogWriter& log);
 
     void undo() { run(false); }
     void redo() { run(true); }
@@ -29,7 +29,7 @@ private:
     MainState& m_state;
     MessagePrompts& m_messages;
     BusyCursor& m_busy;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     BrowseCommands& m_browse;
     ChangeLogWriter& m_log;
 };

@@ -16,7 +16,7 @@ QString parameterHeaderEntry(const QString& parameter)
 }
 
 BrowseCommands::BrowseCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                               AppException& errors)
+                               ErrorReporter& errors)
     : m_state(state), m_messages(messages), m_busy(busy), m_errors(errors)
 {
 }
@@ -176,7 +176,7 @@ void BrowseCommands::rescanSections()
     std::shared_ptr<const IniDocument> read;
     if (Status status = m_state.document.parsed.get(path, read); !status || !read) {
         showSections(SectionScan());
-        m_errors.handleFailure(status.message());
+        m_errors.reportFailure(status.message());
         return;
     }
     showSections(SectionLines::scan(read));
@@ -298,7 +298,7 @@ void BrowseCommands::refreshParameterHint()
                                      .arg(m_state.view.parameters.count());
 }
 
-void BrowseCommands::sectionMouseDown(MouseButton button)
+void BrowseCommands::sectionPressed(MouseButton button)
 {
     if (button != MouseButton::Left)
         return;
@@ -309,22 +309,22 @@ void BrowseCommands::sectionMouseDown(MouseButton button)
     m_state.view.header.clear();
 }
 
-void BrowseCommands::sectionMouseMove()
+void BrowseCommands::sectionMoved()
 {
     m_busy.setBusy(false);
 }
 
-void BrowseCommands::sectionMouseUp()
+void BrowseCommands::sectionReleased()
 {
     selectSection();
 }
 
-void BrowseCommands::parameterMouseDown(MouseButton button)
+void BrowseCommands::parameterPressed(MouseButton button)
 {
     selectParameter(button == MouseButton::Left);
 }
 
-void BrowseCommands::parameterMouseMove()
+void BrowseCommands::parameterDragged()
 {
     if (!m_state.view.listMouseDown || m_state.view.parameters.isEmpty())
         return;
@@ -337,12 +337,12 @@ void BrowseCommands::parameterMouseMove()
     selectParameter(false);
 }
 
-void BrowseCommands::parameterMouseUp()
+void BrowseCommands::parameterReleased()
 {
     m_state.view.listMouseDown = false;
 }
 
-void BrowseCommands::valueChanged(const QString& text)
+void BrowseCommands::valueEdited(const QString& text)
 {
     setValueText(text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
@@ -18,7 +18,7 @@ class BrowseCommands
 {
 public:
     BrowseCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                   AppException& errors);
+                   ErrorReporter& errors);
 
     // Makes the selected section current: its parameters fill the parameter list, the first
     // one is selected and shown in the value field, and the header names both.
@@ -63,13 +63,13 @@ public:
     void mergeSectionIntoList(const QString& section);
 
     // The window's mouse and keyboard handlers.
-    void sectionMouseDown(MouseButton button);
-    void sectionMouseMove();
-    void sectionMouseUp();
-    void parameterMouseDown(MouseButton button);
-    void parameterMouseMove();
-    void parameterMouseUp();
-    void valueChanged(const QString& text);
+    void sectionPressed(MouseButton button);
+    void sectionMoved();
+    void sectionReleased();
+    void parameterPressed(MouseButton button);
+    void parameterDragged();
+    void parameterReleased();
+    void valueEdited(const QString& text);
 
     // Empties both lists, the value field and the header.
     void clearView();
@@ -84,7 +84,7 @@ private:
     MainState& m_state;
     MessagePrompts& m_messages;
     BusyCursor& m_busy;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
 };
 
 QString sectionHeaderEntry(const QString& section);

@@ -11,7 +11,7 @@
 namespace karven {
 
 EditCommands::EditCommands(MainState& state, MessagePrompts& messages, InputPrompts& input,
-                           BusyCursor& busy, AppException& errors, const AppPaths& paths,
+                           BusyCursor& busy, ErrorReporter& errors, const AppPaths& paths,
                            const Clock& clock, BrowseCommands& browse, ChangeLogWriter& log)
     : m_state(state), m_messages(messages), m_input(input), m_busy(busy), m_errors(errors),
       m_paths(paths), m_clock(clock), m_browse(browse), m_log(log)

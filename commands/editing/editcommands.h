@@ -1,8 +1,8 @@
 #pragma once
 
 #include "browsecommands.h"
-#include "commands/appexception.h"
 #include "commands/changelog/changelogwriter.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/inputprompts.h"
@@ -21,7 +21,7 @@ class EditCommands
 {
 public:
     EditCommands(MainState& state, MessagePrompts& messages, InputPrompts& input, BusyCursor& busy,
-                 AppException& errors, const AppPaths& paths, const Clock& clock,
+                 ErrorReporter& errors, const AppPaths& paths, const Clock& clock,
                  BrowseCommands& browse, ChangeLogWriter& log);
 
     // The Save button and Enter in the value field: writes the pending value under the
@@ -46,7 +46,7 @@ private:
     MessagePrompts& m_messages;
     InputPrompts& m_input;
     BusyCursor& m_busy;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     const AppPaths& m_paths;
     const Clock& m_clock;
     BrowseCommands& m_browse;

@@ -51,7 +51,7 @@ void FileCommands::openActiveFile()
     if (!ini && prompts.show(Message{path + QStringLiteral(" not INI file process using \n") +
                                          m_state.settings.editor.customProgram + u'?',
                                      Icon::Information, Buttons::YesNo}) == Answer::Yes)
-        m_launch.openByPath(path);
+        m_launch.runOnLoadedFile(path);
 
     setFileCommandsEnabled(true);
     m_state.view.caption = captionPrefix() + path;
@@ -143,7 +143,7 @@ bool FileCommands::offerBackup(const QByteArray& contents)
     return true;
 }
 
-void FileCommands::openItemClick()
+void FileCommands::chooseAndOpen()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Initialization Files");
@@ -168,12 +168,12 @@ void FileCommands::openItemClick()
         if (m_messages.show(Message{path + QStringLiteral(" not INI file process with program\n") +
                                         m_state.settings.editor.customProgram + u'?',
                                     Icon::Information, Buttons::YesNo}) == Answer::Yes)
-            m_launch.openCommand(path);
+            m_launch.runOnChosenFile(path);
     } else {
         m_state.document.activeFilePath = path;
         openActiveFile();
     }
-    mruUpdate(path);
+    addRecentFile(path);
 }
 
 void FileCommands::openRecent(int entry)
@@ -183,7 +183,7 @@ void FileCommands::openRecent(int entry)
         return;
     m_state.document.activeFilePath = path;
     openActiveFile();
-    mruUpdate(path);
+    addRecentFile(path);
 }
 
 void FileCommands::closeDocument()
@@ -200,8 +200,8 @@ void FileCommands::closeDocument()
 void FileCommands::reset()
 {
     closeDocument();
-    m_state.view.memo.clear();
-    m_state.view.memoVisible = false;
+    m_state.view.report.clear();
+    m_state.view.reportVisible = false;
 }
 
 } // namespace karven

@@ -32,14 +32,14 @@ public:
     // follow it (BrowseCommands::followFileOnDisk); not while a load runs.
     void followFileOnDisk();
     // The Open command.
-    void openItemClick();
+    void chooseAndOpen();
     // A pick of one of the four recently used files (0 is the newest).
     void openRecent(int entry);
     // Back to the state without a file.
     void reset();
 
     // Puts a path at the front of the recently used files.
-    void mruUpdate(const QString& path) { m_state.settings.recentFiles.update(path); }
+    void addRecentFile(const QString& path) { m_state.settings.recentFiles.update(path); }
 
     // The caption's start: the program file's name in upper case.
     QString captionPrefix() const;

@@ -32,7 +32,7 @@ void LaunchCommands::succeeded()
     m_state.view.statusText = QStringLiteral("Success");
 }
 
-void LaunchCommands::customProgram()
+void LaunchCommands::runOnActiveFile()
 {
     if (m_execFile.isRunning())
         return;
@@ -44,7 +44,7 @@ void LaunchCommands::customProgram()
                                m_state.settings.editor.customProgram + u'!');
 }
 
-void LaunchCommands::openByPath(const QString& filePath)
+void LaunchCommands::runOnLoadedFile(const QString& filePath)
 {
     const QString& program = m_state.settings.editor.customProgram;
     if (m_execFile.isRunning()) {
@@ -59,7 +59,7 @@ void LaunchCommands::openByPath(const QString& filePath)
                                m_state.settings.editor.programParameters + u'!');
 }
 
-void LaunchCommands::openCommand(const QString& filePath)
+void LaunchCommands::runOnChosenFile(const QString& filePath)
 {
     if (m_execFile.isRunning())
         return;

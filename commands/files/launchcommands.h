@@ -14,11 +14,11 @@ public:
     LaunchCommands(MainState& state, MessagePrompts& messages, ExecFile& execFile);
 
     // The "Custom Program" button, on the active file.
-    void customProgram();
+    void runOnActiveFile();
     // A file opened by path (command line, recent files) that is not an INI file.
-    void openByPath(const QString& filePath);
+    void runOnLoadedFile(const QString& filePath);
     // A file picked with the Open command that is not an INI file.
-    void openCommand(const QString& filePath);
+    void runOnChosenFile(const QString& filePath);
 
 private:
     enum class Order

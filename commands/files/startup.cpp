@@ -9,14 +9,14 @@
 
 namespace karven {
 
-Startup::Startup(MainState& state, MessagePrompts& messages, AppException& errors,
+Startup::Startup(MainState& state, MessagePrompts& messages, ErrorReporter& errors,
                  const AppPaths& paths, const Clock& clock, FileCommands& files)
     : m_state(state), m_messages(messages), m_errors(errors), m_paths(paths), m_clock(clock),
       m_files(files)
 {
 }
 
-void Startup::formCreate(const QStringList& arguments)
+void Startup::start(const QStringList& arguments)
 {
     MessagePrompts& prompts = m_messages;
     m_state.view.caption = QStringLiteral("Karven V") + versionText();
@@ -49,7 +49,7 @@ void Startup::readOrCreateSettings()
         !written) {
         prompts.beep();
         prompts.showMessage(QStringLiteral("Error occured"));
-        m_errors.handle(written.message());
+        m_errors.report(written.message());
         return;
     }
     prompts.beep();
@@ -135,10 +135,10 @@ void Startup::openCommandLineFile(const QStringList& arguments)
     }
     m_state.document.activeFilePath = path;
     m_files.openActiveFile();
-    m_files.mruUpdate(path);
+    m_files.addRecentFile(path);
 }
 
-void Startup::formClose(const WindowBounds& bounds, const FontSpec& font)
+void Startup::finish(const WindowBounds& bounds, const FontSpec& font)
 {
     const QString settingsFile = m_paths.settingsFile();
     ProfileFile file(settingsFile);
@@ -163,7 +163,7 @@ void Startup::formClose(const WindowBounds& bounds, const FontSpec& font)
             // A file that refused the settings refuses the check mark too: one failure,
             // one message.
             if (Status written = writeSettings(file, v); !written) {
-                m_errors.handleFailure(written.message());
+                m_errors.reportFailure(written.message());
                 return;
             }
         }
@@ -171,7 +171,7 @@ void Startup::formClose(const WindowBounds& bounds, const FontSpec& font)
     if (QFileInfo::exists(settingsFile)) {
         if (Status written = writeSettingsSwitch(file, m_state.settings.saveSettingsOnExit);
             !written)
-            m_errors.handleFailure(written.message());
+            m_errors.reportFailure(written.message());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
@@ -17,16 +17,16 @@ namespace karven {
 class Startup
 {
 public:
-    Startup(MainState& state, MessagePrompts& messages, AppException& errors, const AppPaths& paths,
-            const Clock& clock, FileCommands& files);
+    Startup(MainState& state, MessagePrompts& messages, ErrorReporter& errors,
+            const AppPaths& paths, const Clock& clock, FileCommands& files);
 
     // Runs every start-up step; quitRequested() tells afterwards whether the program must
     // end as soon as its event loop runs.
-    void formCreate(const QStringList& arguments);
+    void start(const QStringList& arguments);
     bool quitRequested() const { return m_quitRequested; }
     // Writes the settings back when "Save Settings on Exit" is checked, and always the
     // check mark itself. bounds and font are the window's at closing.
-    void formClose(const WindowBounds& bounds, const FontSpec& font);
+    void finish(const WindowBounds& bounds, const FontSpec& font);
 
     // Applies what the settings file holds to the state, as start-up does.
     void applySettings(const StoredSettings& stored);
@@ -37,7 +37,7 @@ private:
 
     MainState& m_state;
     MessagePrompts& m_messages;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     const AppPaths& m_paths;
     const Clock& m_clock;
     FileCommands& m_files;

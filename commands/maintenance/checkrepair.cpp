@@ -40,7 +40,7 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
     }
 
     const QDateTime modified = QFileInfo(path).lastModified();
-    result.memo = checkHeaderLines(path, modified, request.now);
+    result.report = checkHeaderLines(path, modified, request.now);
     CheckPass pass(text, result.repairing);
     {
         ProgressRun run(progress, pass.size());
@@ -49,12 +49,12 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
             result.stopped = !run.step(pass.position());
         }
     }
-    result.memo += pass.report();
+    result.report += pass.report();
     result.counts = pass.counts();
     if (result.stopped)
         return result;
     if (!result.repairing) {
-        result.memo += checkSummaryLines(result.counts, request.sectionEntries);
+        result.report += checkSummaryLines(result.counts, request.sectionEntries);
         return result;
     }
     QStringList logLines;

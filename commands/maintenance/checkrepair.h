@@ -32,7 +32,7 @@ struct CheckResult
     bool repairing = false;             // a repair whose backup was made
     bool stopped = false;               // asked to stop: nothing was written
     Status failure = Status::success(); // the pass or the write failed: nothing was written
-    QStringList memo; // the lines for the report memo: the summary only after a check
+    QStringList report; // the lines for the report text: the summary only after a check
     CheckCounts counts;
     QString backupPath;
 

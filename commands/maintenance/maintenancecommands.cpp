@@ -9,9 +9,10 @@
 namespace karven {
 
 MaintenanceCommands::MaintenanceCommands(MainState& state, MessagePrompts& messages,
-                                         BusyCursor& busy, Progress& progress, AppException& errors,
-                                         const AppPaths& paths, const Clock& clock,
-                                         FileCommands& files, BrowseCommands& browse)
+                                         BusyCursor& busy, Progress& progress,
+                                         ErrorReporter& errors, const AppPaths& paths,
+                                         const Clock& clock, FileCommands& files,
+                                         BrowseCommands& browse)
     : m_state(state), m_messages(messages), m_busy(busy), m_progress(progress), m_errors(errors),
       m_paths(paths), m_clock(clock), m_files(files), m_browse(browse)
 {
@@ -21,14 +22,14 @@ void MaintenanceCommands::reload(const QString& path)
 {
     m_state.document.activeFilePath = path;
     m_files.openActiveFile();
-    m_files.mruUpdate(path);
+    m_files.addRecentFile(path);
 }
 
 void MaintenanceCommands::checkFile()
 {
     const bool repair = m_repair;
     m_repair = false;
-    m_state.view.memoVisible = false;
+    m_state.view.reportVisible = false;
     m_state.view.statusText.clear();
     m_busy.setBusy(true);
     const QString path = m_state.document.activeFilePath;
@@ -54,11 +55,11 @@ void MaintenanceCommands::checkFile()
         m_busy.setBusy(true);
     };
     const CheckResult result = runCheckPass(request, m_progress);
-    m_state.view.memo += result.memo;
+    m_state.view.report += result.report;
     if (!result.failure.isOk()) {
         m_busy.setBusy(false);
         if (result.repairing)
-            m_errors.handleFailure(result.failure.message());
+            m_errors.reportFailure(result.failure.message());
         else
             m_messages.showError(result.failure.message());
     } else if (result.repaired()) {
@@ -66,13 +67,13 @@ void MaintenanceCommands::checkFile()
         if (m_state.document.activeFilePath == path)
             reload(path);
     } else if (!result.repairing && !result.stopped) {
-        m_state.view.memoVisible = true;
+        m_state.view.reportVisible = true;
     }
     m_state.view.statusText = QStringLiteral("Check / Repair complete");
     m_busy.setBusy(false);
 }
 
-void MaintenanceCommands::fixFile()
+void MaintenanceCommands::repairFile()
 {
     m_messages.beep();
     if (m_messages.show(Message{QStringLiteral("You Should Make a Backup First!\n\n"
@@ -83,15 +84,15 @@ void MaintenanceCommands::fixFile()
     checkFile();
 }
 
-void MaintenanceCommands::fileInfo()
+void MaintenanceCommands::showFileInfo()
 {
     const QString& path = m_state.document.activeFilePath;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return;
-    m_state.view.memo +=
+    m_state.view.report +=
         fileInfoLines(path, info.size(), info.lastModified(), m_state.document.scanCounts);
-    m_state.view.memoVisible = true;
+    m_state.view.reportVisible = true;
 }
 
 void MaintenanceCommands::deleteFile()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/appexception.h"
 #include "commands/editing/browsecommands.h"
+#include "commands/errorreporter.h"
 #include "commands/files/filecommands.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
@@ -18,18 +18,18 @@ class MaintenanceCommands
 {
 public:
     MaintenanceCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                        Progress& progress, AppException& errors, const AppPaths& paths,
+                        Progress& progress, ErrorReporter& errors, const AppPaths& paths,
                         const Clock& clock, FileCommands& files, BrowseCommands& browse);
 
     // "Check current file": loads the file again and checks it line by line; the report and
-    // a summary go into the report text, which is shown. A repair asked for by fixFile() runs
+    // a summary go into the report text, which is shown. A repair asked for by repairFile() runs
     // the same pass: backup first, then the file rewritten and loaded again, the report text
     // left hidden and without summary.
     void checkFile();
     // "Repair current file": asks first.
-    void fixFile();
+    void repairFile();
     // "File Info": the information block about the active file into the report text.
-    void fileInfo();
+    void showFileInfo();
     // "Delete current file": asks, moves the file to the trash and leaves the window empty.
     void deleteFile();
 
@@ -40,12 +40,12 @@ private:
     MessagePrompts& m_messages;
     BusyCursor& m_busy;
     Progress& m_progress;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     const AppPaths& m_paths;
     const Clock& m_clock;
     FileCommands& m_files;
     BrowseCommands& m_browse;
-    bool m_repair = false; // set by fixFile() for the pass it starts
+    bool m_repair = false; // set by repairFile() for the pass it starts
 };
 
 } // namespace karven

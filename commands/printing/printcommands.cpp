@@ -88,7 +88,7 @@ Status writeLines(PrintJob& job, const QStringList& lines)
 }
 
 PrintCommands::PrintCommands(MainState& state, MessagePrompts& messages, PrintPrompts& printPrompts,
-                             BusyCursor& busy, Progress& progress, AppException& errors,
+                             BusyCursor& busy, Progress& progress, ErrorReporter& errors,
                              TextPrinter& printer, const AppPaths& paths)
     : m_state(state), m_messages(messages), m_printPrompts(printPrompts), m_busy(busy),
       m_progress(progress), m_errors(errors), m_textPrinter(printer), m_paths(paths)
@@ -105,21 +105,21 @@ Status PrintCommands::saveSettings() const
     return writePrinterChoice(m_paths.settingsFile(), m_printer);
 }
 
-void PrintCommands::printerSetup()
+void PrintCommands::setUpPrinter()
 {
     const std::optional<PrinterChoice> chosen = m_printPrompts.printerSetup(m_printer);
     if (!chosen)
         return;
     m_printer = *chosen;
     if (Status saved = saveSettings(); !saved)
-        m_errors.handleFailure(saved.message());
+        m_errors.reportFailure(saved.message());
 }
 
 std::optional<PrinterChoice> PrintCommands::printerForJob()
 {
     if (m_printer.isSet() || !m_textPrinter.printerNames().isEmpty())
         return m_printer;
-    printerSetup();
+    setUpPrinter();
     if (!m_printer.isSet())
         return std::nullopt;
     return m_printer;
@@ -168,7 +168,7 @@ bool PrintCommands::printOnJobPrinter(const QString& status, const QString& fail
     const Status printed = print(*printer);
     endPrinting();
     if (!printed)
-        m_errors.handleFailure(failure + printed.message());
+        m_errors.reportFailure(failure + printed.message());
     return true;
 }
 

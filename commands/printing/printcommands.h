@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
@@ -22,7 +22,7 @@ class PrintCommands
 {
 public:
     PrintCommands(MainState& state, MessagePrompts& messages, PrintPrompts& printPrompts,
-                  BusyCursor& busy, Progress& progress, AppException& errors, TextPrinter& printer,
+                  BusyCursor& busy, Progress& progress, ErrorReporter& errors, TextPrinter& printer,
                   const AppPaths& paths);
 
     // Prints the lines in order, one printed line each, as one job on the session's printer;
@@ -43,11 +43,11 @@ public:
     using WindowImagePrinter = std::function<Status(const PrinterChoice& printer)>;
     void printScreen(const WindowImagePrinter& printActiveWindow);
     // The report text's "Print".
-    void printReport() { printStrings(m_state.view.memo); }
+    void printReport() { printStrings(m_state.view.report); }
 
     // "Printer Setup": the dialog opens on the session's printer; OK makes the choice the
     // session's printer and saves it in the settings file.
-    void printerSetup();
+    void setUpPrinter();
 
     // Reads the printer of the settings file, if it names one.
     void readSettings();
@@ -80,7 +80,7 @@ private:
     PrintPrompts& m_printPrompts;
     BusyCursor& m_busy;
     Progress& m_progress;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     TextPrinter& m_textPrinter;
     const AppPaths& m_paths;
     PrinterChoice m_printer;

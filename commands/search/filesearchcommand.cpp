@@ -2,8 +2,8 @@
 
 namespace karven {
 
-qint64 FindTextInFile(MessagePrompts& prompts, const QString& pattern, const QString& fileName,
-                      bool ignoreCase)
+qint64 findTextShowingFailures(MessagePrompts& prompts, const QString& pattern,
+                               const QString& fileName, bool ignoreCase)
 {
     const FindResult result = findTextInFile(pattern.toUtf8(), fileName, ignoreCase);
     showFindFailure(prompts, fileName, result);

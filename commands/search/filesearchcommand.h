@@ -12,8 +12,8 @@ namespace karven {
 // cannot be read or no buffer could be obtained. A failure has already been shown through
 // prompts when this returns, so callers only compare the result with -1. The pattern is
 // encoded as UTF-8 and searched for as bytes (see findTextInFile()).
-qint64 FindTextInFile(MessagePrompts& prompts, const QString& pattern, const QString& fileName,
-                      bool ignoreCase);
+qint64 findTextShowingFailures(MessagePrompts& prompts, const QString& pattern,
+                               const QString& fileName, bool ignoreCase);
 
 // Shows the box for a failed search: the warning "Not enough memory to perform search." or
 // the error "Cannot scan NAME.<line break>TEXT.", each with an OK button. Nothing for a

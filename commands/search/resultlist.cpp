@@ -27,11 +27,11 @@ void ResultList::openFile()
     const QString path = lines.currentLine();
     m_state.document.activeFilePath = path;
     m_files.openActiveFile();
-    m_files.mruUpdate(path);
+    m_files.addRecentFile(path);
     m_busy.setBusy(false);
 }
 
-void ResultList::doubleClick()
+void ResultList::openFileClearingHeader()
 {
     m_state.view.header.clear();
     openFile();

@@ -33,7 +33,7 @@ public:
     // files; without a selection, "No File Selected!".
     void openFile();
     // A double click on a line: the main window's header is emptied first.
-    void doubleClick();
+    void openFileClearingHeader();
 
 private:
     MainState& m_state;

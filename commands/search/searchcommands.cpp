@@ -8,7 +8,7 @@
 
 namespace karven {
 
-SearchCommands::SearchCommands(MainState& state, Prompts& prompts, AppException& errors,
+SearchCommands::SearchCommands(MainState& state, Prompts& prompts, ErrorReporter& errors,
                                BrowseCommands& browse, FileCommands& files, const AppPaths& paths)
     : step(state, prompts, browse), results(state, prompts, prompts, files), m_state(state),
       m_prompts(prompts), m_errors(errors), m_browse(browse), m_files(files), m_paths(paths)

@@ -10,7 +10,7 @@
 namespace karven {
 
 struct AppPaths;
-class AppException;
+class ErrorReporter;
 class MultiFileSearch;
 class Progress;
 class Prompts;
@@ -24,8 +24,8 @@ class WholeFileScan;
 class SearchCommands
 {
 public:
-    SearchCommands(MainState& state, Prompts& prompts, AppException& errors, BrowseCommands& browse,
-                   FileCommands& files, const AppPaths& paths);
+    SearchCommands(MainState& state, Prompts& prompts, ErrorReporter& errors,
+                   BrowseCommands& browse, FileCommands& files, const AppPaths& paths);
 
     StepSearch step;
     ScanTotals scanTotals;
@@ -41,7 +41,7 @@ public:
 private:
     MainState& m_state;
     Prompts& m_prompts;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     BrowseCommands& m_browse;
     FileCommands& m_files;
     const AppPaths& m_paths;

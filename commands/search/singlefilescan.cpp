@@ -35,7 +35,7 @@ void SingleFileScan::search(const QString& text)
     if (text.isEmpty())
         return;
     m_busy.setBusy(true);
-    const qint64 offset = FindTextInFile(m_messages, text, m_chosen, true);
+    const qint64 offset = findTextShowingFailures(m_messages, text, m_chosen, true);
     m_busy.setBusy(false);
     if (offset == -1) {
         m_messages.showMessage(QStringLiteral("String NOT found in ") + m_chosen);
@@ -46,7 +46,7 @@ void SingleFileScan::search(const QString& text)
     }
 }
 
-void SingleFileScan::textChanged()
+void SingleFileScan::requireNewSearch()
 {
     m_openEnabled = false;
 }

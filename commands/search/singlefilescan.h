@@ -35,7 +35,7 @@ public:
     // "&Search", and Enter in the string field: nothing for an empty string.
     void search(const QString& text);
     // Any edit of the string: "&Open..." waits for the next successful search.
-    void textChanged();
+    void requireNewSearch();
     // "&Open...".
     void open();
 

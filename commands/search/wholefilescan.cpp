@@ -22,7 +22,7 @@ QString number(qint64 n)
 } // namespace
 
 WholeFileScan::WholeFileScan(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                             AppException& errors, BrowseCommands& browse, ScanTotals& totals,
+                             ErrorReporter& errors, BrowseCommands& browse, ScanTotals& totals,
                              Progress& progress, ScanView& view)
     : m_state(state), m_messages(messages), m_busy(busy), m_errors(errors), m_browse(browse),
       m_totals(totals), m_progress(progress), m_view(view)
@@ -193,7 +193,7 @@ bool WholeFileScan::checkLines(const RunCounts& counts)
     const Status read = countLines(path, lines);
     m_busy.setBusy(false);
     if (!read) {
-        m_errors.handleFailure(read.message());
+        m_errors.reportFailure(read.message());
         return false;
     }
     const qint64 unaccounted = lines.nonBlank - (counts.sections + counts.parameters);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/appexception.h"
 #include "commands/editing/browsecommands.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
@@ -60,7 +60,7 @@ class WholeFileScan
 {
 public:
     WholeFileScan(MainState& state, MessagePrompts& messages, BusyCursor& busy,
-                  AppException& errors, BrowseCommands& browse, ScanTotals& totals,
+                  ErrorReporter& errors, BrowseCommands& browse, ScanTotals& totals,
                   Progress& progress, ScanView& view);
 
     // "&Search": empties the memo and the totals, then runs the scan from the first section.
@@ -94,7 +94,7 @@ private:
     MainState& m_state;
     MessagePrompts& m_messages;
     BusyCursor& m_busy;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     BrowseCommands& m_browse;
     ScanTotals& m_totals;
     Progress& m_progress;

@@ -2,19 +2,19 @@
 
 namespace karven {
 
-CalendarCommands::CalendarCommands(AppException& errors, const Clock& clock)
+CalendarCommands::CalendarCommands(ErrorReporter& errors, const Clock& clock)
     : m_errors(errors), m_clock(clock)
 {
     setDate(clock.now().date());
 }
 
-void CalendarCommands::dateChosen(const QDate& date)
+void CalendarCommands::pickDate(const QDate& date)
 {
     if (date.isValid() && date.year() >= FirstCalendarYear && date.year() <= LastCalendarYear)
         setDate(date);
 }
 
-void CalendarCommands::monthChosen(int index)
+void CalendarCommands::pickMonth(int index)
 {
     if (index >= 0 && index < 12)
         setDate(withMonth(m_date, index + 1));
@@ -28,14 +28,14 @@ void CalendarCommands::stepYear(int step)
     setDate(withYear(m_date, year));
 }
 
-void CalendarCommands::dateFieldEdited(const QString& text)
+void CalendarCommands::readDateField(const QString& text)
 {
     if (const std::optional<QDate> typed = parseDayMonthYear(text, m_clock.now().date())) {
         m_dateField = dateFieldText(*typed);
         return;
     }
     m_dateField = text;
-    m_errors.handle(notAValidDateText(text));
+    m_errors.report(notAValidDateText(text));
 }
 
 void CalendarCommands::setDate(const QDate& date)

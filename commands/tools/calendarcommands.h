@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "core/calendardate.h"
 #include "core/clock.h"
 
@@ -16,7 +16,7 @@ class CalendarCommands
 public:
     // The window starts at the clock's today; a text that is not a date goes to the error
     // logger.
-    CalendarCommands(AppException& errors, const Clock& clock);
+    CalendarCommands(ErrorReporter& errors, const Clock& clock);
 
     const QDate& date() const { return m_date; }
     int year() const { return m_year; }
@@ -26,21 +26,21 @@ public:
     const QString& dateField() const { return m_dateField; }
 
     // A day was picked in the grid (its month and year may differ).
-    void dateChosen(const QDate& date);
+    void pickDate(const QDate& date);
     // An entry of the month box, January = 0; anything else changes nothing.
-    void monthChosen(int index);
+    void pickMonth(int index);
     // The year buttons: one year per click, never below the first year nor beyond the last.
     void yearUp() { stepYear(1); }
     void yearDown() { stepYear(-1); }
     // The user finished editing the date field: a date is written back in the field's form,
     // anything else is reported as "'text' is not a valid date" and left as typed.
-    void dateFieldEdited(const QString& text);
+    void readDateField(const QString& text);
 
 private:
     void stepYear(int step);
     void setDate(const QDate& date);
 
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     const Clock& m_clock;
     QDate m_date;
     int m_year = 0; // what the year buttons move

@@ -33,7 +33,7 @@ constexpr SettingsBoxRow SettingsBoxes[] = {
 } // namespace
 
 PreferencesCommands::PreferencesCommands(MainState& state, MessagePrompts& messages,
-                                         AppException& errors, const AppPaths& paths)
+                                         ErrorReporter& errors, const AppPaths& paths)
     : m_state(state), m_messages(messages), m_errors(errors), m_paths(paths)
 {
 }
@@ -45,7 +45,7 @@ QStringList PreferencesCommands::startModes()
             QStringLiteral("NORMAL"),    QStringLiteral("SHOWNOACTIVATE")};
 }
 
-PreferencesForm PreferencesCommands::formCreate() const
+PreferencesForm PreferencesCommands::currentForm() const
 {
     const SettingsState& s = m_state.settings;
     PreferencesForm form;
@@ -62,7 +62,7 @@ PreferencesForm PreferencesCommands::formCreate() const
     return form;
 }
 
-void PreferencesCommands::settingsBoxClicked(SettingsBox box, bool checked)
+void PreferencesCommands::setSettingsBox(SettingsBox box, bool checked)
 {
     for (const SettingsBoxRow& row : SettingsBoxes) {
         if (row.box == box)
@@ -70,15 +70,15 @@ void PreferencesCommands::settingsBoxClicked(SettingsBox box, bool checked)
     }
 }
 
-std::optional<QStringList> PreferencesCommands::programNameLeft(const QStringList& offered,
-                                                                const QString& name)
+std::optional<QStringList> PreferencesCommands::offerProgramName(const QStringList& offered,
+                                                                 const QString& name)
 {
     // A blank name would come back as an empty entry of the list.
     if (name.trimmed().isEmpty() || offered.contains(name, Qt::CaseInsensitive))
         return std::nullopt;
     ProfileFile settings(m_paths.settingsFile());
     if (Status saved = PickList::write(settings, offered + QStringList{name}); !saved) {
-        m_errors.handleFailure(saved.message());
+        m_errors.reportFailure(saved.message());
         return std::nullopt;
     }
     const QStringList stored = PickList::read(settings);
@@ -86,7 +86,7 @@ std::optional<QStringList> PreferencesCommands::programNameLeft(const QStringLis
     return stored;
 }
 
-void PreferencesCommands::ok(const PreferencesForm& form)
+void PreferencesCommands::apply(const PreferencesForm& form)
 {
     switchLog(form.logFile);
     EditorSettings& editor = m_state.settings.editor;

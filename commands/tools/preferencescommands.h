@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
@@ -48,32 +48,32 @@ enum class SettingsBox
 class PreferencesCommands
 {
 public:
-    PreferencesCommands(MainState& state, MessagePrompts& messages, AppException& errors,
+    PreferencesCommands(MainState& state, MessagePrompts& messages, ErrorReporter& errors,
                         const AppPaths& paths);
 
     // The start modes offered, sorted.
     static QStringList startModes();
 
     // The controls' contents from the settings; the offered names from the settings file.
-    PreferencesForm formCreate() const;
+    PreferencesForm currentForm() const;
     // A click on one of the "Settings" boxes sets its option at once; what the main window
     // shows of it (tool bar, status bar, hints, list heights) waits for OK.
-    void settingsBoxClicked(SettingsBox box, bool checked);
+    void setSettingsBox(SettingsBox box, bool checked);
     // The focus left the program name field: a name not offered yet (letter case ignored) is
     // added and the list saved and read back; the list read back, or unset when nothing was
     // added. A failed save is reported and leaves the list as it was.
-    std::optional<QStringList> programNameLeft(const QStringList& offered, const QString& name);
+    std::optional<QStringList> offerProgramName(const QStringList& offered, const QString& name);
     // OK: the controls' contents become the settings, and the main window shows them. An
     // edited change log path switches the log in use at once, unless it cannot be written;
     // then the error box says why and the old log stays.
-    void ok(const PreferencesForm& form);
+    void apply(const PreferencesForm& form);
 
 private:
     void switchLog(const QString& edited);
 
     MainState& m_state;
     MessagePrompts& m_messages;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
     const AppPaths& m_paths;
 };
 

@@ -2,12 +2,12 @@
 
 namespace karven {
 
-ViewCommands::ViewCommands(MainState& state, FontPrompts& fonts, AppException& errors)
+ViewCommands::ViewCommands(MainState& state, FontPrompts& fonts, ErrorReporter& errors)
     : m_state(state), m_fonts(fonts), m_errors(errors)
 {
 }
 
-void ViewCommands::fonts(const FontSpec& current)
+void ViewCommands::chooseFont(const FontSpec& current)
 {
     if (const std::optional<FontSpec> chosen = m_fonts.chooseFont(current))
         m_state.settings.font = *chosen;
@@ -15,7 +15,7 @@ void ViewCommands::fonts(const FontSpec& current)
 
 void ViewCommands::toggleLogErrors()
 {
-    m_errors.setShowExcep(!m_errors.showExcep());
+    m_errors.setShowAll(!m_errors.showAll());
 }
 
 } // namespace karven

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "commands/mainstate.h"
 #include "commands/prompts/fontprompts.h"
 
@@ -11,25 +11,25 @@ namespace karven {
 class ViewCommands
 {
 public:
-    ViewCommands(MainState& state, FontPrompts& fonts, AppException& errors);
+    ViewCommands(MainState& state, FontPrompts& fonts, ErrorReporter& errors);
 
     // The font dialog opens with the window's font; OK makes the choice the window's font.
-    void fonts(const FontSpec& current);
+    void chooseFont(const FontSpec& current);
     void toggleSaveSettingsOnExit()
     {
         m_state.settings.saveSettingsOnExit = !m_state.settings.saveSettingsOnExit;
     }
     // "Log Errors": errors that escape a command are also shown while it is checked.
     void toggleLogErrors();
-    bool logErrors() const { return m_errors.showExcep(); }
-    void toggleShowMemo() { m_state.view.memoVisible = !m_state.view.memoVisible; }
-    void memoDoubleClick() { m_state.view.memoVisible = false; }
-    void clearMemo() { m_state.view.memo.clear(); }
+    bool logErrors() const { return m_errors.showAll(); }
+    void toggleReport() { m_state.view.reportVisible = !m_state.view.reportVisible; }
+    void hideReport() { m_state.view.reportVisible = false; }
+    void clearReport() { m_state.view.report.clear(); }
 
 private:
     MainState& m_state;
     FontPrompts& m_fonts;
-    AppException& m_errors;
+    ErrorReporter& m_errors;
 };
 
 } // namespace karven

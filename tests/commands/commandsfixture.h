@@ -68,7 +68,7 @@ protected:
     void startWith(const QByteArray& settings, const QStringList& arguments = {})
     {
         writeBytes(settingsFile(), settings);
-        c().startup.formCreate(arguments);
+        c().startup.start(arguments);
     }
     void start() { startWith("[Session]\n"); }
 

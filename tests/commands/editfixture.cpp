@@ -73,8 +73,8 @@ void EditTest::selectSection(const QString& line)
     const int row = int(state.view.sections.lines().indexOf(line));
     ASSERT_GE(row, 0) << line.toStdString();
     state.view.sections.setCurrent(row);
-    k.browse.sectionMouseDown(MouseButton::Left);
-    k.browse.sectionMouseUp();
+    k.browse.sectionPressed(MouseButton::Left);
+    k.browse.sectionReleased();
 }
 
 void EditTest::selectParameter(const QString& key)
@@ -86,13 +86,13 @@ void EditTest::selectParameter(const QString& key)
     }
     ASSERT_GE(row, 0) << key.toStdString();
     state.view.parameters.setCurrent(row);
-    k.browse.parameterMouseDown(MouseButton::Left);
-    k.browse.parameterMouseUp();
+    k.browse.parameterPressed(MouseButton::Left);
+    k.browse.parameterReleased();
 }
 
 void EditTest::typeValue(const QString& text)
 {
-    k.browse.valueChanged(text);
+    k.browse.valueEdited(text);
 }
 
 void EditTest::setSorting(bool sections, bool parameters)

@@ -2,13 +2,13 @@
 
 // Every command's header, for the tests that drive the commands as the windows do. The
 // program's own files include only the commands they use.
-#include "commands/appexception.h"
 #include "commands/changelog/changelogwriter.h"
 #include "commands/changelog/logviewercommands.h"
 #include "commands/changelog/purgecommands.h"
 #include "commands/changelog/undocommands.h"
 #include "commands/editing/browsecommands.h"
 #include "commands/editing/editcommands.h"
+#include "commands/errorreporter.h"
 #include "commands/files/filecommands.h"
 #include "commands/files/launchcommands.h"
 #include "commands/files/startup.h"

@@ -59,7 +59,7 @@ void TestMaintenance::checkShowsItsReportAndTicksShowFileInfo()
     // Hidden again at the start of the next pass, shown at its end.
     w.actions().checkFile->trigger();
     QVERIFY(reportShown(w));
-    QCOMPARE(h.commands.state.view.memo.count(u"Summary:"_s), 2);
+    QCOMPARE(h.commands.state.view.report.count(u"Summary:"_s), 2);
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
@@ -155,9 +155,9 @@ void TestMaintenance::theSettingsPrinterIsReadAtStartUp()
     WindowHarness h;
     const QString pdf = h.dir.file(u"chosen.pdf"_s);
     test::writeBytes(h.paths.settingsFile(), "[Printer]\nName=\nFile=" + pdf.toUtf8() + "\n");
-    h.window.formCreate({});
+    h.window.start({});
     QCOMPARE(h.commands.print.printer(), (PrinterChoice{QString(), pdf}));
-    h.commands.state.view.memo = {u"a line"_s};
+    h.commands.state.view.report = {u"a line"_s};
     h.window.refresh();
     h.window.actions().reportPrint->trigger();
     QCOMPARE(h.printer.jobs().size(), 1);

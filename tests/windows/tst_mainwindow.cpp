@@ -118,8 +118,8 @@ private Q_SLOTS:
     void sortedParametersStaySortedAfterResize();
 
     void resetHidesAndEmptiesTheMemo();
-    void memoDoubleClickHidesIt();
-    void memoPopupEnablesByLines();
+    void reportDoubleClickHidesIt();
+    void reportPopupEnablesByLines();
     void editMenu_data();
     void editMenu();
 
@@ -221,7 +221,7 @@ void TestMainWindow::menuItems_data()
     row("Sectionsearch1", "String Search", "", "Choose search pattern");
     row("Showlog2", "Show Log", "", "Display logfile for current file");
     row("ShowFileList1", "Show List of Files", "", "Show list of files containing a search string");
-    // The memo's popup
+    // The report.s popup
     row("Print3", "Print", "", "Print listing to default printer");
     row("Clear", "Clear", "", "Erase File Information");
 }
@@ -325,7 +325,7 @@ void TestMainWindow::placement()
     QFETCH(QPoint, topLeft);
     WindowHarness h;
     test::writeBytes(h.paths.settingsFile(), "[KARVEN]\nCreator=KARVEN\n[INIWindow]\n" + window);
-    h.window.formCreate({});
+    h.window.start({});
     QCOMPARE(h.prompts.texts(), QStringList());
     QVERIFY(!h.commands.startup.quitRequested());
     const QRect g = h.window.geometry();
@@ -406,7 +406,7 @@ void TestMainWindow::unbuiltFeaturesStayOff()
     w.popups().sections->hide();
     test::clickRow(w.controls().parameterList, 0, Qt::RightButton);
     w.popups().parameters->hide();
-    h.commands.state.view.memo = {u"a line"_s};
+    h.commands.state.view.report = {u"a line"_s};
     w.actions().showReport->trigger();
     Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
     w.popups().report->hide();
@@ -856,7 +856,7 @@ void TestMainWindow::sortedParametersStaySortedAfterResize()
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 
-// ---- the memo and the Edit menu ------------------------------------------------------------
+// ---- the report and the Edit menu ----------------------------------------------------------
 
 void TestMainWindow::resetHidesAndEmptiesTheMemo()
 {
@@ -864,7 +864,8 @@ void TestMainWindow::resetHidesAndEmptiesTheMemo()
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     MainWindow& w = h.window;
-    h.commands.state.view.memo = {QStringLiteral("File: crlf.ini"), QStringLiteral("Sections: 3")};
+    h.commands.state.view.report = {QStringLiteral("File: crlf.ini"),
+                                    QStringLiteral("Sections: 3")};
     w.actions().showReport->trigger();
     QVERIFY(w.controls().report->isVisible());
     QVERIFY(!w.controls().parameterList->isVisible());
@@ -878,13 +879,13 @@ void TestMainWindow::resetHidesAndEmptiesTheMemo()
     QVERIFY(w.controls().parameterList->isVisible());
 }
 
-void TestMainWindow::memoDoubleClickHidesIt()
+void TestMainWindow::reportDoubleClickHidesIt()
 {
     WindowHarness h;
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     MainWindow& w = h.window;
-    h.commands.state.view.memo = {QStringLiteral("a line")};
+    h.commands.state.view.report = {QStringLiteral("a line")};
     w.actions().showReport->trigger();
     QVERIFY(w.controls().report->isVisible());
     QTest::mouseDClick(w.controls().report->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -894,7 +895,7 @@ void TestMainWindow::memoDoubleClickHidesIt()
              QStringLiteral("a line")); // hiding keeps the lines
 }
 
-void TestMainWindow::memoPopupEnablesByLines()
+void TestMainWindow::reportPopupEnablesByLines()
 {
     WindowHarness h;
     QVERIFY(h.show());
@@ -910,7 +911,7 @@ void TestMainWindow::memoPopupEnablesByLines()
     QVERIFY(!clear->isEnabled());
     popup->hide();
 
-    h.commands.state.view.memo = {QStringLiteral("a line")};
+    h.commands.state.view.report = {QStringLiteral("a line")};
     w.refresh();
     Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
     QVERIFY(print->isEnabled());
@@ -920,7 +921,7 @@ void TestMainWindow::memoPopupEnablesByLines()
     QCOMPARE(h.printer.printed(), QStringList{QStringLiteral("a line")});
     clear->trigger();
     QCOMPARE(w.controls().report->toPlainText(), QString());
-    QCOMPARE(h.commands.state.view.memo, QStringList());
+    QCOMPARE(h.commands.state.view.report, QStringList());
     QVERIFY(w.controls().report->isVisible()); // clearing does not hide it
 }
 
@@ -930,7 +931,7 @@ void TestMainWindow::editMenu_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("clipboard"); // afterwards
     QTest::addColumn<QString>("field");     // the focused field's text afterwards
-    // The value field holds "Arial" selected whole; the memo "memo text" selected whole;
+    // The value field holds "Arial" selected whole; the report "memo text" selected whole;
     // the clipboard holds "before".
     QTest::newRow("copy in the section list") << "Cut1"
                                               << "ListBox1"
@@ -956,14 +957,14 @@ void TestMainWindow::editMenu_data()
                                                << "Edit1"
                                                << "before"
                                                << "";
-    QTest::newRow("copy in the memo") << "Cut1"
-                                      << "Memo1"
-                                      << "memo text"
-                                      << "memo text";
-    QTest::newRow("cut in the memo") << "Cut2"
-                                     << "Memo1"
-                                     << "memo text"
-                                     << "";
+    QTest::newRow("copy in the report") << "Cut1"
+                                        << "Memo1"
+                                        << "memo text"
+                                        << "memo text";
+    QTest::newRow("cut in the report") << "Cut2"
+                                       << "Memo1"
+                                       << "memo text"
+                                       << "";
 }
 
 void TestMainWindow::editMenu()
@@ -979,7 +980,7 @@ void TestMainWindow::editMenu()
     test::clickRow(w.controls().sectionList, 2); // [Fonts], Title=Arial
     QCOMPARE(w.controls().valueField->text(), QStringLiteral("Arial"));
     if (focus == u"Memo1") {
-        h.commands.state.view.memo = {QStringLiteral("memo text")};
+        h.commands.state.view.report = {QStringLiteral("memo text")};
         w.actions().showReport->trigger();
         w.controls().report->selectAll();
     }
@@ -1089,15 +1090,15 @@ void TestMainWindow::logErrorsAndSaveSettingsToggle()
     WindowHarness h;
     QAction* logErrors = h.window.actions().logErrors;
     QAction* saveSettings = h.window.actions().saveSettingsOnExit;
-    const bool errorsAtStart = h.commands.errors.showExcep();
+    const bool errorsAtStart = h.commands.errors.showAll();
     QCOMPARE(logErrors->isChecked(), errorsAtStart);
     QVERIFY(!saveSettings->isChecked());
 
     logErrors->trigger();
-    QCOMPARE(h.commands.errors.showExcep(), !errorsAtStart);
+    QCOMPARE(h.commands.errors.showAll(), !errorsAtStart);
     QCOMPARE(logErrors->isChecked(), !errorsAtStart);
     logErrors->trigger();
-    QCOMPARE(h.commands.errors.showExcep(), errorsAtStart);
+    QCOMPARE(h.commands.errors.showAll(), errorsAtStart);
     QCOMPARE(logErrors->isChecked(), errorsAtStart);
 
     saveSettings->trigger();

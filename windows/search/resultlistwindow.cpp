@@ -101,7 +101,7 @@ bool ResultListWindow::eventFilter(QObject* watched, QEvent* event)
         if (index.isValid())
             m_commands.searches.results.lines.setCurrent(index.row());
         hide();
-        m_main.run([this] { m_commands.searches.results.doubleClick(); });
+        m_main.run([this] { m_commands.searches.results.openFileClearingHeader(); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -54,7 +54,7 @@ SingleFileScanWindow::SingleFileScanWindow(MainWindow& main)
     connect(c.open, &QPushButton::clicked, this, &SingleFileScanWindow::openClicked);
     connect(c.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(c.text, &QLineEdit::textChanged, this,
-            [this] { run([this] { m_scan->textChanged(); }); });
+            [this] { run([this] { m_scan->requireNewSearch(); }); });
     c.text->installEventFilter(this);
 
     m_link = new SecondaryWindowLink(this, main);

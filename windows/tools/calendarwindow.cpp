@@ -69,7 +69,7 @@ void CalendarWindow::buildLayout()
     const int cell = c.grid->fontMetrics().horizontalAdvance(u"Wed"_s) + 16;
     c.grid->setMinimumSize(qMax(291, 7 * cell), 234);
     connect(c.grid, &QCalendarWidget::selectionChanged, this,
-            [this] { change([this] { m_calendar.dateChosen(m_controls.grid->selectedDate()); }); });
+            [this] { change([this] { m_calendar.pickDate(m_controls.grid->selectedDate()); }); });
 
     c.dateField = named(new QLineEdit(this), u"Edit1"_s);
     c.dateField->setFrame(false);
@@ -82,7 +82,7 @@ void CalendarWindow::buildLayout()
             return;
         m_controls.dateField->setModified(false);
         const QString text = m_controls.dateField->text();
-        change([this, text] { m_calendar.dateFieldEdited(text); });
+        change([this, text] { m_calendar.readDateField(text); });
     });
 
     c.month = named(new QComboBox(this), u"ComboBox1"_s);
@@ -92,7 +92,7 @@ void CalendarWindow::buildLayout()
         c.month->addItem(englishMonthName(m));
     c.month->setMaxVisibleItems(6);
     connect(c.month, &QComboBox::activated, this,
-            [this](int index) { change([this, index] { m_calendar.monthChosen(index); }); });
+            [this](int index) { change([this, index] { m_calendar.pickMonth(index); }); });
 
     c.year = named(new QLabel(this), u"Label1"_s);
     c.year->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

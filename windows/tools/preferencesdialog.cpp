@@ -34,7 +34,7 @@ PreferencesDialog::PreferencesDialog(KarvenCommands& commands, MainWindow& mainW
     // The main window's font before the layout, which measures texts in it.
     m_link = new SecondaryWindowLink(this, mainWindow, {.hintsFromSettingsBox = true});
     buildLayout();
-    m_main.run([this] { fill(m_commands.preferences.formCreate()); });
+    m_main.run([this] { fill(m_commands.preferences.currentForm()); });
     addHints();
     setFixedSize(QSize(717, 359).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
@@ -72,7 +72,7 @@ void PreferencesDialog::buildLayout()
         connect(box, &QCheckBox::clicked, this, [this, option](bool checked) {
             // Run through the main window, whose refresh takes the hints along.
             m_main.run([this, option, checked] {
-                m_commands.preferences.settingsBoxClicked(option, checked);
+                m_commands.preferences.setSettingsBox(option, checked);
             });
         });
         c.*b.box = box;
@@ -217,7 +217,7 @@ void PreferencesDialog::programNameLeft()
     m_programTyped = false;
     m_main.run([&] {
         const std::optional<QStringList> stored =
-            m_commands.preferences.programNameLeft(offered, name);
+            m_commands.preferences.offerProgramName(offered, name);
         if (!stored)
             return;
         // Refilled by the program: no change of the name, so the path stays.
@@ -232,13 +232,13 @@ void PreferencesDialog::programNameLeft()
 void PreferencesDialog::okClicked()
 {
     const PreferencesForm f = form();
-    m_main.run([&] { m_commands.preferences.ok(f); });
+    m_main.run([&] { m_commands.preferences.apply(f); });
     close();
 }
 
 void PreferencesDialog::cancelClicked()
 {
-    m_main.run([this] { fill(m_commands.preferences.formCreate()); });
+    m_main.run([this] { fill(m_commands.preferences.currentForm()); });
     close();
 }
 

@@ -51,14 +51,14 @@ TEST_F(ChangeLogExample, LogOfAWholeSessionLineForLine)
     k.edit.addSection();
 
     setNow(10, 55, 0);
-    k.logViewer.created();
-    k.logViewer.activated();
+    k.logViewer.useDefaultLogIfUnset();
+    k.logViewer.listLines();
     const int shadow = int(
         k.logViewer.lines.lines().indexOf(QStringLiteral("-( 3/14/96-10:45:30 AM UTC < ") +
                                           filePath + QStringLiteral(" > Param )[Colors]Shadow=8")));
     ASSERT_GE(shadow, 0);
     k.logViewer.lines.setCurrent(shadow);
-    k.logViewer.popupOpening();
+    k.logViewer.enableRestoreEntries();
     EXPECT_TRUE(k.logViewer.addUpdateEnabled);
     prompts.answer(Answer::Yes);
     k.logViewer.restore();

@@ -99,7 +99,7 @@ TEST_F(CommentPrompt, EachWayOfClosingThePrompt)
         prompts.answer(Answer::Yes).comment(c.reply);
         if (c.insertAnswer)
             prompts.answer(*c.insertAnswer);
-        fresh.browse.valueChanged(QStringLiteral("14"));
+        fresh.browse.valueEdited(QStringLiteral("14"));
         fresh.edit.post();
 
         QStringList expectedLog;

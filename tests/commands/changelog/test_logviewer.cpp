@@ -56,12 +56,12 @@ protected:
 TEST_F(LogViewer, CreationSetsTheDefaultLogPathOnlyWhenNoneIsSet)
 {
     state.settings.logFilePath.clear();
-    k.logViewer.created();
+    k.logViewer.useDefaultLogIfUnset();
     EXPECT_EQ(state.settings.logFilePath, paths.defaultLogFile());
     EXPECT_EQ(state.settings.logFilePath, dir.file(QStringLiteral("bin/karven.log")));
 
     state.settings.logFilePath = logPath;
-    k.logViewer.created();
+    k.logViewer.useDefaultLogIfUnset();
     EXPECT_EQ(state.settings.logFilePath, logPath);
     EXPECT_EQ(k.logViewer.title(), logPath + QStringLiteral(" entries for "));
 }
@@ -70,7 +70,7 @@ TEST_F(LogViewer, ActivationCreatesAMissingLogWithItsHeader)
 {
     EXPECT_EQ(k.logViewer.lines.lines(), QStringList{u"Empty Log File"_s});
     open(DemoIni);
-    k.logViewer.activated();
+    k.logViewer.listLines();
 
     EXPECT_EQ(readBytes(logPath), QByteArray("New Logfile created: 3/14/96 10:40:00 AM UTC\r\n"));
     EXPECT_EQ(boxes(),
@@ -80,7 +80,7 @@ TEST_F(LogViewer, ActivationCreatesAMissingLogWithItsHeader)
 
     // An existing log is left as it is.
     setNow(11, 0, 0);
-    k.logViewer.activated();
+    k.logViewer.listLines();
     EXPECT_EQ(readBytes(logPath), QByteArray("New Logfile created: 3/14/96 10:40:00 AM UTC\r\n"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(LogViewer, ListsOnlyTheLinesOfTheActiveFile)
         u"+( "_s + OldStamp + u" < "_s + other + u" > Param )[Recent]last="_s + filePath,
         mine3,
     });
-    k.logViewer.activated();
+    k.logViewer.listLines();
 
     EXPECT_EQ(k.logViewer.lines.lines(), (QStringList{mine1, mine2, mine3}));
     EXPECT_EQ(k.logViewer.lines.current(), 0);
@@ -115,7 +115,7 @@ TEST_F(LogViewer, ListsOnlyTheLinesOfTheActiveFile)
     EXPECT_TRUE(prompts.events().isEmpty());
 
     k.logViewer.lines.setCurrent(2);
-    k.logViewer.showLines();
+    k.logViewer.selectFirstLine();
     EXPECT_EQ(k.logViewer.lines.current(), 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(LogViewer, WithoutAnActiveFileNothingIsListed)
 {
     writeLog({QStringLiteral("*( ") + OldStamp + u" < "_s + dir.file(u"demo.ini"_s) +
               u" > Prior value )[Colors]Border=12"_s});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     EXPECT_EQ(boxes(), QStringList{u"None Ok Centred: No records in log for !"_s});
     EXPECT_TRUE(k.logViewer.lines.isEmpty());
 }
@@ -135,7 +135,7 @@ TEST_F(LogViewer, PopupEnablesTheEntriesByMarker)
               old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8")),
               old(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=12")),
               old(QStringLiteral("c( %1 < %2 > /*why*/"))});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     struct Expected
     {
         int row;
@@ -147,7 +147,7 @@ TEST_F(LogViewer, PopupEnablesTheEntriesByMarker)
         k.logViewer.addUpdateEnabled = !e.addUpdate;
         k.logViewer.deleteEnabled = !e.remove;
         k.logViewer.lines.setCurrent(e.row);
-        k.logViewer.popupOpening();
+        k.logViewer.enableRestoreEntries();
         EXPECT_EQ(k.logViewer.addUpdateEnabled, e.addUpdate);
         EXPECT_EQ(k.logViewer.deleteEnabled, e.remove);
     }
@@ -156,7 +156,7 @@ TEST_F(LogViewer, PopupEnablesTheEntriesByMarker)
         k.logViewer.addUpdateEnabled = enabled;
         k.logViewer.deleteEnabled = !enabled;
         k.logViewer.lines.setCurrent(-1);
-        k.logViewer.popupOpening();
+        k.logViewer.enableRestoreEntries();
         EXPECT_EQ(k.logViewer.addUpdateEnabled, enabled);
         EXPECT_EQ(k.logViewer.deleteEnabled, !enabled);
     }
@@ -238,7 +238,7 @@ TEST_F(LogViewer, RestoreAppliesEachKindOfLineAndLogsItsCounterpart)
         open(c.before);
         const QString line = old(c.line);
         writeLog({line});
-        k.logViewer.activated();
+        k.logViewer.listLines();
         ASSERT_EQ(k.logViewer.lines.lines(), QStringList{line});
         k.logViewer.hideRequested = false;
         restoreLine(0, Answer::Yes);
@@ -267,7 +267,7 @@ TEST_F(LogViewer, RestoreAnsweredNoChangesNothingButRescans)
         open(c.before);
         const QString line = old(c.line);
         writeLog({line});
-        k.logViewer.activated();
+        k.logViewer.listLines();
         k.logViewer.hideRequested = false;
         restoreLine(0, Answer::No);
 
@@ -288,7 +288,7 @@ TEST_F(LogViewer, CommentLinesAndOtherFilesLinesChangeNothing)
     const QString comment = old(QStringLiteral("c( %1 < %2 > /*Border=1*/"));
     const QString prior = old(QStringLiteral("*( %1 < %2 > Prior value )[Colors]Border=1"));
     writeLog({comment, prior});
-    k.logViewer.activated();
+    k.logViewer.listLines();
 
     k.logViewer.lines.setCurrent(0);
     k.logViewer.restore(); // nothing is asked
@@ -312,7 +312,7 @@ TEST_F(LogViewer, RestoreWithoutASelectedLineIsAnIndexError)
 {
     open(DemoIni);
     writeLog({old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"))});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     k.logViewer.lines.setCurrent(-1);
     k.logViewer.restore();
     EXPECT_EQ(boxes(), QStringList{u"Error Ok Centred: List index out of bounds (-1)."_s});
@@ -325,7 +325,7 @@ TEST_F(LogViewer, AFileThatCannotBeWrittenIsReportedAndNothingLogged)
     open(DemoIni);
     const QString line = old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=9"));
     writeLog({line});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     ASSERT_TRUE(QFile::remove(filePath));
     ASSERT_TRUE(QDir().mkdir(filePath));
     restoreLine(0, Answer::Yes);
@@ -343,7 +343,7 @@ TEST_F(LogViewer, ALogThatCannotBeWrittenStopsTheRestore)
 {
     open("[Colors]\nBorder=12\nShadow=\n");
     writeLog({old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"))});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     state.settings.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
     restoreLine(0, Answer::Yes);
 
@@ -362,7 +362,7 @@ TEST_F(LogViewer, RestoringAnAddedSectionLogsEveryKeyItErases)
     open("[Colors]\nBorder=12\n[Printing]\nTray=2\nDuplex=on\nBlank=\n");
     const QString added = old(QStringLiteral("+( %1 < %2 > Section )[Printing]"));
     writeLog({added});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     restoreLine(0, Answer::Yes);
 
     EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\n"));
@@ -373,7 +373,7 @@ TEST_F(LogViewer, RestoringAnAddedSectionLogsEveryKeyItErases)
             logLine(QStringLiteral("-( %1 < %2 > Section )[Printing]Tray=2"), Stamp1040),
             logLine(QStringLiteral("-( %1 < %2 > Section )[Printing]Duplex=on"), Stamp1040)}));
     // The keys it logged bring the section back.
-    k.logViewer.activated();
+    k.logViewer.listLines();
     restoreLine(2, Answer::Yes);
     restoreLine(3, Answer::Yes);
     EXPECT_EQ(readBytes(filePath),
@@ -386,7 +386,7 @@ TEST_F(LogViewer, ALineOfASectionWithoutANameIsRefusedWithTheReason)
 {
     open("[Colors]\nBorder=12\n");
     writeLog({old(QStringLiteral("-( %1 < %2 > Section )[]A=1"))});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     restoreLine(0, Answer::Yes);
 
     EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[]  "
@@ -402,7 +402,7 @@ TEST_F(LogViewer, KeysOfARemovedSectionAreRestoredOneAtATime)
     const QString title = old(QStringLiteral("-( %1 < %2 > Section )[Fonts]Title=Arial"));
     const QString size = old(QStringLiteral("-( %1 < %2 > Section )[Fonts]Size=10"));
     writeLog({title, size});
-    k.logViewer.activated();
+    k.logViewer.listLines();
 
     restoreLine(0, Answer::Yes);
     EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\n[Fonts]\nTitle=Arial\n"));
@@ -418,7 +418,7 @@ TEST_F(LogViewer, KeysOfARemovedSectionAreRestoredOneAtATime)
                   logLine(QStringLiteral("*( %1 < %2 > Prior value )[Fonts]Size="), Stamp1040)}));
 
     // The next activation lists the re-applied lines too.
-    k.logViewer.activated();
+    k.logViewer.listLines();
     EXPECT_EQ(k.logViewer.lines.count(), 6);
 }
 
@@ -428,11 +428,11 @@ TEST_F(LogViewer, UndoingAnAdditionThenRestoringItsCopyWritesTheValueBack)
     const QString added = old(QStringLiteral("+( %1 < %2 > Param )[Colors]Frame=<insert your "
                                              "variable here>"));
     writeLog({added});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     restoreLine(0, Answer::Yes);
     EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nFrame=\n"));
 
-    k.logViewer.activated();
+    k.logViewer.listLines();
     ASSERT_EQ(k.logViewer.lines.count(), 3);
     EXPECT_EQ(k.logViewer.lines.line(1), QString(added).replace(0, 1, u'-'));
     restoreLine(1, Answer::Yes);
@@ -453,7 +453,7 @@ TEST_F(LogViewer, ACommentOnARestoreCarriesTheCurrentStamp)
     open("[Colors]\nBorder=12\nShadow=\n");
     const QString removed = old(QStringLiteral("-( %1 < %2 > Param )[Colors]Shadow=8"));
     writeLog({removed});
-    k.logViewer.activated();
+    k.logViewer.listLines();
     state.settings.options.logComments = true;
     setNow(10, 55, 0);
     k.logViewer.lines.setCurrent(0);

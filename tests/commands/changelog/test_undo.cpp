@@ -213,7 +213,7 @@ TEST_F(Undo, ARestoreFromTheLogViewerIsUndoneLikeAnyChange)
 {
     post(u"[Colors]"_s, u"Border"_s, u"1"_s);
     post(u"[Colors]"_s, u"Border"_s, u"2"_s);
-    k.logViewer.activated();
+    k.logViewer.listLines();
     // The first post's prior value, restored: Border is 12 again.
     k.logViewer.lines.setCurrent(0);
     prompts.answer(Answer::Yes);

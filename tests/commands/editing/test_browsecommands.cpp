@@ -39,19 +39,19 @@ protected:
     void clickSection(int row)
     {
         state().view.sections.setCurrent(row);
-        browse().sectionMouseDown(MouseButton::Left);
-        browse().sectionMouseUp();
+        browse().sectionPressed(MouseButton::Left);
+        browse().sectionReleased();
     }
     void pressParameter(int row)
     {
         state().view.parameters.setCurrent(row);
-        browse().parameterMouseDown(MouseButton::Left);
+        browse().parameterPressed(MouseButton::Left);
     }
     // The mouse moves over the entry with the left button held.
     void dragParameterTo(int row)
     {
         state().view.parameters.setCurrent(row);
-        browse().parameterMouseMove();
+        browse().parameterDragged();
     }
 
     int rowOf(const QString& sectionLine) const
@@ -132,16 +132,16 @@ TEST_F(BrowseTest, SectionPressEmptiesTheParameterSideUntilTheRelease)
 {
     state().view.sections.setCurrent(rowOf(QStringLiteral("[Expr]")));
 
-    browse().sectionMouseDown(MouseButton::Left);
+    browse().sectionPressed(MouseButton::Left);
 
     EXPECT_TRUE(state().view.listMouseDown);
     EXPECT_TRUE(state().view.parameters.isEmpty());
     EXPECT_TRUE(state().view.header.isEmpty());
     EXPECT_TRUE(state().view.valueText.isEmpty());
-    browse().sectionMouseMove();
+    browse().sectionMoved();
     EXPECT_TRUE(state().view.parameters.isEmpty());
 
-    browse().sectionMouseUp();
+    browse().sectionReleased();
 
     EXPECT_FALSE(state().view.listMouseDown);
     EXPECT_EQ(state().view.parameters.count(), 3);
@@ -151,14 +151,14 @@ TEST_F(BrowseTest, RightPressLeavesTheParameterSideAndTheReleaseReloads)
 {
     clickSection(rowOf(QStringLiteral("[Expr]")));
     pressParameter(2);
-    browse().parameterMouseUp();
+    browse().parameterReleased();
 
-    browse().sectionMouseDown(MouseButton::Right);
+    browse().sectionPressed(MouseButton::Right);
     EXPECT_EQ(state().view.valueText, QStringLiteral("z"));
     EXPECT_EQ(state().view.header.size(), 2);
     EXPECT_FALSE(state().view.listMouseDown);
 
-    browse().sectionMouseUp();
+    browse().sectionReleased();
     EXPECT_EQ(state().view.parameters.current(), 0);
     EXPECT_EQ(state().view.valueText, QStringLiteral("a=b+c"));
     EXPECT_TRUE(prompts.events().isEmpty());
@@ -169,8 +169,8 @@ TEST_F(BrowseTest, ReleaseWithoutASelectedSectionSaysNothingSelected)
     clickSection(rowOf(QStringLiteral("[Expr]")));
     state().view.sections.setCurrent(-1); // another command left the list without a selection
 
-    browse().sectionMouseDown(MouseButton::Left);
-    browse().sectionMouseUp();
+    browse().sectionPressed(MouseButton::Left);
+    browse().sectionReleased();
 
     EXPECT_EQ(prompts.events().size(), 2);
     EXPECT_EQ(prompts.events().first().kind, Kind::Beep);
@@ -184,7 +184,7 @@ TEST_F(BrowseTest, ReleaseOverAnEmptySectionListSetsTheClickHint)
     prompts.clear(); // the load's own warning
     state().view.listMouseDown = true;
 
-    browse().sectionMouseUp();
+    browse().sectionReleased();
 
     EXPECT_TRUE(prompts.events().isEmpty());
     EXPECT_FALSE(state().view.listMouseDown);
@@ -207,7 +207,7 @@ TEST_F(BrowseTest, ParameterPressShowsItsValue)
     EXPECT_EQ(state().view.pendingValue, QStringLiteral("http://x/?q=1&r=2"));
     EXPECT_EQ(state().view.header,
               (QStringList{QStringLiteral("SECTION :  Expr   "), QStringLiteral("PARAM :  url")}));
-    browse().parameterMouseUp();
+    browse().parameterReleased();
     EXPECT_FALSE(state().view.listMouseDown);
 }
 
@@ -216,7 +216,7 @@ TEST_F(BrowseTest, RightPressOnAParameterSelectsWithoutHoldingTheList)
     clickSection(rowOf(QStringLiteral("[Colors]")));
     state().view.parameters.setCurrent(1);
 
-    browse().parameterMouseDown(MouseButton::Right);
+    browse().parameterPressed(MouseButton::Right);
 
     EXPECT_FALSE(state().view.listMouseDown);
     EXPECT_EQ(state().view.valueText, QStringLiteral("8"));
@@ -228,7 +228,7 @@ TEST_F(BrowseTest, ParameterPressWithoutASelectionSaysNothingSelected)
     clickSection(rowOf(QStringLiteral("[Colors]")));
     state().view.parameters.setCurrent(-1);
 
-    browse().parameterMouseDown(MouseButton::Left);
+    browse().parameterPressed(MouseButton::Left);
 
     EXPECT_EQ(prompts.events().size(), 2);
     EXPECT_EQ(prompts.events().first().kind, Kind::Beep);
@@ -241,10 +241,10 @@ TEST_F(BrowseTest, DragWithoutASelectionBeepsAndSelectsTheFirstEntry)
 {
     clickSection(rowOf(QStringLiteral("[Colors]")));
     state().view.parameters.setCurrent(-1);
-    browse().parameterMouseDown(MouseButton::Left); // over empty space
+    browse().parameterPressed(MouseButton::Left); // over empty space
     prompts.clear();
 
-    browse().parameterMouseMove();
+    browse().parameterDragged();
 
     EXPECT_EQ(prompts.events().size(), 1);
     EXPECT_EQ(prompts.beeps(), 1);
@@ -262,7 +262,7 @@ TEST_F(BrowseTest, DragFromFirstToLastShowsEachValueAndEndsOnTheLast)
         shown.append(state().view.valueText);
         EXPECT_EQ(state().view.header.size(), 2);
     }
-    browse().parameterMouseUp();
+    browse().parameterReleased();
 
     EXPECT_EQ(shown, (QStringList{QStringLiteral("a=b+c"), QStringLiteral("http://x/?q=1&r=2"),
                                   QStringLiteral("z")}));
@@ -278,7 +278,7 @@ TEST_F(BrowseTest, MoveWithoutAHeldButtonChangesNothing)
 {
     clickSection(rowOf(QStringLiteral("[Expr]")));
     pressParameter(0);
-    browse().parameterMouseUp();
+    browse().parameterReleased();
 
     dragParameterTo(2);
 
@@ -290,7 +290,7 @@ TEST_F(BrowseTest, PressOnAnEmptyParameterListDropsTheParameterEntry)
 {
     clickSection(rowOf(QStringLiteral("[Unset]")));
 
-    browse().parameterMouseDown(MouseButton::Left);
+    browse().parameterPressed(MouseButton::Left);
 
     EXPECT_TRUE(prompts.events().isEmpty());
     EXPECT_FALSE(state().view.listMouseDown);
@@ -313,7 +313,7 @@ TEST_F(BrowseTest, ValueFieldChangesFollowIntoThePendingValue)
 {
     clickSection(rowOf(QStringLiteral("[Colors]")));
 
-    browse().valueChanged(QStringLiteral("13"));
+    browse().valueEdited(QStringLiteral("13"));
 
     EXPECT_EQ(state().view.valueText, QStringLiteral("13"));
     EXPECT_EQ(state().view.pendingValue, QStringLiteral("13"));
@@ -397,7 +397,7 @@ TEST_P(PopupRules, ShowTheEntriesThatApply)
         c().files.reset();
     }
     if (t.value)
-        browse().valueChanged(QString::fromLatin1(t.value));
+        browse().valueEdited(QString::fromLatin1(t.value));
 
     const SectionPopupRules s = sectionPopupRules(state(), t.fileList);
     EXPECT_EQ(s.eraseSection, t.sectionRules.eraseSection);

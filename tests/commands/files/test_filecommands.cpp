@@ -507,7 +507,7 @@ TEST_F(FileCommandsTest, OpenDialogRequest)
 {
     prompts.fileName(std::nullopt);
 
-    c().files.openItemClick();
+    c().files.chooseAndOpen();
 
     ASSERT_EQ(prompts.events().size(), 1);
     const ScriptedPrompts::Event& e = prompts.events().first();
@@ -527,7 +527,7 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothing)
     const RecentFiles before = state().settings.recentFiles;
     prompts.fileName(std::nullopt);
 
-    c().files.openItemClick();
+    c().files.chooseAndOpen();
 
     EXPECT_EQ(prompts.events().size(), 1);
     EXPECT_EQ(state().document.activeFilePath, loaded);
@@ -543,7 +543,7 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndPutsItFirstInRecentFiles)
     const QString path = copyFixture(QStringLiteral("equals.ini"));
     prompts.fileName(path);
 
-    c().files.openItemClick();
+    c().files.chooseAndOpen();
 
     EXPECT_EQ(prompts.events().size(), 1);
     EXPECT_EQ(state().document.activeFilePath, path);
@@ -559,7 +559,7 @@ TEST_F(FileCommandsTest, OpenCreatesANewFileEmptyAndLoadsIt)
     const QString path = dir.file(QStringLiteral("new.ini"));
     prompts.fileName(path);
 
-    c().files.openItemClick();
+    c().files.chooseAndOpen();
 
     EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_EQ(readBytes(path), QByteArray());
@@ -574,12 +574,12 @@ TEST_F(FileCommandsTest, OpenOnAnotherFileAsksAndKeepsTheFileShownBefore)
 {
     const QString loaded = copyFixture(QStringLiteral("lf.ini"));
     prompts.fileName(loaded);
-    c().files.openItemClick();
+    c().files.chooseAndOpen();
     prompts.clear();
     const QString other = copyFixture(QStringLiteral("equals.ini"), QStringLiteral("readme.txt"));
     prompts.fileName(other).answer(Answer::No);
 
-    c().files.openItemClick();
+    c().files.chooseAndOpen();
 
     EXPECT_EQ(prompts.messages(),
               (QList<Message>{
@@ -606,7 +606,7 @@ TEST_F(FileCommandsTest, OpenOnAnotherFileStartsTheCustomProgramOnYes)
     const QString other = copyFixture(QStringLiteral("equals.ini"), QStringLiteral("readme.txt"));
     prompts.fileName(other).answer(Answer::Yes);
 
-    c().files.openItemClick();
+    c().files.chooseAndOpen();
 
     EXPECT_EQ(recorded(recorder).mid(1),
               (QStringList{other, QStringLiteral("-a"), QStringLiteral("-b")}));
@@ -648,8 +648,8 @@ TEST_F(FileCommandsTest, ResetReturnsToTheStateWithoutAFile)
 {
     const QString path = copyFixture(QStringLiteral("lf.ini"));
     open(path);
-    state().view.memo = QStringList{QStringLiteral("a report line")};
-    state().view.memoVisible = true;
+    state().view.report = QStringList{QStringLiteral("a report line")};
+    state().view.reportVisible = true;
     const QStringList recent = state().settings.recentFiles.entries();
     state().settings.options.backups = true;
 
@@ -661,8 +661,8 @@ TEST_F(FileCommandsTest, ResetReturnsToTheStateWithoutAFile)
     EXPECT_TRUE(state().view.pendingValue.isEmpty());
     EXPECT_FALSE(state().view.fileCommandsEnabled);
     EXPECT_TRUE(state().view.checkFixEnabled);
-    EXPECT_TRUE(state().view.memo.isEmpty());
-    EXPECT_FALSE(state().view.memoVisible);
+    EXPECT_TRUE(state().view.report.isEmpty());
+    EXPECT_FALSE(state().view.reportVisible);
     // Settings and the recent files are untouched.
     EXPECT_TRUE(state().settings.options.backups);
     EXPECT_EQ(state().settings.recentFiles.entries(), recent);

@@ -11,20 +11,20 @@ namespace {
 
 enum class Caller
 {
-    CustomProgram, // the tool bar's "Custom Program" button, on the active file
-    OpenByPath,    // a file that is not an INI file, opened by path, answered Yes
-    OpenCommand,   // the same, picked with the Open command
+    RunOnActiveFile, // the tool bar's "Custom Program" button, on the active file
+    RunOnLoadedFile, // a file that is not an INI file, opened by path, answered Yes
+    RunOnChosenFile, // the same, picked with the Open command
 };
 
 const char* callerName(Caller c)
 {
     switch (c) {
-    case Caller::CustomProgram:
-        return "CustomProgram";
-    case Caller::OpenByPath:
-        return "OpenByPath";
-    case Caller::OpenCommand:
-        return "OpenCommand";
+    case Caller::RunOnActiveFile:
+        return "RunOnActiveFile";
+    case Caller::RunOnLoadedFile:
+        return "RunOnLoadedFile";
+    case Caller::RunOnChosenFile:
+        return "RunOnChosenFile";
     }
     return "?";
 }
@@ -37,15 +37,15 @@ protected:
     void launch(Caller caller, const QString& file)
     {
         switch (caller) {
-        case Caller::CustomProgram:
+        case Caller::RunOnActiveFile:
             state().document.activeFilePath = file;
-            c().launch.customProgram();
+            c().launch.runOnActiveFile();
             break;
-        case Caller::OpenByPath:
-            c().launch.openByPath(file);
+        case Caller::RunOnLoadedFile:
+            c().launch.runOnLoadedFile(file);
             break;
-        case Caller::OpenCommand:
-            c().launch.openCommand(file);
+        case Caller::RunOnChosenFile:
+            c().launch.runOnChosenFile(file);
             break;
         }
     }
@@ -83,12 +83,12 @@ TEST_P(LaunchFailure, NamesTheProgram)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Callers, LaunchFailure, ::testing::Values(
-    FailureCase{Caller::CustomProgram, false, "An Error occured while trying to run UNDEFINED!"},
-    FailureCase{Caller::CustomProgram, true, "An Error occured while trying to run UNDEFINED!"},
-    FailureCase{Caller::OpenByPath, false, "An Error occured! Check path for UNDEFINED-x!"},
-    FailureCase{Caller::OpenByPath, true, "An Error occured! Check path for UNDEFINED-x!"},
-    FailureCase{Caller::OpenCommand, false, "An Error occured! Check UNDEFINED path!"},
-    FailureCase{Caller::OpenCommand, true,
+    FailureCase{Caller::RunOnActiveFile, false, "An Error occured while trying to run UNDEFINED!"},
+    FailureCase{Caller::RunOnActiveFile, true, "An Error occured while trying to run UNDEFINED!"},
+    FailureCase{Caller::RunOnLoadedFile, false, "An Error occured! Check path for UNDEFINED-x!"},
+    FailureCase{Caller::RunOnLoadedFile, true, "An Error occured! Check path for UNDEFINED-x!"},
+    FailureCase{Caller::RunOnChosenFile, false, "An Error occured! Check UNDEFINED path!"},
+    FailureCase{Caller::RunOnChosenFile, true,
                 "ERROR: An instance of <UNDEFINED> \nis probably already running!"}),
     [](const auto& testInfo) {
         return std::string(callerName(testInfo.param.caller)) + (testInfo.param.wait ? "Waiting" : "");
@@ -154,13 +154,13 @@ TEST_P(LaunchArguments, PassTheFileAsOneWord)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Callers, LaunchArguments, ::testing::Values(
-    ArgumentsCase{Caller::CustomProgram, false, false},
-    ArgumentsCase{Caller::CustomProgram, true, true},
+    ArgumentsCase{Caller::RunOnActiveFile, false, false},
+    ArgumentsCase{Caller::RunOnActiveFile, true, true},
     // Opening by path always puts the parameters first.
-    ArgumentsCase{Caller::OpenByPath, false, false},
-    ArgumentsCase{Caller::OpenByPath, true, false},
-    ArgumentsCase{Caller::OpenCommand, false, false},
-    ArgumentsCase{Caller::OpenCommand, true, true}),
+    ArgumentsCase{Caller::RunOnLoadedFile, false, false},
+    ArgumentsCase{Caller::RunOnLoadedFile, true, false},
+    ArgumentsCase{Caller::RunOnChosenFile, false, false},
+    ArgumentsCase{Caller::RunOnChosenFile, true, true}),
     [](const auto& testInfo) {
         return std::string(callerName(testInfo.param.caller)) +
                (testInfo.param.paramsAfterFile ? "ParamsAfter" : "");
@@ -173,7 +173,7 @@ TEST_F(LaunchTest, StartWithoutWaitingReportsSuccessAtOnce)
     state().settings.editor.customProgram = recorder;
     const QString file = copyFixture(QStringLiteral("lf.ini"));
 
-    launch(Caller::CustomProgram, file);
+    launch(Caller::RunOnActiveFile, file);
 
     EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
     ASSERT_TRUE(waitForFile(recorder + QStringLiteral(".record")));
@@ -191,7 +191,7 @@ TEST_F(LaunchTest, WithoutAnActiveFileOnlyTheParametersArePassed)
         state().settings.editor.paramsAfterFile = after;
         QFile::remove(recorder + QStringLiteral(".record"));
 
-        launch(Caller::CustomProgram, QString());
+        launch(Caller::RunOnActiveFile, QString());
 
         EXPECT_EQ(recorded(recorder).mid(1), QStringList{QStringLiteral("-a")});
         EXPECT_EQ(state().view.statusText, QStringLiteral("Success"));
@@ -218,14 +218,14 @@ TEST_F(LaunchTest, WhileTheProgramIsWaitedForOnlyOpeningByPathSaysSo)
     QTimer::singleShot(0, [&] {
         ran = true;
         EXPECT_TRUE(c().execFile.isRunning());
-        c().launch.customProgram();
-        c().launch.openCommand(file);
-        c().launch.openByPath(file);
+        c().launch.runOnActiveFile();
+        c().launch.runOnChosenFile(file);
+        c().launch.runOnLoadedFile(file);
         shownMeanwhile = prompts.texts();
         statusMeanwhile = state().view.statusText;
         writeBytes(holder + QStringLiteral(".go"), "");
     });
-    launch(Caller::CustomProgram, file);
+    launch(Caller::RunOnActiveFile, file);
 
     EXPECT_TRUE(ran);
     EXPECT_EQ(shownMeanwhile,

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(StartupTest, FirstRunWritesTheTemplateAndEnds)
 {
-    c().startup.formCreate({});
+    c().startup.start({});
 
     EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box, Kind::Beep, Kind::Box}));
     EXPECT_EQ(
@@ -93,7 +93,7 @@ TEST_F(StartupTest, TemplateThatCannotBeWrittenShowsErrorOccuredAndStartUpGoesOn
     paths.settingsFolder = dir.file(QStringLiteral("blocker/karven"));
     const QString file = copyFixture(QStringLiteral("lf.ini"));
 
-    c().startup.formCreate({file});
+    c().startup.start({file});
 
     EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box, Kind::Beep, Kind::Box}));
     EXPECT_EQ(
@@ -132,7 +132,7 @@ TEST_F(StartupTest, NormalStartShowsNothingAndPointsTheErrorLogAtTheProgramFolde
     EXPECT_TRUE(prompts.events().isEmpty());
     EXPECT_FALSE(c().startup.quitRequested());
     EXPECT_EQ(c().errors.errorLog(), programFolder() + QStringLiteral("/KARVEN.ERR"));
-    c().errors.handle(QStringLiteral("Boom"));
+    c().errors.report(QStringLiteral("Boom"));
     EXPECT_EQ(readBytes(c().errors.errorLog()),
               "User: KARVEN\r\n3/5/24 10:42:07 AM UTC\r\nBoom\r\n\r\n");
 }
@@ -352,7 +352,7 @@ TEST_F(StartupTest, CloseWithoutSaveSettingsWritesOnlyTheCheckMark)
     state().settings.options.toolBar = true; // changed during the run, but not to be saved
     state().settings.editor.customProgram = QStringLiteral("/usr/bin/editor");
 
-    c().startup.formClose(bounds, font);
+    c().startup.finish(bounds, font);
 
     QByteArray expected = templateBytes();
     expected.replace("[Session]\n", "[Session]\nSettings=False\n");
@@ -382,7 +382,7 @@ TEST_F(StartupTest, CloseWithSaveSettingsWritesEveryKeyInOrder)
     s.settings.editor.paramsAfterFile = false;
     s.settings.recentFiles = RecentFiles({QStringLiteral("/x/a.ini"), QStringLiteral("/x/b.ini")});
 
-    c().startup.formClose(bounds, font);
+    c().startup.finish(bounds, font);
 
     EXPECT_EQ(readBytes(settingsFile()), "[KARVEN]\n"
                                          "Creator=KARVEN\n"
@@ -437,10 +437,10 @@ TEST_F(StartupTest, SavedSettingsReadBackAsTheyWereAtClose)
     state().view.parameters.setSorted(true);
     state().settings.editor.customProgram = QStringLiteral("/usr/bin/editor");
     state().settings.editor.paramsAfterFile = true;
-    c().startup.formClose(bounds, font);
+    c().startup.finish(bounds, font);
 
     restart();
-    c().startup.formCreate({});
+    c().startup.start({});
 
     EXPECT_TRUE(prompts.events().isEmpty());
     EXPECT_TRUE(state().settings.saveSettingsOnExit);
@@ -459,7 +459,7 @@ TEST_F(StartupTest, SettingsFileMissingAtCloseIsReportedAndNothingIsWritten)
     c().view.toggleSaveSettingsOnExit();
     QFile::remove(settingsFile());
 
-    c().startup.formClose(bounds, font);
+    c().startup.finish(bounds, font);
 
     EXPECT_EQ(prompts.messages(),
               (QList<Message>{Message{QStringLiteral("KARVEN.INI file missing from ") +
@@ -472,7 +472,7 @@ TEST_F(StartupTest, SettingsFileMissingAtCloseWithoutSaveSettingsIsLeftAlone)
     start();
     QFile::remove(settingsFile());
 
-    c().startup.formClose(bounds, font);
+    c().startup.finish(bounds, font);
 
     EXPECT_TRUE(prompts.events().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(settingsFile()));
@@ -480,12 +480,12 @@ TEST_F(StartupTest, SettingsFileMissingAtCloseWithoutSaveSettingsIsLeftAlone)
 
 TEST_F(StartupTest, FreshTemplateSavesTheBarsAsTheyAreShown)
 {
-    c().startup.formCreate({}); // writes the template
+    c().startup.start({}); // writes the template
     prompts.clear();
     for (const bool hide : {false, true}) {
         SCOPED_TRACE(hide);
         restart();
-        c().startup.formCreate({});
+        c().startup.start({});
         // The template holds no switch: both bars shown, both flags off.
         ASSERT_FALSE(state().settings.options.toolBar);
         ASSERT_FALSE(state().settings.options.statusBar);
@@ -497,7 +497,7 @@ TEST_F(StartupTest, FreshTemplateSavesTheBarsAsTheyAreShown)
         if (!state().settings.saveSettingsOnExit)
             c().view.toggleSaveSettingsOnExit();
 
-        c().startup.formClose(bounds, font);
+        c().startup.finish(bounds, font);
 
         const ProfileFile saved(settingsFile());
         const QString expected = shown ? QStringLiteral("True") : QStringLiteral("False");
@@ -507,7 +507,7 @@ TEST_F(StartupTest, FreshTemplateSavesTheBarsAsTheyAreShown)
             saved.readString(QStringLiteral("Session"), QStringLiteral("StatusBar"), QString()),
             expected);
         restart();
-        c().startup.formCreate({});
+        c().startup.start({});
         EXPECT_EQ(state().view.toolBarVisible, shown);
         EXPECT_EQ(state().view.statusBarVisible, shown);
         EXPECT_TRUE(prompts.events().isEmpty());
@@ -528,7 +528,7 @@ TEST_F(StartupTest, FailedWriteAtCloseIsShownOnceAndLogged)
         QFile::remove(settingsFile());
         QDir().mkpath(settingsFile());
 
-        c().startup.formClose(bounds, font);
+        c().startup.finish(bounds, font);
 
         const QString message = QStringLiteral("Unable to write to ") + settingsFile() +
                                 QStringLiteral(": Is a directory");

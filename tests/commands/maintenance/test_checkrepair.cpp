@@ -58,17 +58,17 @@ protected:
     void repair()
     {
         prompts.answer(Answer::Yes);
-        k.maintenance.fixFile();
+        k.maintenance.repairFile();
     }
 };
 
 TEST_F(CheckAndRepair, CheckReportsIntoTheMemoAndShowsIt)
 {
     open(Doubtful);
-    state.view.memo = {u"earlier"_s};
+    state.view.report = {u"earlier"_s};
     k.maintenance.checkFile();
-    EXPECT_EQ(state.view.memo, QStringList{u"earlier"_s} + header(filePath) + Report + Summary);
-    EXPECT_TRUE(state.view.memoVisible);
+    EXPECT_EQ(state.view.report, QStringList{u"earlier"_s} + header(filePath) + Report + Summary);
+    EXPECT_TRUE(state.view.reportVisible);
     EXPECT_EQ(state.view.statusText, u"Check / Repair complete"_s);
     EXPECT_FALSE(prompts.busy());
     EXPECT_EQ(boxes(), QStringList());
@@ -97,9 +97,9 @@ TEST_F(CheckAndRepair, RepairBacksUpRewritesLogsAndReloads)
                                       u" > /*Repaired: 1 blank line removed, 1 section line cut "
                                       u"after the first \"]\", 1 empty value filled; backup "_s +
                                       backup() + u"*/"_s});
-    // The report without summary, the memo left hidden; the repaired file is shown.
-    EXPECT_EQ(state.view.memo, header(filePath) + Report);
-    EXPECT_FALSE(state.view.memoVisible);
+    // The report without summary, the report left hidden; the repaired file is shown.
+    EXPECT_EQ(state.view.report, header(filePath) + Report);
+    EXPECT_FALSE(state.view.reportVisible);
     EXPECT_EQ(state.view.sections.lines(), (QStringList{u"[Colors]"_s, u"[Fonts]"_s}));
     EXPECT_EQ(state.view.statusText, u"Check / Repair complete"_s);
     EXPECT_FALSE(prompts.busy());
@@ -119,12 +119,12 @@ TEST_F(CheckAndRepair, DecliningTheRepairDoesNothing)
 {
     open(Doubtful);
     prompts.answer(Answer::No);
-    k.maintenance.fixFile();
+    k.maintenance.repairFile();
     EXPECT_EQ(boxes(), QStringList{BackupQuestion});
     EXPECT_EQ(prompts.beeps(), 1);
     EXPECT_EQ(readBytes(filePath), Doubtful);
     EXPECT_FALSE(QFileInfo::exists(backup()));
-    EXPECT_TRUE(state.view.memo.isEmpty());
+    EXPECT_TRUE(state.view.report.isEmpty());
     EXPECT_TRUE(state.view.statusText.isEmpty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(CheckAndRepair, AFailedBackupTurnsTheRepairIntoACheck)
         prompts.answer(Answer::Yes);
         if (!ini)
             prompts.answer(Answer::No);
-        k.maintenance.fixFile();
+        k.maintenance.repairFile();
         QStringList expected{BackupQuestion};
         if (!ini)
             expected.append(u"Information YesNo Centred: "_s + filePath +
@@ -170,10 +170,10 @@ TEST_F(CheckAndRepair, AFailedBackupTurnsTheRepairIntoACheck)
         EXPECT_EQ(readBytes(filePath), Doubtful);
         EXPECT_EQ(QFileInfo::exists(b) ? readBytes(b) : QByteArray(), backupBefore);
         EXPECT_FALSE(QFileInfo::exists(logPath));
-        // A check's memo: with the summary, and shown.
-        EXPECT_EQ(state.view.memo, header(filePath) + Report + Summary);
-        EXPECT_TRUE(state.view.memoVisible);
-        state.view.memo.clear();
+        // A check's report: with the summary, and shown.
+        EXPECT_EQ(state.view.report, header(filePath) + Report + Summary);
+        EXPECT_TRUE(state.view.reportVisible);
+        state.view.report.clear();
         prompts.clear();
     }
 }
@@ -208,11 +208,11 @@ TEST_F(CheckAndRepair, AFailureInTheMiddleOfARepairLosesNothing)
         EXPECT_EQ(readBytes(filePath), c.fileAfter);
         EXPECT_EQ(readBytes(backup()), Doubtful);
         EXPECT_FALSE(QFileInfo::exists(logPath));
-        EXPECT_FALSE(state.view.memoVisible);
-        EXPECT_FALSE(state.view.memo.contains(Summary.back()));
+        EXPECT_FALSE(state.view.reportVisible);
+        EXPECT_FALSE(state.view.report.contains(Summary.back()));
         EXPECT_EQ(state.view.statusText, u"Check / Repair complete"_s);
         EXPECT_FALSE(prompts.busy());
-        state.view.memo.clear();
+        state.view.report.clear();
         prompts.clear();
     }
 }
@@ -226,7 +226,7 @@ TEST_F(CheckAndRepair, ADiskFullDuringTheRewriteLeavesFileAndLogAsTheyWere)
     prompts.answer(Answer::Yes);
     {
         const test::FileSizeLimit limit(many.size() + 10);
-        k.maintenance.fixFile();
+        k.maintenance.repairFile();
     }
     ASSERT_EQ(boxes().size(), 3);
     EXPECT_EQ(boxes()[2],

@@ -57,13 +57,13 @@ TEST_F(FileInfoAndDeletion, InfoAppendsTheBlockOfTheLastLoadAndShowsTheMemo)
     const QStringList counts{u"# of INI Sections    = 3"_s, u"# of INI Parameters  = 4"_s,
                              u"# of INI Comments    = 1"_s, u"# of INI Blank Lines = 1"_s,
                              u"# of INI Lines Total = 9"_s};
-    k.maintenance.fileInfo();
+    k.maintenance.showFileInfo();
     const QStringList first = block(filePath, counts);
     // The counts are the load's, not recounted: a change since is not in them.
     writeBytes(filePath, DemoIni + "added=1\n");
-    k.maintenance.fileInfo();
-    EXPECT_EQ(state.view.memo, first + block(filePath, counts));
-    EXPECT_TRUE(state.view.memoVisible);
+    k.maintenance.showFileInfo();
+    EXPECT_EQ(state.view.report, first + block(filePath, counts));
+    EXPECT_TRUE(state.view.reportVisible);
     EXPECT_EQ(boxes(), QStringList());
 }
 
@@ -71,16 +71,16 @@ TEST_F(FileInfoAndDeletion, InfoOfAnotherKindOfFileCountsItsLines)
 {
     prompts.answer(Answer::No); // no custom program for a file that is not an INI file
     open("one\ntwo\n\n;three\n", u"notes.txt"_s);
-    k.maintenance.fileInfo();
-    EXPECT_EQ(state.view.memo, block(filePath, {u"# of Lines in File = 2"_s}));
+    k.maintenance.showFileInfo();
+    EXPECT_EQ(state.view.report, block(filePath, {u"# of Lines in File = 2"_s}));
 
     // A file gone since: nothing at all.
-    state.view.memo.clear();
-    state.view.memoVisible = false;
+    state.view.report.clear();
+    state.view.reportVisible = false;
     QFile::remove(filePath);
-    k.maintenance.fileInfo();
-    EXPECT_TRUE(state.view.memo.isEmpty());
-    EXPECT_FALSE(state.view.memoVisible);
+    k.maintenance.showFileInfo();
+    EXPECT_TRUE(state.view.report.isEmpty());
+    EXPECT_FALSE(state.view.reportVisible);
 }
 
 TEST_F(FileInfoAndDeletion, DecliningKeepsEverything)
@@ -118,7 +118,7 @@ TEST_F(FileInfoAndDeletion, DeletionTrashesTheFileAndEmptiesTheWindow)
     EXPECT_EQ(state.settings.recentFiles.entries(),
               (QStringList{other, u"/c.ini"_s, u"/d.ini"_s, QString()}));
     // Saving now writes nowhere: the deleted file is not made again.
-    k.browse.valueChanged(u"x"_s);
+    k.browse.valueEdited(u"x"_s);
     prompts.clear();
     prompts.answer(Answer::Yes);
     k.edit.post();

@@ -125,7 +125,7 @@ TEST_F(PrintCommandsTest, PrintScreenAsksThenHandsTheSessionsPrinterToTheWindow)
     EXPECT_TRUE(asked.isEmpty());
 
     prompts.printer(PrinterChoice{QString(), u"/tmp/screen.pdf"_s});
-    k.print.printerSetup();
+    k.print.setUpPrinter();
     prompts.answer(Answer::Ok);
     k.print.printScreen(printWindow);
     EXPECT_EQ(asked, QList<PrinterChoice>{(PrinterChoice{QString(), u"/tmp/screen.pdf"_s})});
@@ -168,9 +168,9 @@ TEST_F(PrintCommandsTest, WithoutAnyPrinterSetupComesAfterTheQuestion)
 
 TEST_F(PrintCommandsTest, ReportPrintsTheMemoLines)
 {
-    state.view.memo = {u"one"_s, QString(), u"three"_s};
+    state.view.report = {u"one"_s, QString(), u"three"_s};
     k.print.printReport();
-    EXPECT_EQ(printer.printed(), state.view.memo);
+    EXPECT_EQ(printer.printed(), state.view.report);
 }
 
 // ---- section listings ---------------------------------------------------------------------

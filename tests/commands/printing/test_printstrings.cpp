@@ -117,7 +117,7 @@ TEST_F(PrintStrings, PrinterSetupSavesTheChoiceAndStartUpReadsIt)
     writeBytes(paths.settingsFile(), "[Printer]\nName=\nFile=/tmp/out.pdf\n");
     k.print.readSettings();
     prompts.printer(Laser);
-    k.print.printerSetup();
+    k.print.setUpPrinter();
     ASSERT_EQ(prompts.events().size(), 1);
     EXPECT_EQ(prompts.events()[0].printer, Pdf);
     EXPECT_EQ(k.print.printer(), Laser);
@@ -128,7 +128,7 @@ TEST_F(PrintStrings, PrinterSetupSavesTheChoiceAndStartUpReadsIt)
 
     // Cancel keeps it.
     prompts.printer(std::nullopt);
-    k.print.printerSetup();
+    k.print.setUpPrinter();
     EXPECT_EQ(k.print.printer(), Laser);
 }
 
@@ -137,7 +137,7 @@ TEST_F(PrintStrings, ASettingThatCannotBeSavedIsReportedAndStillUsed)
     // A folder where the settings file should be: it can be neither read nor written.
     QDir().mkpath(paths.settingsFile());
     prompts.printer(Pdf);
-    k.print.printerSetup();
+    k.print.setUpPrinter();
     EXPECT_EQ(k.print.printer(), Pdf);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].icon, Icon::Error);

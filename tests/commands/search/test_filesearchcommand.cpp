@@ -17,9 +17,9 @@ TEST(FindTextInFileCommand, FoundOrAbsentShowsNothing)
         dir.write(QStringLiteral("a.ini"), "[Caf\xc3\xa9]\nName=Caf\xc3\xa9 Noir\n");
     ScriptedPrompts prompts;
     // The text is searched for as UTF-8; ignoring case leaves the accented letter alone.
-    EXPECT_EQ(FindTextInFile(prompts, QStringLiteral("caf\u00e9 noir"), file, true), 13);
-    EXPECT_EQ(FindTextInFile(prompts, QStringLiteral("CAF\u00c9"), file, true), -1);
-    EXPECT_EQ(FindTextInFile(prompts, QStringLiteral("name="), file, false), -1);
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("caf\u00e9 noir"), file, true), 13);
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("CAF\u00c9"), file, true), -1);
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("name="), file, false), -1);
     EXPECT_TRUE(prompts.events().isEmpty());
     EXPECT_TRUE(prompts.problems().isEmpty()) << prompts.problems().join(u'\n').toStdString();
 }
@@ -30,9 +30,9 @@ TEST(FindTextInFileCommand, UnreadableFileShowsTheErrorBox)
     const QString missing = dir.file(QStringLiteral("Missing.Ini"));
     const QString noFolder = dir.file(QStringLiteral("gone/a.ini"));
     ScriptedPrompts prompts;
-    EXPECT_EQ(FindTextInFile(prompts, QStringLiteral("x"), missing, true), -1);
-    EXPECT_EQ(FindTextInFile(prompts, QStringLiteral("x"), noFolder, true), -1);
-    EXPECT_EQ(FindTextInFile(prompts, QStringLiteral("x"), dir.path(), true), -1);
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), missing, true), -1);
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), noFolder, true), -1);
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), dir.path(), true), -1);
     const QList<Message> expected = {
         {QStringLiteral("Cannot scan ") + missing.toUpper() + QStringLiteral(".\nFile not found."),
          Icon::Error, Buttons::Ok},

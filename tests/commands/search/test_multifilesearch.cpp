@@ -173,7 +173,7 @@ TEST_F(MultiFileSearchTest, TheParallelSearchGivesWhatASequentialOneGives)
     QStringList expected;
     for (const QString& name : names) {
         const QString path = folder + u'/' + name;
-        if (FindTextInFile(sequentialBoxes, u"needle"_s, path, true) != -1)
+        if (findTextShowingFailures(sequentialBoxes, u"needle"_s, path, true) != -1)
             expected.append(path);
     }
     ASSERT_EQ(sequentialBoxes.texts().size(), locked.size() + 1);
@@ -210,7 +210,7 @@ TEST_F(MultiFileSearchTest, OpeningAListedFileMakesItActiveAndRecent)
     EXPECT_TRUE(state().document.activeFilePath.isEmpty());
 
     results().lines.setCurrent(1);
-    results().doubleClick();
+    results().openFileClearingHeader();
     EXPECT_EQ(state().document.activeFilePath, b);
     EXPECT_EQ(state().view.sections.lines(), QStringList{u"[B]"_s});
     EXPECT_EQ(state().view.header, (QStringList{u"SECTION :  B   "_s, u"PARAM :  k"_s}));

@@ -64,7 +64,7 @@ TEST_F(SingleFileScanTest, WithoutAChosenFileTheActiveFileIsSearched)
     // Enter in the string field searches all the same; a hit enables "&Open...".
     scan->search(u"active VALUE"_s);
     EXPECT_TRUE(scan->openEnabled());
-    scan->textChanged();
+    scan->requireNewSearch();
     EXPECT_FALSE(scan->openEnabled()) << "any edit waits for the next successful search";
     scan->search(u"elsewhere"_s);
     EXPECT_FALSE(scan->openEnabled());

@@ -34,14 +34,14 @@ TEST_F(Calendar, YearButtonsAndMonthBoxMoveTheDate)
     CalendarCommands c(k.errors, clock);
     c.yearDown();
     EXPECT_EQ(shown(c), (QStringList{u"05/03/96"_s, u"March"_s, u"1996"_s, u"March 1996"_s}));
-    c.monthChosen(11);
+    c.pickMonth(11);
     EXPECT_EQ(shown(c), (QStringList{u"05/12/96"_s, u"December"_s, u"1996"_s, u"December 1996"_s}));
-    c.dateChosen(QDate(2005, 6, 17));
+    c.pickDate(QDate(2005, 6, 17));
     EXPECT_EQ(shown(c), (QStringList{u"17/06/05"_s, u"June"_s, u"2005"_s, u"June 2005"_s}));
     // Not an entry of the box, or a day the calendar cannot show: nothing moves.
-    c.monthChosen(-1);
-    c.monthChosen(12);
-    c.dateChosen(QDate());
+    c.pickMonth(-1);
+    c.pickMonth(12);
+    c.pickDate(QDate());
     EXPECT_EQ(c.date(), QDate(2005, 6, 17));
 }
 
@@ -53,9 +53,9 @@ TEST_F(Calendar, ADayTheNewMonthLacksBecomesItsLastDay)
         void (*move)(CalendarCommands&);
         QDate end;
     } cases[] = {
-        {QDate(2023, 1, 31), [](CalendarCommands& c) { c.monthChosen(1); }, QDate(2023, 2, 28)},
-        {QDate(2024, 1, 31), [](CalendarCommands& c) { c.monthChosen(1); }, QDate(2024, 2, 29)},
-        {QDate(2024, 5, 31), [](CalendarCommands& c) { c.monthChosen(5); }, QDate(2024, 6, 30)},
+        {QDate(2023, 1, 31), [](CalendarCommands& c) { c.pickMonth(1); }, QDate(2023, 2, 28)},
+        {QDate(2024, 1, 31), [](CalendarCommands& c) { c.pickMonth(1); }, QDate(2024, 2, 29)},
+        {QDate(2024, 5, 31), [](CalendarCommands& c) { c.pickMonth(5); }, QDate(2024, 6, 30)},
         {QDate(2024, 2, 29), [](CalendarCommands& c) { c.yearUp(); }, QDate(2025, 2, 28)},
         {QDate(2024, 2, 29), [](CalendarCommands& c) { c.yearDown(); }, QDate(2023, 2, 28)},
         // Four steps up keep no memory of the 29th.
@@ -81,9 +81,9 @@ TEST_F(Calendar, ADayTheNewMonthLacksBecomesItsLastDay)
 TEST_F(Calendar, ATypedDateIsRewrittenButNeverMovesTheCalendar)
 {
     CalendarCommands c(k.errors, clock);
-    c.dateFieldEdited(u"7/11/2031"_s);
+    c.readDateField(u"7/11/2031"_s);
     EXPECT_EQ(c.dateField(), u"07/11/31"_s);
-    c.dateFieldEdited(u"24/12"_s); // this year
+    c.readDateField(u"24/12"_s); // this year
     EXPECT_EQ(c.dateField(), u"24/12/97"_s);
     EXPECT_EQ(c.date(), QDate(1997, 3, 5));
     EXPECT_FALSE(QFileInfo::exists(errorLogPath));
@@ -92,14 +92,14 @@ TEST_F(Calendar, ATypedDateIsRewrittenButNeverMovesTheCalendar)
 TEST_F(Calendar, TextThatIsNotADateGoesToTheErrorLog)
 {
     CalendarCommands c(k.errors, clock);
-    c.dateFieldEdited(u"31/02/97"_s);
+    c.readDateField(u"31/02/97"_s);
     EXPECT_EQ(c.dateField(), u"31/02/97"_s);
     EXPECT_EQ(shown(c), (QStringList{u"31/02/97"_s, u"March"_s, u"1997"_s, u"March 1997"_s}));
     EXPECT_EQ(errorLog(), u"3/5/97 9:00:00 AM UTC\r\n'31/02/97' is not a valid date\r\n\r\n"_s);
     EXPECT_TRUE(boxes().isEmpty());
     // Shown as well while "Log Errors" is checked.
     k.view.toggleLogErrors();
-    c.dateFieldEdited(u"soon"_s);
+    c.readDateField(u"soon"_s);
     EXPECT_EQ(boxes(), QStringList{u"Error Ok Centred: 'soon' is not a valid date."_s});
 }
 

@@ -22,7 +22,7 @@ protected:
     void closeSaving()
     {
         state.settings.saveSettingsOnExit = true;
-        k.startup.formClose(WindowBounds{400, 600, 10, 20, 200}, FontSpec{u"Sans"_s, 10, -1});
+        k.startup.finish(WindowBounds{400, 600, 10, 20, 200}, FontSpec{u"Sans"_s, 10, -1});
     }
     QString savedSetting(const QString& section, const QString& key) const
     {
@@ -56,7 +56,7 @@ TEST_F(Preferences, TheControlsShowTheSettings)
     expected.promptForLogComments = false;
     expected.statusBar = true;
     expected.paramsAfterFile = true;
-    EXPECT_EQ(prefs().formCreate(), expected);
+    EXPECT_EQ(prefs().currentForm(), expected);
     EXPECT_EQ(PreferencesCommands::startModes(),
               (QStringList{u"HIDDEN"_s, u"MAXIMIZED"_s, u"MINIMIZED"_s, u"MINNOACTIVATE"_s,
                            u"NORMAL"_s, u"SHOWNOACTIVATE"_s}));
@@ -65,14 +65,14 @@ TEST_F(Preferences, TheControlsShowTheSettings)
 TEST_F(Preferences, ANewProgramNameIsStoredWholeAndOfferedLast)
 {
     const QStringList designed = PickList::designedItems();
-    ASSERT_EQ(prefs().formCreate().programs, designed);
+    ASSERT_EQ(prefs().currentForm().programs, designed);
     // Offered already, in other letter case; blank: nothing is added or written.
-    EXPECT_EQ(prefs().programNameLeft(designed, u"GEdit"_s), std::nullopt);
-    EXPECT_EQ(prefs().programNameLeft(designed, u"  "_s), std::nullopt);
+    EXPECT_EQ(prefs().offerProgramName(designed, u"GEdit"_s), std::nullopt);
+    EXPECT_EQ(prefs().offerProgramName(designed, u"  "_s), std::nullopt);
     EXPECT_EQ(settings(), QByteArray("[Session]\n"));
 
     const QString name = u"/opt/My Editor/run"_s;
-    const std::optional<QStringList> stored = prefs().programNameLeft(designed, name);
+    const std::optional<QStringList> stored = prefs().offerProgramName(designed, name);
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, designed + QStringList{name});
     EXPECT_EQ(settings(),
@@ -80,8 +80,8 @@ TEST_F(Preferences, ANewProgramNameIsStoredWholeAndOfferedLast)
                          "Editor=libreoffice,gedit,kate,zip,unzip,/opt/My Editor/run,\n"));
     EXPECT_EQ(state.settings.editor.pickList,
               u"libreoffice,gedit,kate,zip,unzip,/opt/My Editor/run,"_s);
-    EXPECT_EQ(prefs().formCreate().programs.back(), name);
-    EXPECT_EQ(prefs().programNameLeft(*stored, u"/OPT/my editor/RUN"_s), std::nullopt);
+    EXPECT_EQ(prefs().currentForm().programs.back(), name);
+    EXPECT_EQ(prefs().offerProgramName(*stored, u"/OPT/my editor/RUN"_s), std::nullopt);
     EXPECT_TRUE(boxes().isEmpty());
 }
 
@@ -90,7 +90,7 @@ TEST_F(Preferences, AListThatCannotBeSavedIsReportedAndStaysAsItWas)
     QFile::remove(paths.settingsFile());
     ASSERT_TRUE(QDir().mkdir(paths.settingsFile()));
     const QStringList designed = PickList::designedItems();
-    EXPECT_EQ(prefs().programNameLeft(designed, u"vim"_s), std::nullopt);
+    EXPECT_EQ(prefs().offerProgramName(designed, u"vim"_s), std::nullopt);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].icon, Icon::Error);
     EXPECT_TRUE(
@@ -123,7 +123,7 @@ TEST_F(Preferences, EachSettingsBoxSetsItsOwnOptionAtOnce)
     for (const auto& c : cases) {
         SessionOptions& o = state.settings.options;
         o = SessionOptions{false, false, false, false, false, false};
-        prefs().settingsBoxClicked(c.box, true);
+        prefs().setSettingsBox(c.box, true);
         SessionOptions expected{false, false, false, false, false, false};
         expected.*c.option = true;
         EXPECT_EQ(
@@ -131,7 +131,7 @@ TEST_F(Preferences, EachSettingsBoxSetsItsOwnOptionAtOnce)
             std::tie(expected.scrollAdjust, expected.toolBar, expected.backups, expected.statusBar,
                      expected.baloon, expected.logComments))
             << int(c.box);
-        prefs().settingsBoxClicked(c.box, false);
+        prefs().setSettingsBox(c.box, false);
         EXPECT_FALSE(o.*c.option) << int(c.box);
     }
     // What the main window shows waits for OK.
@@ -141,7 +141,7 @@ TEST_F(Preferences, EachSettingsBoxSetsItsOwnOptionAtOnce)
 TEST_F(Preferences, CommentPromptClickedOnAsksAtTheNextChange)
 {
     open(DemoIni);
-    prefs().settingsBoxClicked(SettingsBox::PromptForLogComments, true);
+    prefs().setSettingsBox(SettingsBox::PromptForLogComments, true);
     typeValue(u"14"_s);
     prompts.answer(Answer::Yes).comment(CommentReply{CommentClose::Cancel, QString()});
     k.edit.post();
@@ -153,9 +153,9 @@ TEST_F(Preferences, CancelKeepsTheClickedOptionsButNotWhatTheWindowShows)
 {
     state.settings.options.statusBar = true;
     state.view.statusBarVisible = true;
-    prefs().settingsBoxClicked(SettingsBox::StatusBar, false);
+    prefs().setSettingsBox(SettingsBox::StatusBar, false);
     // Cancel: the dialog only puts the settings back into its controls.
-    EXPECT_FALSE(prefs().formCreate().statusBar);
+    EXPECT_FALSE(prefs().currentForm().statusBar);
     EXPECT_TRUE(state.view.statusBarVisible);
     // A saving close writes the bar as the user sees it.
     closeSaving();
@@ -167,7 +167,7 @@ TEST_F(Preferences, OkMakesTheControlsTheSettingsAndTheWindowShowsThem)
     state.view.integralHeight = true;
     state.view.toolBarVisible = true;
     state.view.statusBarVisible = false;
-    PreferencesForm form = prefs().formCreate();
+    PreferencesForm form = prefs().currentForm();
     form.customProgram = u"kate"_s;
     form.parameters = u"-n"_s;
     form.startMode = u"MINIMIZED"_s;
@@ -180,7 +180,7 @@ TEST_F(Preferences, OkMakesTheControlsTheSettingsAndTheWindowShowsThem)
     form.speedButtons = false;
     form.paramsAfterFile = true;
     form.waitForProgram = true;
-    prefs().ok(form);
+    prefs().apply(form);
 
     const EditorSettings& e = state.settings.editor;
     EXPECT_EQ(e.customProgram, u"kate"_s);
@@ -209,10 +209,10 @@ TEST_F(Preferences, AnEditedLogPathIsTheLogInUseAtOnceAndSavedAtClose)
     open(DemoIni);
     ASSERT_TRUE(QDir().mkdir(dir.file(u"logs"_s)));
     const QString other = dir.file(u"logs/other.log"_s);
-    PreferencesForm form = prefs().formCreate();
+    PreferencesForm form = prefs().currentForm();
     ASSERT_EQ(form.logFile, logPath);
     form.logFile = other;
-    prefs().ok(form);
+    prefs().apply(form);
     EXPECT_EQ(state.settings.logFilePath, other);
     EXPECT_TRUE(boxes().isEmpty());
     // Tried, not made: the first change or the log viewer makes it.
@@ -224,7 +224,7 @@ TEST_F(Preferences, AnEditedLogPathIsTheLogInUseAtOnceAndSavedAtClose)
     EXPECT_FALSE(QFileInfo::exists(logPath));
     const QString entry = logLine(u"*( %1 < %2 > Prior value )[Colors]Border=12"_s, Stamp1040);
     EXPECT_EQ(QString::fromUtf8(readBytes(other)), entry + u"\r\n"_s);
-    k.logViewer.activated();
+    k.logViewer.listLines();
     EXPECT_EQ(k.logViewer.lines.lines(), QStringList{entry});
     EXPECT_EQ(k.logViewer.title(), other + u" entries for "_s + filePath);
 
@@ -234,15 +234,15 @@ TEST_F(Preferences, AnEditedLogPathIsTheLogInUseAtOnceAndSavedAtClose)
 
 TEST_F(Preferences, AnEmptyOrRelativeLogPathIsMadeWhole)
 {
-    PreferencesForm form = prefs().formCreate();
+    PreferencesForm form = prefs().currentForm();
     form.logFile = QString();
-    prefs().ok(form);
+    prefs().apply(form);
     EXPECT_EQ(state.settings.logFilePath, paths.defaultLogFile());
 
     const QString cwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     form.logFile = u"relative.log"_s;
-    prefs().ok(form);
+    prefs().apply(form);
     EXPECT_TRUE(QDir::setCurrent(cwd));
     EXPECT_EQ(state.settings.logFilePath, dir.file(u"relative.log"_s));
     EXPECT_TRUE(boxes().isEmpty());
@@ -261,10 +261,10 @@ TEST_F(Preferences, ALogThatCannotBeWrittenIsRefusedAndTheOldOneStays)
     };
     for (const auto& c : cases) {
         prompts.clear();
-        PreferencesForm form = prefs().formCreate();
+        PreferencesForm form = prefs().currentForm();
         form.logFile = c.path;
         form.customProgram = u"kate"_s;
-        prefs().ok(form);
+        prefs().apply(form);
         EXPECT_EQ(boxes(), QStringList{u"Error Ok Centred: Unable to write to "_s + c.path +
                                        u": "_s + QString::fromLatin1(c.reason) + u"."_s});
         EXPECT_EQ(state.settings.logFilePath, logPath);
@@ -280,9 +280,9 @@ TEST_F(Preferences, AReadOnlyLogIsRefusedForAPlainUserToo)
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
     {
         test::PlainUser plain(dir.path());
-        PreferencesForm form = prefs().formCreate();
+        PreferencesForm form = prefs().currentForm();
         form.logFile = readOnly;
-        prefs().ok(form);
+        prefs().apply(form);
     }
     EXPECT_EQ(boxes(), QStringList{u"Error Ok Centred: Unable to write to "_s + readOnly +
                                    u": Permission denied."_s});

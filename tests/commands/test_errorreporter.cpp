@@ -1,4 +1,4 @@
-#include "commands/appexception.h"
+#include "commands/errorreporter.h"
 #include "core/clock.h"
 #include "support/allcommands.h"
 #include "support/recordingprinter.h"
@@ -14,10 +14,10 @@ using namespace karven::test;
 
 namespace {
 
-class AppExceptionTest : public ::testing::Test
+class ErrorReporterTest : public ::testing::Test
 {
 protected:
-    AppExceptionTest()
+    ErrorReporterTest()
     {
         logger.setErrorLog(log);
         logger.setUserName(QStringLiteral("KARVEN"));
@@ -36,46 +36,46 @@ protected:
     ScriptedPrompts prompts;
     karven::test::ScriptedProgress progress;
     karven::test::RecordingPrinter printer;
-    AppException logger{prompts, clock};
+    ErrorReporter logger{prompts, clock};
 };
 
-TEST_F(AppExceptionTest, FirstErrorCreatesTheLogWithOneEntry)
+TEST_F(ErrorReporterTest, FirstErrorCreatesTheLogWithOneEntry)
 {
     ASSERT_FALSE(QFileInfo::exists(log));
 
-    logger.handle(QStringLiteral("File not found"));
+    logger.report(QStringLiteral("File not found"));
 
     EXPECT_EQ(readBytes(log), entry("3/5/24 10:42:07 AM UTC", "File not found"));
 }
 
-TEST_F(AppExceptionTest, EntriesFollowInTheOrderOfTheErrors)
+TEST_F(ErrorReporterTest, EntriesFollowInTheOrderOfTheErrors)
 {
     writeBytes(log, "earlier text\r\n");
-    logger.handle(QStringLiteral("First"));
+    logger.report(QStringLiteral("First"));
     clock.setNow(QDateTime(QDate(2024, 12, 31), QTime(23, 5, 9)));
-    logger.handle(QStringLiteral("Second."));
+    logger.report(QStringLiteral("Second."));
 
     EXPECT_EQ(readBytes(log), "earlier text\r\n" + entry("3/5/24 10:42:07 AM UTC", "First") +
                                   entry("12/31/24 11:05:09 PM UTC", "Second."));
 }
 
-TEST_F(AppExceptionTest, WithoutAUserNameTheUserLineIsLeftOut)
+TEST_F(ErrorReporterTest, WithoutAUserNameTheUserLineIsLeftOut)
 {
     logger.setUserName(QString());
 
-    logger.handle(QStringLiteral("Boom"));
+    logger.report(QStringLiteral("Boom"));
 
     EXPECT_EQ(readBytes(log), "3/5/24 10:42:07 AM UTC\r\nBoom\r\n\r\n");
 }
 
-TEST_F(AppExceptionTest, ShownOnlyWhileLogErrorsIsOn)
+TEST_F(ErrorReporterTest, ShownOnlyWhileLogErrorsIsOn)
 {
-    ASSERT_FALSE(logger.showExcep());
-    logger.handle(QStringLiteral("Quiet"));
+    ASSERT_FALSE(logger.showAll());
+    logger.report(QStringLiteral("Quiet"));
     EXPECT_TRUE(prompts.events().isEmpty());
 
-    logger.setShowExcep(true);
-    logger.handle(QStringLiteral("Loud"));
+    logger.setShowAll(true);
+    logger.report(QStringLiteral("Loud"));
 
     EXPECT_EQ(prompts.messages(),
               (QList<Message>{Message{QStringLiteral("Loud."), Icon::Error, Buttons::Ok}}));
@@ -83,15 +83,15 @@ TEST_F(AppExceptionTest, ShownOnlyWhileLogErrorsIsOn)
               entry("3/5/24 10:42:07 AM UTC", "Quiet") + entry("3/5/24 10:42:07 AM UTC", "Loud"));
 }
 
-TEST_F(AppExceptionTest, FailedWritesAreAlwaysShownAndLogged)
+TEST_F(ErrorReporterTest, FailedWritesAreAlwaysShownAndLogged)
 {
     for (const bool show : {false, true}) {
         SCOPED_TRACE(show ? "Log Errors on" : "Log Errors off");
         prompts.clear();
         QFile::remove(log);
-        logger.setShowExcep(show);
+        logger.setShowAll(show);
 
-        logger.handleFailure(QStringLiteral("Unable to write to /x/a.ini"));
+        logger.reportFailure(QStringLiteral("Unable to write to /x/a.ini"));
 
         EXPECT_EQ(prompts.messages(),
                   (QList<Message>{Message{QStringLiteral("Unable to write to /x/a.ini."),
@@ -100,7 +100,7 @@ TEST_F(AppExceptionTest, FailedWritesAreAlwaysShownAndLogged)
     }
 }
 
-TEST_F(AppExceptionTest, ErrorThatCannotBeLoggedIsShown)
+TEST_F(ErrorReporterTest, ErrorThatCannotBeLoggedIsShown)
 {
     const struct
     {
@@ -116,7 +116,7 @@ TEST_F(AppExceptionTest, ErrorThatCannotBeLoggedIsShown)
         prompts.clear();
         logger.setErrorLog(c.path);
 
-        logger.handle(QStringLiteral("Lost"));
+        logger.report(QStringLiteral("Lost"));
 
         EXPECT_EQ(prompts.messages(),
                   (QList<Message>{Message{QStringLiteral("Lost."), Icon::Error, Buttons::Ok}}));
@@ -124,16 +124,16 @@ TEST_F(AppExceptionTest, ErrorThatCannotBeLoggedIsShown)
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("missing"))));
 }
 
-TEST_F(AppExceptionTest, LogErrorsCommandTogglesShowing)
+TEST_F(ErrorReporterTest, LogErrorsCommandTogglesShowing)
 {
     const AppPaths paths{dir.file(QStringLiteral("karven")), dir.path()};
     KarvenCommands commands(prompts, progress, printer, paths, clock);
 
     EXPECT_FALSE(commands.view.logErrors());
     commands.view.toggleLogErrors();
-    EXPECT_TRUE(commands.errors.showExcep());
+    EXPECT_TRUE(commands.errors.showAll());
     commands.view.toggleLogErrors();
-    EXPECT_FALSE(commands.errors.showExcep());
+    EXPECT_FALSE(commands.errors.showAll());
 }
 
 } // namespace

@@ -1,25 +1,25 @@
-#include "appexception.h"
+#include "errorreporter.h"
 
 #include "core/errorlog.h"
 
 namespace karven {
 
-AppException::AppException(MessagePrompts& messages, const Clock& clock)
+ErrorReporter::ErrorReporter(MessagePrompts& messages, const Clock& clock)
     : m_prompts(messages), m_clock(clock)
 {
 }
 
-void AppException::handle(const QString& message)
+void ErrorReporter::report(const QString& message)
 {
-    log(message, m_showExcep);
+    log(message, m_showAll);
 }
 
-void AppException::handleFailure(const QString& message)
+void ErrorReporter::reportFailure(const QString& message)
 {
     log(message, true);
 }
 
-void AppException::log(const QString& message, bool show)
+void ErrorReporter::log(const QString& message, bool show)
 {
     const Status written = m_errorLog.isEmpty()
                                ? Status::failure(QStringLiteral("No error log"))
