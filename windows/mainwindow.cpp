@@ -81,7 +81,6 @@ MainWindow::MainWindow(KarvenCommands& commands, QWidget* parent)
     wireLists();
     m_watcher = new ActiveFileWatcher(this);
     connect(m_watcher, &ActiveFileWatcher::changed, this, &MainWindow::followFileOnDisk);
-    wireSearches();
     refresh();
 }
 
@@ -462,10 +461,8 @@ void MainWindow::refreshHeaderWidth()
         m_controls.header->resizeSection(0, m_controls.sectionList->width() + 6);
 }
 
-bool MainWindow::enabledBy(Feature feature, EnabledWhen when) const
+bool MainWindow::enabledBy(EnabledWhen when) const
 {
-    if (!isBuilt(feature))
-        return false;
     switch (when) {
     case EnabledWhen::Always:
         return true;
@@ -482,9 +479,9 @@ bool MainWindow::enabledBy(Feature feature, EnabledWhen when) const
 void MainWindow::refreshEnabling()
 {
     for (const ActionRow& row : m_actionRows)
-        (m_actions.*row.action)->setEnabled(enabledBy(row.feature, row.when));
+        (m_actions.*row.action)->setEnabled(enabledBy(row.when));
     for (const ButtonRow& row : m_buttonRows)
-        (m_buttons.*row.button)->setEnabled(enabledBy(row.feature, row.when));
+        (m_buttons.*row.button)->setEnabled(enabledBy(row.when));
     m_controls.sectionList->setEnabled(m_state.view.fileCommandsEnabled);
     m_controls.parameterList->setEnabled(m_state.view.fileCommandsEnabled);
 }

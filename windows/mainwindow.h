@@ -2,7 +2,6 @@
 
 #include "core/recentfiles.h"
 #include "core/settings.h"
-#include "features.h"
 
 #include <QMainWindow>
 #include <array>
@@ -159,7 +158,7 @@ struct MainPopups
     QMenu* report = nullptr;     // PopupMenu3
 };
 
-// When a control is enabled, if its feature is built.
+// When a control is enabled.
 enum class EnabledWhen
 {
     Always,
@@ -219,13 +218,11 @@ private:
     struct ActionRow
     {
         QAction* MainActions::*action;
-        Feature feature;
         EnabledWhen when;
     };
     struct ButtonRow
     {
         QToolButton* MainButtons::*button;
-        Feature feature;
         EnabledWhen when;
         QString hint;
     };
@@ -236,10 +233,9 @@ private:
     void buildToolBar();
     void buildPopups();
     void wireLists();
-    void wireSearches(); // mainwindowsearch.cpp
 
     void applyWindowSettings();
-    bool enabledBy(Feature feature, EnabledWhen when) const;
+    bool enabledBy(EnabledWhen when) const;
     void refreshEnabling();
     void refreshHints();
     void refreshHeader();
@@ -259,6 +255,15 @@ private:
     void openPreferences();
     void openSystemInfo();
     void openCalendar();
+    // The searches (mainwindowsearch.cpp): the step search of the lists and the whole-file
+    // scan, each after its entry point; the chooser between them; the single-file scan and
+    // the multi-file search.
+    void searchForSection();
+    void searchForParameter();
+    void searchEntireFile();
+    void chooseSearch();
+    void openSingleFileScan();
+    void openMultiFileSearch();
 
     // The lists follow the active file when another program changed it; never in the
     // middle of a command (a prompt's event loop), but when it ends.

@@ -7,6 +7,7 @@
 #include "commands/maintenance/maintenancecommands.h"
 #include "commands/printing/listingcommands.h"
 #include "commands/printing/printcommands.h"
+#include "commands/search/searchcommands.h"
 #include "commands/tools/mailcommands.h"
 #include "commands/view/viewcommands.h"
 #include "designname.h"
@@ -24,8 +25,8 @@
 #include <QToolButton>
 
 // The main window's menus, tool bar and popup menus, built from tables: one row per entry
-// with its member, design name, icon, caption, shortcut, hint, feature, enabling rule and the
-// command it runs.
+// with its member, design name, icon, caption, hint, the command it runs, its enabling rule
+// and shortcut. A new entry is written in its row alone.
 
 namespace karven {
 
@@ -40,7 +41,7 @@ struct ActionEntry
     QString icon; // a freedesktop icon-theme name
     QString caption;
     QString hint;
-    Feature feature = Feature::Core;
+    std::function<void()> triggered; // what the entry does; empty for a submenu's owner
     EnabledWhen when = EnabledWhen::Always;
     QKeySequence shortcut = {};
     bool checkable = false;
@@ -61,143 +62,198 @@ void fill(QMenu* menu, std::initializer_list<QAction*> items)
 
 void MainWindow::buildActions()
 {
-    using F = Feature;
     using E = EnabledWhen;
     using A = MainActions;
     const QKeySequence none;
+    KarvenCommands& c = m_commands;
+    // A command that changes the state: the window shows it when the command ends.
+    auto runs = [this](std::function<void()> command) -> std::function<void()> {
+        return [this, command = std::move(command)] { run(command); };
+    };
+    // The focused text field's selection through the clipboard; other controls ignore it.
+    auto edits = [runs, this](void (*lineEditOp)(QLineEdit*), void (*reportOp)(QPlainTextEdit*)) {
+        return runs([this, lineEditOp, reportOp] { editCommand(lineEditOp, reportOp); });
+    };
     const ActionEntry entries[] = {
         // File
-        {&A::open, u"OpenItem"_s, u"document-open"_s, u"&Open..."_s, u"Open a file"_s, F::Core,
-         E::Always, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {&A::open, u"OpenItem"_s, u"document-open"_s, u"&Open..."_s, u"Open a file"_s,
+         runs([&c] { c.files.chooseAndOpen(); }), E::Always, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {&A::openAndSearch, u"Findfile1"_s, u"edit-find"_s, u"Open + &Search..."_s,
-         u"Search through a file containing..."_s, F::SingleFileScan},
+         u"Search through a file containing..."_s, [this] { openSingleFileScan(); }},
         {&A::fileStringSearch, u"FileStringSearch1"_s, u"system-search"_s, u"&File String Search"_s,
-         u"Search for string in file(s)"_s, F::MultiFileSearch},
-        {&A::searchCurrentFile, u"ScanFiles1"_s, u"edit-find"_s, u"Search &Current File"_s,
-         u"Scan currently opened file"_s, F::Core, E::FileCommands},
+         u"Search for string in file(s)"_s, [this] { openMultiFileSearch(); }},
+        {&A::searchCurrentFile,
+         u"ScanFiles1"_s,
+         u"edit-find"_s,
+         u"Search &Current File"_s,
+         u"Scan currently opened file"_s,
+         {},
+         E::FileCommands},
         {&A::searchForSection, u"forSection1"_s, u"edit-find"_s, u"for &Section"_s,
-         u"Scan INI files for matching section"_s, F::InFileSearch},
+         u"Scan INI files for matching section"_s, [this] { searchForSection(); }},
         {&A::searchForParameter, u"forParameter1"_s, u"edit-find"_s, u"for &Parameter"_s,
-         u"Scan for parameter or string in parameter section"_s, F::InFileSearch},
+         u"Scan for parameter or string in parameter section"_s, [this] { searchForParameter(); }},
         {&A::searchEntireFile, u"EntireFile1"_s, u"edit-find"_s, u"&Entire File"_s,
-         u"Scan entire file for a string"_s, F::WholeFileScan},
+         u"Scan entire file for a string"_s, [this] { searchEntireFile(); }},
         {&A::sendFile, u"SendCurrentFile1"_s, u"mail-send"_s, u"Send C&urrent File"_s,
-         u"Mail the active file to someone"_s, F::Mail, E::FileCommands,
-         QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {&A::fileManagement, u"Filemanagement1"_s, u"system-file-manager"_s,
-         u"File &Management..."_s, u"File management options"_s, F::Core, E::FileCommands},
+         u"Mail the active file to someone"_s, runs([&c] { c.mail.sendCurrentFile(); }),
+         E::FileCommands, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&A::fileManagement,
+         u"Filemanagement1"_s,
+         u"system-file-manager"_s,
+         u"File &Management..."_s,
+         u"File management options"_s,
+         {},
+         E::FileCommands},
         {&A::purgeLogOfFile, u"PurgeLogfilecurrent1"_s, u"edit-clear"_s,
-         u"&Purge logfile (current)"_s, u"Purge the logfile of the current file's entries only"_s},
+         u"&Purge logfile (current)"_s, u"Purge the logfile of the current file's entries only"_s,
+         runs([&c] { c.purge.purgeActiveFile(); })},
         {&A::purgeLogOfAllFiles, u"DeleteLogfile1"_s, u"edit-delete"_s,
-         u"Purge &logfile (all files)"_s, u"Empty the contents of the logfile"_s},
+         u"Purge &logfile (all files)"_s, u"Empty the contents of the logfile"_s,
+         runs([&c] { c.purge.emptyLog(); })},
         {&A::checkFile, u"CheckFile"_s, u"tools-check-spelling"_s, u"&Check current file"_s,
-         u"Do a file scan checking for problems"_s, F::Check, E::CheckAndRepair},
+         u"Do a file scan checking for problems"_s, runs([&c] { c.maintenance.checkFile(); }),
+         E::CheckAndRepair},
         {&A::repairFile, u"FixFile"_s, u"edit-find-replace"_s, u"&Repair current file"_s,
-         u"Make corrections to file "_s, F::Repair, E::CheckAndRepair},
+         u"Make corrections to file "_s, runs([&c] { c.maintenance.repairFile(); }),
+         E::CheckAndRepair},
         {&A::deleteFile, u"Deletecurrentfile1"_s, u"user-trash"_s, u"&Delete current file"_s,
-         u"Close and delete the current INI file"_s, F::DeleteFile, E::FileCommands},
-        {&A::printMenu, u"Print2"_s, u"document-print"_s, u"&Print..."_s, u"Printing options"_s,
-         F::Core, E::FileCommands, QKeySequence(Qt::CTRL | Qt::Key_P)},
+         u"Close and delete the current INI file"_s, runs([&c] { c.maintenance.deleteFile(); }),
+         E::FileCommands},
+        {&A::printMenu,
+         u"Print2"_s,
+         u"document-print"_s,
+         u"&Print..."_s,
+         u"Printing options"_s,
+         {},
+         E::FileCommands,
+         QKeySequence(Qt::CTRL | Qt::Key_P)},
         {&A::printSectionContents, u"PrintSectionContents1"_s, u"document-print"_s,
-         u"Print &Section Contents"_s, u"Print the section and parameter list"_s, F::Printing},
+         u"Print &Section Contents"_s, u"Print the section and parameter list"_s,
+         runs([&c] { c.listings.printSectionContents(); })},
         {&A::printAllSections, u"PrintAllSections1"_s, u"document-print"_s,
-         u"Print &All Sections"_s, u"Print out all section headers"_s, F::Printing},
+         u"Print &All Sections"_s, u"Print out all section headers"_s,
+         runs([&c] { c.listings.printAllSections(); })},
         {&A::printFile, u"Print1"_s, u"document-print"_s, u"&Print INI file"_s, u"Print INI file"_s,
-         F::Printing},
+         runs([&c] { c.print.printFile(); })},
         {&A::printLog, u"PrintLogfile1"_s, u"document-print"_s, u"Print &Logfile"_s,
-         u"Print the master logfile"_s, F::Printing},
+         u"Print the master logfile"_s, runs([&c] { c.print.printLog(); })},
         {&A::printScreen, u"PrintScreen1"_s, u"document-print"_s, u"Prin&t Main Screen"_s,
-         u"Print main screen "_s, F::Printing},
+         u"Print main screen "_s, runs([this, &c] {
+             c.print.printScreen(
+                 [this](const PrinterChoice& p) { return printActiveWindow(p, this); });
+         })},
         {&A::printerSetup, u"PrinterSetup1"_s, u"printer"_s, u"Printer &Setup"_s,
-         u"Printer setup|Printer selection and configuration"_s, F::PrinterSetup},
+         u"Printer setup|Printer selection and configuration"_s,
+         runs([&c] { c.print.setUpPrinter(); })},
         {&A::reset, u"Reset1"_s, u"view-refresh"_s, u"&Reset"_s,
-         u"Reset program values to startup values"_s, F::Core, E::Always,
+         u"Reset program values to startup values"_s, runs([&c] { c.files.reset(); }), E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {&A::exit, u"ExitItem"_s, u"application-exit"_s, u"E&xit"_s, u"Exit application"_s, F::Core,
-         E::Always, QKeySequence(Qt::ALT | Qt::Key_X)},
-        // Edit: its menu's own action is added with the menu.
+        {&A::exit, u"ExitItem"_s, u"application-exit"_s, u"E&xit"_s, u"Exit application"_s,
+         runs([this] { close(); }), E::Always, QKeySequence(Qt::ALT | Qt::Key_X)},
+        // Edit: its menu's own action is added with the menu. In a text field the keys undo its
+        // text instead: it takes them before the menu does.
         {&A::undo, u"Undo1"_s, u"edit-undo"_s, u"&Undo"_s,
-         u"Undo|Reverse the latest logged change of the active file"_s, F::Core, E::FileCommands,
-         QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         u"Undo|Reverse the latest logged change of the active file"_s,
+         runs([&c] { c.undo.undo(); }), E::FileCommands, QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {&A::redo, u"Redo1"_s, u"edit-redo"_s, u"&Redo"_s,
-         u"Redo|Apply the latest undone change again"_s, F::Core, E::FileCommands,
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        {&A::cut, u"Cut2"_s, u"edit-cut"_s, u"Cu&t"_s, QString(), F::Core, E::Always,
+         u"Redo|Apply the latest undone change again"_s, runs([&c] { c.undo.redo(); }),
+         E::FileCommands, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {&A::cut, u"Cut2"_s, u"edit-cut"_s, u"Cu&t"_s, QString(),
+         edits([](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); }), E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {&A::copy, u"Cut1"_s, u"edit-copy"_s, u"&Copy"_s, QString(), F::Core, E::Always,
+        {&A::copy, u"Cut1"_s, u"edit-copy"_s, u"&Copy"_s, QString(),
+         edits([](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); }), E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {&A::paste, u"Paste1"_s, u"edit-paste"_s, u"&Paste"_s, QString(), F::Core, E::Always,
+        {&A::paste, u"Paste1"_s, u"edit-paste"_s, u"&Paste"_s, QString(),
+         edits([](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); }), E::Always,
          QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {&A::deleteSelection, u"Delete1"_s, u"edit-delete"_s, u"&Delete"_s, QString(), F::Core,
+        {&A::deleteSelection, u"Delete1"_s, u"edit-delete"_s, u"&Delete"_s, QString(),
+         edits([](QLineEdit* e) { e->del(); },
+               [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); }),
          E::Always, QKeySequence(Qt::Key_Delete)},
         // Options
         {&A::sortSections, u"SortLists1"_s, u"view-sort-ascending"_s, u"&Sort  Section List"_s,
-         u"Sort list|Sort section list in alphabetic order"_s, F::Core, E::FileCommands, none,
-         true},
+         u"Sort list|Sort section list in alphabetic order"_s,
+         runs([&c] { c.edit.sortSections(); }), E::FileCommands, none, true},
         {&A::sortParameters, u"SortParameterList1"_s, u"view-sort-ascending"_s,
-         u"S&ort Parameter List"_s, u"Sort list|Sort parameter list in alphabetic order"_s, F::Core,
-         E::FileCommands, none, true},
-        {&A::fonts, u"Fonts1"_s, u"preferences-desktop-font"_s, u"&Fonts"_s, u"Change font"_s},
+         u"S&ort Parameter List"_s, u"Sort list|Sort parameter list in alphabetic order"_s,
+         runs([&c] { c.edit.sortParameters(); }), E::FileCommands, none, true},
+        {&A::fonts, u"Fonts1"_s, u"preferences-desktop-font"_s, u"&Fonts"_s, u"Change font"_s,
+         runs([this] { chooseFont(); })},
         {&A::preferences, u"Preferences1"_s, u"preferences-system"_s, u"&Preferences..."_s,
-         QString(), F::Preferences},
+         QString(), runs([this] { openPreferences(); })},
         {&A::saveSettingsOnExit, u"SaveSettingsonExit1"_s, u"document-save"_s,
-         u"Save Settings on E&xit"_s, u"Save setup|Save Karven settings on exit"_s, F::Core,
-         E::Always, none, true},
+         u"Save Settings on E&xit"_s, u"Save setup|Save Karven settings on exit"_s,
+         runs([&c] { c.view.toggleSaveSettingsOnExit(); }), E::Always, none, true},
         // Windows
-        {&A::showLog, u"Karven1"_s, u"text-x-generic"_s, u"&Logfile"_s, u"Show Logfile"_s},
+        {&A::showLog, u"Karven1"_s, u"text-x-generic"_s, u"&Logfile"_s, u"Show Logfile"_s,
+         [this] { Q_EMIT showLogRequested(); }},
         {&A::resultList, u"Files1"_s, u"folder"_s, u"&Files..."_s,
-         u"File List|View list of files containing..."_s, F::ResultList},
+         u"File List|View list of files containing..."_s, [this] { showResultList(); }},
         {&A::showReport, u"ShowMemo"_s, u"dialog-information"_s, u"Show File Info"_s,
-         u"Toggle Parameter List|Show the report text behind the parameter list"_s, F::Core,
-         E::Always, none, true},
+         u"Toggle Parameter List|Show the report text behind the parameter list"_s,
+         runs([&c] { c.view.toggleReport(); }), E::Always, none, true},
         // Help
-        {&A::helpContents, u"Contents1"_s, u"help-contents"_s, u"&Contents"_s, u"View help file"_s},
-        {&A::about, u"About1"_s, u"help-about"_s, u"&About..."_s, u"See program information"_s},
+        {&A::helpContents, u"Contents1"_s, u"help-contents"_s, u"&Contents"_s, u"View help file"_s,
+         runs([this] { showHelp(0); })},
+        {&A::about, u"About1"_s, u"help-about"_s, u"&About..."_s, u"See program information"_s,
+         runs([this] { showAbout(); })},
         {&A::fileInfo, u"Info1"_s, u"document-properties"_s, u"&File Info"_s,
-         u"Display information on current file"_s, F::FileInfo, E::FileCommands},
+         u"Display information on current file"_s, runs([&c] { c.maintenance.showFileInfo(); }),
+         E::FileCommands},
         {&A::systemInfo, u"SystemInfo1"_s, u"utilities-system-monitor"_s, u"&System Info"_s,
-         u"Display system information"_s, F::SystemInfo},
+         u"Display system information"_s, runs([this] { openSystemInfo(); })},
         {&A::calendar, u"Calendar1"_s, u"x-office-calendar"_s, u"Calen&dar"_s, u"Open Calendar"_s,
-         F::Calendar},
+         runs([this] { openCalendar(); })},
         {&A::logErrors, u"LogErrors1"_s, u"dialog-error"_s, u"Log &Errors"_s,
-         u"Write errors out to log file"_s, F::Core, E::Always, none, true},
-        // The section list's popup
+         u"Write errors out to log file"_s, runs([&c] { c.view.toggleLogErrors(); }), E::Always,
+         none, true},
+        // The section list's popup: its entries act like the menu items and hidden buttons they
+        // stand for.
         {&A::sectionsErase, u"RemoveSection1"_s, u"list-remove"_s, u"Erase Section"_s,
-         u"Delete entire section"_s},
+         u"Delete entire section"_s, [this] { m_buttons.eraseSection->click(); }},
         {&A::sectionsAdd, u"NewSection1"_s, u"list-add"_s, u"Add New Section"_s,
-         u"Insert new section"_s},
+         u"Insert new section"_s, [this] { m_buttons.addSection->click(); }},
         {&A::sectionsSort, u"Sortsections1"_s, u"view-sort-ascending"_s, u"Sort Sections"_s,
-         u"Alphabetic descending sort"_s, F::Core, E::Always, none, true},
+         u"Alphabetic descending sort"_s, [this] { m_actions.sortSections->trigger(); }, E::Always,
+         none, true},
         {&A::sectionsHorizScroll, u"HorizScroll1"_s, u"go-next"_s, u"Horiz Scroll"_s,
-         u"Toggle horiz scrollbar on/off"_s, F::Core, E::Always, none, true},
+         u"Toggle horiz scrollbar on/off"_s,
+         [this] { toggleHorizScroll(m_controls.sectionList, m_actions.sectionsHorizScroll); },
+         E::Always, none, true},
         {&A::sectionsStringSearch, u"Sectionsearch2"_s, u"edit-find"_s, u"String Search"_s,
-         u"String Search|Choose search pattern"_s, F::InFileSearch},
+         u"String Search|Choose search pattern"_s, [this] { chooseSearch(); }},
         {&A::sectionsShowLog, u"Showlog1"_s, u"text-x-generic"_s, u"Show Log"_s,
-         u"Display logfile for surrent file"_s},
+         u"Display logfile for surrent file"_s, [this] { Q_EMIT showLogRequested(); }},
         {&A::sectionsResultList, u"ShowListofFiles1"_s, u"folder"_s, u"Show List of Files"_s,
-         u"Shiw list of files containing  a search string"_s, F::ResultList},
+         u"Shiw list of files containing  a search string"_s, [this] { showResultList(); }},
         // The parameter list's popup
         {&A::parametersToggleValue, u"ToggleValue1"_s, u"object-flip-horizontal"_s,
-         u"Toggle Value"_s, u"Quick toggle"_s},
+         u"Toggle Value"_s, u"Quick toggle"_s, runs([&c] { c.edit.toggleValue(); })},
         {&A::parametersInsert, u"InsertParameter1"_s, u"list-add"_s, u"Insert Parameter"_s,
-         u"Insert a new parameter"_s},
+         u"Insert a new parameter"_s, [this] { m_buttons.addParameter->click(); }},
         {&A::parametersDelete, u"RemoveParameter1"_s, u"list-remove"_s, u"Delete Parameter"_s,
-         u"Delete parameter and value"_s},
+         u"Delete parameter and value"_s, [this] { m_buttons.deleteParameter->click(); }},
         {&A::parametersSort, u"SortParameters1"_s, u"view-sort-ascending"_s, u"Sort Parameters"_s,
-         u"Alphabetic descending sort"_s, F::Core, E::Always, none, true},
+         u"Alphabetic descending sort"_s, [this] { m_actions.sortParameters->trigger(); },
+         E::Always, none, true},
         {&A::parametersHorizScroll, u"HorizScroll2"_s, u"go-next"_s, u"Horiz Scroll"_s,
-         u"Toggle horiz scroll on/off"_s, F::Core, E::Always, none, true},
+         u"Toggle horiz scroll on/off"_s,
+         [this] { toggleHorizScroll(m_controls.parameterList, m_actions.parametersHorizScroll); },
+         E::Always, none, true},
         {&A::parametersStringSearch, u"Sectionsearch1"_s, u"edit-find"_s, u"String Search"_s,
-         u"String Search|Choose search pattern"_s, F::InFileSearch},
+         u"String Search|Choose search pattern"_s, [this] { chooseSearch(); }},
         {&A::parametersShowLog, u"Showlog2"_s, u"text-x-generic"_s, u"Show Log"_s,
-         u"Display logfile for current file"_s},
+         u"Display logfile for current file"_s, [this] { Q_EMIT showLogRequested(); }},
         {&A::parametersResultList, u"ShowFileList1"_s, u"folder"_s, u"Show List of Files"_s,
-         u"Show list of files containing a search string"_s, F::ResultList},
+         u"Show list of files containing a search string"_s, [this] { showResultList(); }},
         // The report text's popup
         {&A::reportPrint, u"Print3"_s, u"document-print"_s, u"Print"_s,
-         u"Print listing to default printer"_s, F::Printing, E::ReportHasLines},
+         u"Print listing to default printer"_s, runs([&c] { c.print.printReport(); }),
+         E::ReportHasLines},
         {&A::reportClear, u"Clear"_s, u"edit-clear"_s, u"Clear"_s, u"Erase File Information"_s,
-         F::Core, E::ReportHasLines},
+         runs([&c] { c.view.clearReport(); }), E::ReportHasLines},
     };
     for (const ActionEntry& entry : entries) {
         auto* action = named(new QAction(themeIcon(entry.icon), entry.caption, this), entry.name);
@@ -207,88 +263,21 @@ void MainWindow::buildActions()
         action->setCheckable(entry.checkable);
         // A menu shows a switch's state by its check mark, which the icon would take the place of.
         action->setIconVisibleInMenu(!entry.checkable);
+        if (entry.triggered)
+            connect(action, &QAction::triggered, this, entry.triggered);
         m_actions.*entry.action = action;
-        m_actionRows.push_back(ActionRow{entry.action, entry.feature, entry.when});
+        m_actionRows.push_back(ActionRow{entry.action, entry.when});
     }
     for (int n = 0; n < RecentFiles::Size; ++n) {
         auto* mru = named(new QAction(themeIcon(u"document-open-recent"_s), QString(), this),
                           u"MRU%1"_s.arg(n + 1));
         mru->setVisible(false);
+        connect(mru, &QAction::triggered, this, runs([&c, n] { c.files.openRecent(n); }));
         m_actions.recentFiles[size_t(n)] = mru;
     }
     m_actions.resultList->setVisible(false);
     m_actions.sectionsResultList->setVisible(false);
     m_actions.parametersResultList->setVisible(false);
-
-    // What the built entries run. Entries of features not built yet run nothing and stay
-    // disabled (features.h).
-    KarvenCommands& c = m_commands;
-    const MainActions& a = m_actions;
-    auto on = [this](QAction* action, std::function<void()> command) {
-        connect(action, &QAction::triggered, this, [this, command] { run(command); });
-    };
-    on(a.open, [&c] { c.files.chooseAndOpen(); });
-    on(a.purgeLogOfFile, [&c] { c.purge.purgeActiveFile(); });
-    on(a.purgeLogOfAllFiles, [&c] { c.purge.emptyLog(); });
-    on(a.reset, [&c] { c.files.reset(); });
-    on(a.exit, [this] { close(); });
-    for (int n = 0; n < RecentFiles::Size; ++n)
-        on(a.recentFiles[size_t(n)], [&c, n] { c.files.openRecent(n); });
-    // In a text field the keys undo its text instead: it takes them before the menu does.
-    on(a.undo, [&c] { c.undo.undo(); });
-    on(a.redo, [&c] { c.undo.redo(); });
-    // The focused text field's selection through the clipboard; other controls ignore it.
-    on(a.cut, [this] {
-        editCommand([](QLineEdit* e) { e->cut(); }, [](QPlainTextEdit* m) { m->cut(); });
-    });
-    on(a.copy, [this] {
-        editCommand([](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); });
-    });
-    on(a.paste, [this] {
-        editCommand([](QLineEdit* e) { e->paste(); }, [](QPlainTextEdit* m) { m->paste(); });
-    });
-    on(a.deleteSelection, [this] {
-        editCommand([](QLineEdit* e) { e->del(); },
-                    [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); });
-    });
-    on(a.sortSections, [&c] { c.edit.sortSections(); });
-    on(a.sortParameters, [&c] { c.edit.sortParameters(); });
-    on(a.fonts, [this] { chooseFont(); });
-    on(a.saveSettingsOnExit, [&c] { c.view.toggleSaveSettingsOnExit(); });
-    on(a.showReport, [&c] { c.view.toggleReport(); });
-    on(a.helpContents, [this] { showHelp(0); });
-    on(a.about, [this] { showAbout(); });
-    on(a.logErrors, [&c] { c.view.toggleLogErrors(); });
-    for (QAction* showLog : {a.showLog, a.sectionsShowLog, a.parametersShowLog})
-        connect(showLog, &QAction::triggered, this, &MainWindow::showLogRequested);
-    on(a.parametersToggleValue, [&c] { c.edit.toggleValue(); });
-    on(a.reportClear, [&c] { c.view.clearReport(); });
-    on(a.sendFile, [&c] { c.mail.sendCurrentFile(); });
-    on(a.preferences, [this] { openPreferences(); });
-    on(a.systemInfo, [this] { openSystemInfo(); });
-    on(a.calendar, [this] { openCalendar(); });
-    // Check, repair, file information, deletion and printing.
-    on(a.checkFile, [&c] { c.maintenance.checkFile(); });
-    on(a.repairFile, [&c] { c.maintenance.repairFile(); });
-    on(a.deleteFile, [&c] { c.maintenance.deleteFile(); });
-    on(a.fileInfo, [&c] { c.maintenance.showFileInfo(); });
-    on(a.printSectionContents, [&c] { c.listings.printSectionContents(); });
-    on(a.printAllSections, [&c] { c.listings.printAllSections(); });
-    on(a.printFile, [&c] { c.print.printFile(); });
-    on(a.printLog, [&c] { c.print.printLog(); });
-    on(a.printScreen, [this, &c] {
-        c.print.printScreen([this](const PrinterChoice& p) { return printActiveWindow(p, this); });
-    });
-    on(a.printerSetup, [&c] { c.print.setUpPrinter(); });
-    on(a.reportPrint, [&c] { c.print.printReport(); });
-    // The popup entries act like the menu items and hidden buttons they stand for.
-    connect(a.sectionsSort, &QAction::triggered, a.sortSections, &QAction::trigger);
-    connect(a.parametersSort, &QAction::triggered, a.sortParameters, &QAction::trigger);
-    connect(a.sectionsHorizScroll, &QAction::triggered, this,
-            [this] { toggleHorizScroll(m_controls.sectionList, m_actions.sectionsHorizScroll); });
-    connect(a.parametersHorizScroll, &QAction::triggered, this, [this] {
-        toggleHorizScroll(m_controls.parameterList, m_actions.parametersHorizScroll);
-    });
 
     // F1 opens help at the focused control's context.
     auto* help = named(new QAction(this), u"HelpKey"_s);
@@ -324,8 +313,7 @@ void MainWindow::buildMenus()
 
     QMenu* edit = menuBar()->addMenu(u"&Edit"_s);
     a.editMenu = named(edit->menuAction(), u"Edit2"_s);
-    m_actionRows.push_back(
-        ActionRow{&MainActions::editMenu, Feature::Core, EnabledWhen::FileCommands});
+    m_actionRows.push_back(ActionRow{&MainActions::editMenu, EnabledWhen::FileCommands});
     fill(edit, {a.undo, a.redo, nullptr, a.cut, a.copy, a.paste, nullptr, a.deleteSelection});
 
     QMenu* options = menuBar()->addMenu(u"&Options"_s);
@@ -334,9 +322,11 @@ void MainWindow::buildMenus()
 
     QMenu* windows = menuBar()->addMenu(u"&Windows"_s);
     a.windowsMenu = named(windows->menuAction(), u"Windows1"_s);
-    m_actionRows.push_back(
-        ActionRow{&MainActions::windowsMenu, Feature::Core, EnabledWhen::FileCommands});
+    m_actionRows.push_back(ActionRow{&MainActions::windowsMenu, EnabledWhen::FileCommands});
     fill(windows, {a.showLog, a.resultList, nullptr, a.showReport});
+    // "&Files..." shows only while the result list holds files.
+    connect(windows, &QMenu::aboutToShow, this,
+            [this] { m_actions.resultList->setVisible(m_commands.searches.results.hasFiles()); });
 
     QMenu* help = menuBar()->addMenu(u"&Help"_s);
     fill(help, {a.helpContents, a.about, nullptr, a.fileInfo, a.systemInfo, a.calendar, nullptr,
@@ -345,7 +335,6 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolBar()
 {
-    using F = Feature;
     using E = EnabledWhen;
     using B = MainButtons;
     struct Button
@@ -354,67 +343,106 @@ void MainWindow::buildToolBar()
         QString name;
         int x;
         QString hint;
-        QAction* runs; // the menu command it runs, if any: the button shows its icon
-        Feature feature;
+        QAction* action;               // the menu command it runs, if any: it shows its icon
+        std::function<void()> command; // else what it runs
         EnabledWhen when;
         QString icon = {}; // the theme name of a button that runs no menu command
         QString text = {};
     };
     const MainActions& a = m_actions;
+    auto runs = [this](std::function<void()> command) -> std::function<void()> {
+        return [this, command = std::move(command)] { run(command); };
+    };
+    KarvenCommands& c = m_commands;
     const Button buttons[] = {
-        {&B::open, u"OpenBtn"_s, 6, u"Open Ini File|Open a program initialization file"_s, a.open,
-         F::Core, E::Always},
-        {&B::exit, u"ExitBtn"_s, 40, u"Exit| Terminate application"_s, a.exit, F::Core, E::Always},
-        {&B::fileStringSearch, u"SpeedButton15"_s, 74,
-         u"String Search|Search for string in file(s)"_s, a.fileStringSearch, F::MultiFileSearch,
+        {&B::open,
+         u"OpenBtn"_s,
+         6,
+         u"Open Ini File|Open a program initialization file"_s,
+         a.open,
+         {},
          E::Always},
-        {&B::openAndSearch, u"SpeedButton10"_s, 108,
-         u"Look for file|Search one file for a string"_s, a.openAndSearch, F::SingleFileScan,
+        {&B::exit, u"ExitBtn"_s, 40, u"Exit| Terminate application"_s, a.exit, {}, E::Always},
+        {&B::fileStringSearch,
+         u"SpeedButton15"_s,
+         74,
+         u"String Search|Search for string in file(s)"_s,
+         a.fileStringSearch,
+         {},
+         E::Always},
+        {&B::openAndSearch,
+         u"SpeedButton10"_s,
+         108,
+         u"Look for file|Search one file for a string"_s,
+         a.openAndSearch,
+         {},
          E::Always},
         {&B::save, u"SaveBtn"_s, 143, u"Save| Save changes made to initialization file"_s, nullptr,
-         F::Core, E::Always, u"document-save"_s},
+         runs([&c] { c.edit.post(); }), E::Always, u"document-save"_s},
         // The letters stay as the buttons' text, which the icon hides.
-        {&B::sortSections, u"SpeedButton7"_s, 177,
-         u"Sort  Sections|Sort section list in alphabetic order"_s, a.sortSections, F::Core,
-         E::FileCommands, QString(), u"s"_s},
-        {&B::sortParameters, u"SpeedButton12"_s, 211,
-         u"Sort  Params|Sort parameter list in alphabetic order"_s, a.sortParameters, F::Core,
-         E::FileCommands, QString(), u"p"_s},
+        {&B::sortSections,
+         u"SpeedButton7"_s,
+         177,
+         u"Sort  Sections|Sort section list in alphabetic order"_s,
+         a.sortSections,
+         {},
+         E::FileCommands,
+         QString(),
+         u"s"_s},
+        {&B::sortParameters,
+         u"SpeedButton12"_s,
+         211,
+         u"Sort  Params|Sort parameter list in alphabetic order"_s,
+         a.sortParameters,
+         {},
+         E::FileCommands,
+         QString(),
+         u"p"_s},
         {&B::stringSearch, u"SpeedButton8"_s, 245, u"String Search|Choose search pattern"_s,
-         nullptr, F::InFileSearch, E::FileCommands, u"edit-find"_s, u"s"_s},
-        {&B::showLog, u"SpeedButton6"_s, 321, u"View Logfile|See Logfile and access  functions"_s,
-         a.showLog, F::Core, E::Always},
-        {&B::resultList, u"SpeedButton14"_s, 354, u"File List|View list of files containing..."_s,
-         a.resultList, F::ResultList, E::Always},
+         nullptr, [this] { chooseSearch(); }, E::FileCommands, u"edit-find"_s, u"s"_s},
+        {&B::showLog,
+         u"SpeedButton6"_s,
+         321,
+         u"View Logfile|See Logfile and access  functions"_s,
+         a.showLog,
+         {},
+         E::Always},
+        {&B::resultList,
+         u"SpeedButton14"_s,
+         354,
+         u"File List|View list of files containing..."_s,
+         a.resultList,
+         {},
+         E::Always},
         {&B::customProgram, u"SpeedButton9"_s, 416, u"Custom Program|Execute custom program now"_s,
-         nullptr, F::Core, E::Always, u"system-run"_s},
+         nullptr, runs([&c] { c.launch.runOnActiveFile(); }), E::Always, u"system-run"_s},
         // Runs the command itself: the menu item is off without a file.
         {&B::sendFile, u"SpeedButton11"_s, 450, u"Send file|Mail current file to someone"_s,
-         nullptr, F::Mail, E::Always, u"mail-send"_s},
-        {&B::calendar, u"SpeedButton16"_s, 510, u"Calendar"_s, a.calendar, F::Calendar, E::Always},
-        {&B::systemInfo, u"SpeedButton13"_s, 544,
-         u"SysInfo|Display system information and statistics"_s, a.systemInfo, F::SystemInfo,
+         nullptr, runs([&c] { c.mail.sendCurrentFile(); }), E::Always, u"mail-send"_s},
+        {&B::calendar, u"SpeedButton16"_s, 510, u"Calendar"_s, a.calendar, {}, E::Always},
+        {&B::systemInfo,
+         u"SpeedButton13"_s,
+         544,
+         u"SysInfo|Display system information and statistics"_s,
+         a.systemInfo,
+         {},
          E::Always},
-        {&B::help, u"SpeedButton1"_s, 577, u"Help"_s, a.helpContents, F::Core, E::Always},
+        {&B::help, u"SpeedButton1"_s, 577, u"Help"_s, a.helpContents, {}, E::Always},
     };
     for (const Button& b : buttons) {
         auto* button = named(new QToolButton(m_controls.toolBar), b.name);
         button->setGeometry(b.x, 4, 31, 31);
         button->setAutoRaise(false);
-        button->setIcon(b.runs ? b.runs->icon() : themeIcon(b.icon));
+        button->setIcon(b.action ? b.action->icon() : themeIcon(b.icon));
         button->setText(b.text);
         // The sort buttons act like a click of their menu item but never stay down.
-        if (b.runs)
-            connect(button, &QToolButton::clicked, b.runs, &QAction::trigger);
+        if (b.action)
+            connect(button, &QToolButton::clicked, b.action, &QAction::trigger);
+        else
+            connect(button, &QToolButton::clicked, this, b.command);
         m_buttons.*b.button = button;
-        m_buttonRows.push_back(ButtonRow{b.button, b.feature, b.when, b.hint});
+        m_buttonRows.push_back(ButtonRow{b.button, b.when, b.hint});
     }
-    connect(m_buttons.save, &QToolButton::clicked, this,
-            [this] { run([this] { m_commands.edit.post(); }); });
-    connect(m_buttons.customProgram, &QToolButton::clicked, this,
-            [this] { run([this] { m_commands.launch.runOnActiveFile(); }); });
-    connect(m_buttons.sendFile, &QToolButton::clicked, this,
-            [this] { run([this] { m_commands.mail.sendCurrentFile(); }); });
 
     // The section and parameter panels' hidden buttons carry the add and remove commands;
     // the popup entries click them.
@@ -426,7 +454,7 @@ void MainWindow::buildToolBar()
         QString text;
         QString hint;
         void (EditCommands::*command)();
-        QAction* clickedBy;
+        QAction* popupEntry; // the entry that clicks it: the button shows its icon
     };
     const Hidden hidden[] = {
         {&B::addSection, u"SpeedButton3"_s, m_controls.leftPanel, u"+"_s,
@@ -443,15 +471,13 @@ void MainWindow::buildToolBar()
     };
     for (const Hidden& h : hidden) {
         auto* button = named(new QToolButton(h.panel), h.name);
-        button->setIcon(h.clickedBy->icon());
+        button->setIcon(h.popupEntry->icon());
         button->setText(h.text);
         button->hide();
         auto command = h.command;
-        connect(button, &QToolButton::clicked, this,
-                [this, command] { run([this, command] { (m_commands.edit.*command)(); }); });
-        connect(h.clickedBy, &QAction::triggered, button, &QToolButton::click);
+        connect(button, &QToolButton::clicked, this, runs([&c, command] { (c.edit.*command)(); }));
         m_buttons.*h.button = button;
-        m_buttonRows.push_back(ButtonRow{h.button, Feature::Core, EnabledWhen::Always, h.hint});
+        m_buttonRows.push_back(ButtonRow{h.button, EnabledWhen::Always, h.hint});
     }
 }
 

@@ -62,9 +62,6 @@ QStringList headerTexts(const QHeaderView* header)
     return texts;
 }
 
-// The menu items, popup entries and tool buttons of features not built yet.
-const QStringList Unbuilt = {};
-
 const QByteArray ThreeKeys = "[Drag]\nfirst=1\nsecond=2\nthird=3\n";
 const QByteArray Unsorted = "[P]\nzeta=1\nalpha=2\nmid=3\n";
 
@@ -90,7 +87,6 @@ private Q_SLOTS:
 
     void enabling_data();
     void enabling();
-    void unbuiltFeaturesStayOff();
 
     void captionHeaderAndHints();
 
@@ -376,44 +372,12 @@ void TestMainWindow::enabling()
     QFETCH(bool, afterLoad);
     QFETCH(bool, afterReset);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    const bool built = !Unbuilt.contains(name);
     WindowHarness h;
-    QCOMPARE(isEnabled(h.window, name), atStart && built);
+    QCOMPARE(isEnabled(h.window, name), atStart);
     h.load(h.copyFixture(u"crlf.ini"_s));
-    QCOMPARE(isEnabled(h.window, name), afterLoad && built);
+    QCOMPARE(isEnabled(h.window, name), afterLoad);
     h.window.actions().reset->trigger();
-    QCOMPARE(isEnabled(h.window, name), afterReset && built);
-}
-
-void TestMainWindow::unbuiltFeaturesStayOff()
-{
-    WindowHarness h;
-    QVERIFY(h.show());
-    MainWindow& w = h.window;
-    auto enabledOnes = [&] {
-        QStringList on;
-        for (const QString& name : Unbuilt) {
-            if (isEnabled(w, name))
-                on.append(name);
-        }
-        return on;
-    };
-    QCOMPARE(enabledOnes(), QStringList());
-    h.load(h.copyFixture(u"crlf.ini"_s));
-    QCOMPARE(enabledOnes(), QStringList());
-    // The popups' own rules run when they open, the report's with lines in it.
-    test::clickRow(w.controls().sectionList, 0, Qt::RightButton);
-    w.popups().sections->hide();
-    test::clickRow(w.controls().parameterList, 0, Qt::RightButton);
-    w.popups().parameters->hide();
-    h.commands.state.view.report = {u"a line"_s};
-    w.actions().showReport->trigger();
-    Q_EMIT w.controls().report->customContextMenuRequested(QPoint(10, 10));
-    w.popups().report->hide();
-    QCOMPARE(enabledOnes(), QStringList());
-    w.actions().reset->trigger();
-    QCOMPARE(enabledOnes(), QStringList());
-    QCOMPARE(h.prompts.problems(), QStringList());
+    QCOMPARE(isEnabled(h.window, name), afterReset);
 }
 
 // ---- caption, header, hints ---------------------------------------------------------------
