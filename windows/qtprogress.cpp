@@ -1,15 +1,13 @@
 #include "qtprogress.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProgressBar>
 
 namespace karven {
 
 namespace {
-
-constexpr int BarRange = 1000;
 
 QtProgress::Clock steadyClock()
 {
@@ -28,27 +26,20 @@ QtProgress::~QtProgress()
         end();
 }
 
-void QtProgress::begin(qint64 steps)
+// The windows show no figure of a loop's position: the steps only pace the keep-alive.
+void QtProgress::begin(qint64)
 {
-    if (m_cancelled.isEmpty()) {
-        m_outerSteps = steps;
+    if (m_cancelled.isEmpty())
         m_lastKeepAlive = m_clock();
-        if (m_bar) {
-            m_bar->setRange(0, steps > 0 ? BarRange : 0); // 0..0: a busy bar
-            m_bar->setValue(0);
-        }
-    }
     m_cancelled.append(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-bool QtProgress::step(qint64 done)
+bool QtProgress::step(qint64)
 {
     if (m_cancelled.isEmpty())
         return true;
     const qsizetype run = m_cancelled.size() - 1;
-    if (run == 0 && m_bar && m_outerSteps > 0)
-        m_bar->setValue(int(qBound(qint64(0), done * BarRange / m_outerSteps, qint64(BarRange))));
     const qint64 now = m_clock();
     if (now - m_lastKeepAlive >= KeepAliveMs) {
         m_lastKeepAlive = now;

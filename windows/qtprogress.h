@@ -3,16 +3,13 @@
 #include "commands/prompts/progress.h"
 
 #include <QList>
-#include <QPointer>
-#include <QProgressBar>
 #include <functional>
 
 namespace karven {
 
-// The progress seam in the running program: the hourglass while a loop runs, an optional
-// bar showing the outermost loop's position, and every KeepAliveMs at most one pass of the
-// event loop, so windows repaint, other commands run and a closing window can ask the loop
-// to stop (cancel()).
+// The progress seam in the running program: the hourglass while a loop runs, and every
+// KeepAliveMs at most one pass of the event loop, so windows repaint, other commands run and a
+// closing window can ask the loop to stop (cancel()).
 class QtProgress : public Progress
 {
 public:
@@ -23,7 +20,6 @@ public:
     explicit QtProgress(Clock clock = {});
     ~QtProgress() override;
 
-    void setBar(QProgressBar* bar) { m_bar = bar; }
     // Runs just before pending events are let run, so that the windows show the loop's
     // state when they repaint.
     void setBeforeKeepAlive(std::function<void()> hook) { m_beforeKeepAlive = std::move(hook); }
@@ -35,10 +31,8 @@ public:
 
 private:
     Clock m_clock;
-    QPointer<QProgressBar> m_bar;
     std::function<void()> m_beforeKeepAlive;
     qint64 m_lastKeepAlive = 0;
-    qint64 m_outerSteps = 0;
     QList<bool> m_cancelled; // per running loop, innermost last
 };
 

@@ -145,11 +145,10 @@ void LogViewerCommands::restore()
 
     m_browse.clearView();
     if (!m_state.document.activeFilePath.isEmpty()) {
-        m_busy.setBusy(true);
+        const BusyScope busy(m_busy);
         m_browse.rescanSections();
         if (!m_state.view.sections.isEmpty())
             m_browse.refreshSectionHint();
-        m_busy.setBusy(false);
     }
     m_messages.showMessage(yes ? QStringLiteral("Re-Select the Section [") + section +
                                      QStringLiteral("]  Parameter {") + key +

@@ -39,7 +39,7 @@ void UndoCommands::run(bool redo)
             redo ? QStringLiteral("Nothing to redo") : QStringLiteral("Nothing to undo");
         return;
     }
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     const bool done =
         m_log.change(true, [&](ProfileEdit& edit, const QString& stamp, QStringList& entries) {
             // Read again now that the log is locked: another program may have logged since.
@@ -52,7 +52,7 @@ void UndoCommands::run(bool redo)
                                             : QStringLiteral("Nothing to undo"));
             return stageReapply(edit, step->lines, file, stamp, entries);
         });
-    m_busy.setBusy(false);
+    busy.end();
     if (!done)
         return;
     m_browse.showFileAgain(step->section, step->key, false);

@@ -148,7 +148,7 @@ void EditCommands::removeSection()
     if (!erased)
         return;
 
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     m_browse.clearView();
     m_browse.rescanSections();
     m_browse.refreshSectionHint();
@@ -157,12 +157,11 @@ void EditCommands::removeSection()
         m_browse.selectSection();
         m_state.view.savedSectionIndex = 0;
     } else {
-        m_busy.setBusy(false);
+        busy.end();
         m_browse.refreshParameterHint();
         m_messages.show(Message{QStringLiteral("File is empty !\n\nAdd Items or Delete it !"),
                                 Icon::Information, Buttons::Ok});
     }
-    m_busy.setBusy(false);
 }
 
 void EditCommands::addParameter()
@@ -250,7 +249,7 @@ void EditCommands::toggleValue()
 
 void EditCommands::sortSections()
 {
-    m_busy.setBusy(true);
+    const BusyScope busy(m_busy);
     m_state.view.sections.setSorted(!m_state.view.sections.isSorted());
     m_state.view.header.clear();
     m_browse.rescanSections();
@@ -261,7 +260,6 @@ void EditCommands::sortSections()
     }
     m_state.view.listMouseDown = false;
     m_browse.refreshParameterHint();
-    m_busy.setBusy(false);
 }
 
 void EditCommands::sortParameters()

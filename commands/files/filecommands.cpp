@@ -41,12 +41,11 @@ void FileCommands::openActiveFile()
     m_state.document.currentSection.clear();
     m_state.document.currentParameter.clear();
     m_state.document.shown.reset();
-    m_busy.setBusy(true);
-    if (!QFileInfo(path).isFile()) {
-        m_busy.setBusy(false);
-        return;
+    {
+        const BusyScope busy(m_busy);
+        if (!QFileInfo(path).isFile())
+            return;
     }
-    m_busy.setBusy(false);
     const bool ini = hasIniExtension(path);
     if (!ini && prompts.show(Message{path + QStringLiteral(" not INI file process using \n") +
                                          m_state.settings.editor.customProgram + u'?',
@@ -66,7 +65,7 @@ void FileCommands::openActiveFile()
     if (m_state.settings.options.backups && !offerBackup(document->buffer().data()))
         return;
 
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     const TextBuffer& contents = document->buffer();
     auto sections = std::make_shared<SectionLines>(document);
     ScanCounts counts;
@@ -88,7 +87,7 @@ void FileCommands::openActiveFile()
             if (m_loads != load) // overtaken by a load or Reset run between the steps
                 return;
             if (!goOn) {
-                m_busy.setBusy(false);
+                busy.end();
                 closeDocument();
                 return;
             }
@@ -101,14 +100,14 @@ void FileCommands::openActiveFile()
     m_browse.refreshSectionHint();
 
     if (noSections && ini) {
-        m_busy.setBusy(false);
+        busy.end();
         prompts.beep();
         prompts.show(Message{QStringLiteral("Bad INI File!\n\nNo Sections Found!\n\n"
                                             "Edit and fix using text editor!"),
                              Icon::Warning, Buttons::Ok});
     }
     m_browse.selectFirstSectionAfterLoad();
-    m_busy.setBusy(false);
+    busy.end();
     // The file may have changed while it was scanned.
     followFileOnDisk();
 }

@@ -31,10 +31,9 @@ void MaintenanceCommands::checkFile()
     m_repair = false;
     m_state.view.reportVisible = false;
     m_state.view.statusText.clear();
-    m_busy.setBusy(true);
     const QString path = m_state.document.activeFilePath;
-    reload(path);
-    m_busy.setBusy(true);
+    reload(path); // the load shows its own hourglass
+    BusyScope busy(m_busy);
 
     CheckRequest request;
     request.path = path;
@@ -44,20 +43,16 @@ void MaintenanceCommands::checkFile()
     request.sectionEntries = m_state.view.sections.count();
     request.backupMade = [this](const QString& backup) {
         m_messages.beep();
-        m_busy.setBusy(false);
         m_messages.showMessage(QStringLiteral("Backup file copy ") + backup +
                                QStringLiteral(" Created!"));
-        m_busy.setBusy(true);
     };
     request.backupFailed = [this](const QString&, const QString& reason) {
-        m_busy.setBusy(false);
         m_messages.showMessage(QStringLiteral("Error copying file!\nRepair aborted!\n\n") + reason);
-        m_busy.setBusy(true);
     };
     const CheckResult result = runCheckPass(request, m_progress);
     m_state.view.report += result.report;
     if (!result.failure.isOk()) {
-        m_busy.setBusy(false);
+        busy.end();
         if (result.repairing)
             m_errors.reportFailure(result.failure.message());
         else
@@ -70,7 +65,6 @@ void MaintenanceCommands::checkFile()
         m_state.view.reportVisible = true;
     }
     m_state.view.statusText = QStringLiteral("Check / Repair complete");
-    m_busy.setBusy(false);
 }
 
 void MaintenanceCommands::repairFile()

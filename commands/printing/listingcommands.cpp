@@ -98,14 +98,14 @@ void ListingCommands::printSectionContents()
     const std::optional<PrinterChoice> printer = printerFor(output);
     if (!printer)
         return;
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     m_state.view.statusText = QStringLiteral("Printing Section ") + section;
     const Status written = write(output, *printer, sectionContentsLines(section));
     // The selection walks down the list as the lines go out and stays on the last one.
     ListState& parameters = m_state.view.parameters;
     if (written && !parameters.isEmpty())
         parameters.setCurrent(parameters.count() - 1);
-    m_busy.setBusy(false);
+    busy.end();
     m_state.view.statusText.clear();
     if (!written)
         m_messages.showMessage(QStringLiteral("Error printing parameter list for Section ") +
@@ -121,10 +121,10 @@ void ListingCommands::printAllSections()
     if (!printer)
         return;
     const QString path = m_state.document.activeFilePath;
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     m_state.view.statusText = QStringLiteral("Printing Section Headers for") + path;
     const Status written = write(output, *printer, allSectionsLines());
-    m_busy.setBusy(false);
+    busy.end();
     m_state.view.statusText.clear();
     if (!written)
         m_messages.showMessage(QStringLiteral("Error printing Section Header list for ") + path +

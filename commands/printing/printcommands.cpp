@@ -136,10 +136,10 @@ void PrintCommands::printStrings(const QStringList& lines)
     const std::optional<PrinterChoice> printer = printerForJob();
     if (!printer)
         return;
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     const Status printed =
         printJob(*printer, [&lines](PrintJob& job) { return writeLines(job, lines); });
-    m_busy.setBusy(false);
+    busy.end();
     if (!printed)
         m_messages.show(Message{QStringLiteral("Error Printing text.\n\n") + printed.message(),
                                 Icon::Error, Buttons::Ok});
@@ -151,22 +151,17 @@ bool PrintCommands::confirmed(const QString& question)
                                    Placement::DialogAnchor}) == Answer::Ok;
 }
 
-void PrintCommands::endPrinting()
-{
-    m_busy.setBusy(false);
-    m_state.view.statusText.clear();
-}
-
 bool PrintCommands::printOnJobPrinter(const QString& status, const QString& failure,
                                       const std::function<Status(const PrinterChoice&)>& print)
 {
     const std::optional<PrinterChoice> printer = printerForJob();
     if (!printer)
         return false;
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     m_state.view.statusText = status;
     const Status printed = print(*printer);
-    endPrinting();
+    busy.end();
+    m_state.view.statusText.clear();
     if (!printed)
         m_errors.reportFailure(failure + printed.message());
     return true;
@@ -186,7 +181,7 @@ void PrintCommands::printFile()
         return;
     }
     if (!confirmed(QStringLiteral("Print ") + path + u'?')) {
-        endPrinting();
+        m_state.view.statusText.clear();
         return;
     }
     if (!printOnJobPrinter(QStringLiteral("Printing ") + path,
@@ -194,7 +189,7 @@ void PrintCommands::printFile()
                            [&](const PrinterChoice& printer) {
                                return printTextFile(printer, path, printFileHeader(path));
                            }))
-        endPrinting();
+        m_state.view.statusText.clear();
 }
 
 void PrintCommands::printLog()

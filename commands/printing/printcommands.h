@@ -66,7 +66,6 @@ private:
     // Prints the file's lines after the header lines, a step of the progress seam per line.
     Status printTextFile(const PrinterChoice& printer, const QString& path,
                          const QStringList& header);
-    void endPrinting();
     // A print command past its question: on the job's printer, busy and with the status text
     // while print() runs, a failure reported after the failure text. False when no printer
     // was chosen, and then nothing is printed.

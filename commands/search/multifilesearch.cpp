@@ -90,7 +90,7 @@ void MultiFileSearch::chooseFilter(int index)
 
 void MultiFileSearch::search(const QString& text, QList<int> selectedRows)
 {
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     // In file-list order, each once.
     std::sort(selectedRows.begin(), selectedRows.end());
     selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
@@ -118,7 +118,7 @@ void MultiFileSearch::search(const QString& text, QList<int> selectedRows)
                 // The window stays alive while the files are searched.
                 [&] { return run.step(done); }, std::chrono::milliseconds(10));
         } catch (const std::exception& error) {
-            m_busy.setBusy(false);
+            busy.end();
             m_closeRequested = true;
             m_messages.showError(QString::fromLocal8Bit(error.what()));
             return;
@@ -129,7 +129,6 @@ void MultiFileSearch::search(const QString& text, QList<int> selectedRows)
         m_results.replace(found, text);
         m_showResults = true;
     }
-    m_busy.setBusy(false);
 }
 
 } // namespace karven

@@ -18,9 +18,9 @@ void ResultList::replace(const QStringList& files, const QString& searched)
 
 void ResultList::openFile()
 {
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     if (!lines.hasCurrent()) {
-        m_busy.setBusy(false);
+        busy.end();
         m_messages.showMessage(QStringLiteral("No File Selected!"));
         return;
     }
@@ -28,7 +28,6 @@ void ResultList::openFile()
     m_state.document.activeFilePath = path;
     m_files.openActiveFile();
     m_files.addRecentFile(path);
-    m_busy.setBusy(false);
 }
 
 void ResultList::openFileClearingHeader()

@@ -34,9 +34,9 @@ void SingleFileScan::search(const QString& text)
 {
     if (text.isEmpty())
         return;
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     const qint64 offset = findTextShowingFailures(m_messages, text, m_chosen, true);
-    m_busy.setBusy(false);
+    busy.end();
     if (offset == -1) {
         m_messages.showMessage(QStringLiteral("String NOT found in ") + m_chosen);
         m_openEnabled = false;

@@ -67,7 +67,7 @@ void WholeFileScan::addMemoLine(const QString& line)
 
 void WholeFileScan::run(const QString& typed, bool caseSensitive, bool checkInvalid)
 {
-    m_busy.setBusy(true);
+    BusyScope busy(m_busy);
     RunCounts counts;
     m_window.sectionGauge = 0;
     m_window.parameterGauge = 0;
@@ -75,26 +75,24 @@ void WholeFileScan::run(const QString& typed, bool caseSensitive, bool checkInva
     const QString pattern = searchPattern(typed, caseSensitive);
 
     try {
-        if (walk(pattern, caseSensitive, counts) == Walk::Stopped) {
-            m_busy.setBusy(false);
+        if (walk(pattern, caseSensitive, counts) == Walk::Stopped)
             return;
-        }
     } catch (const EntryGone& gone) {
         m_messages.beep();
-        m_busy.setBusy(false);
+        busy.end();
         m_messages.showMessage(QStringLiteral("Section ") +
                                m_state.view.sections.line(int(gone.section)) +
                                QStringLiteral(" is empty!"));
     } catch (const std::exception& error) {
-        m_busy.setBusy(false);
+        busy.end();
         m_messages.showError(QString::fromLocal8Bit(error.what()));
     }
 
-    if (checkInvalid && !checkLines(counts))
+    if (checkInvalid && !checkLines(counts, busy))
         return;
 
     m_messages.beep();
-    m_busy.setBusy(false);
+    busy.end();
     const QString& path = m_state.document.activeFilePath;
     m_messages.show(
         Message{path + QStringLiteral(" String Match Statistics are:\n\n") +
@@ -184,14 +182,14 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
     return Walk::Done;
 }
 
-bool WholeFileScan::checkLines(const RunCounts& counts)
+bool WholeFileScan::checkLines(const RunCounts& counts, BusyScope& busy)
 {
     const QString& path = m_state.document.activeFilePath;
     m_state.view.statusText =
         QStringLiteral("Checking <") + path + QStringLiteral("> for bogus lines");
     LineCounts lines;
     const Status read = countLines(path, lines);
-    m_busy.setBusy(false);
+    busy.end();
     if (!read) {
         m_errors.reportFailure(read.message());
         return false;

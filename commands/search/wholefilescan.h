@@ -87,7 +87,7 @@ private:
     void run(const QString& typed, bool caseSensitive, bool checkInvalid);
     Walk walk(const QString& pattern, bool caseSensitive, RunCounts& counts);
     // False when the file could not be read: the run ends there.
-    bool checkLines(const RunCounts& counts);
+    bool checkLines(const RunCounts& counts, BusyScope& busy);
     void setLamps(Lamp light, Lamp lightb);
     void addMemoLine(const QString& line);
 

@@ -3,7 +3,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,7 +19,6 @@ private Q_SLOTS:
     void cancelStopsTheLoopsRunningThen();
     void aWindowClosingDuringAKeepAliveStopsTheLoopAtThatStep();
     void hourglassWhileALoopRuns();
-    void barShowsTheOutermostLoop();
 
 private:
     qint64 m_now = 0;
@@ -120,31 +118,6 @@ void TestQtProgress::hourglassWhileALoopRuns()
         progress.begin(1);
     }
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-}
-
-void TestQtProgress::barShowsTheOutermostLoop()
-{
-    QtProgress progress([this] { return m_now; });
-    QProgressBar bar;
-    progress.setBar(&bar);
-    progress.begin(200);
-    QCOMPARE(bar.minimum(), 0);
-    QCOMPARE(bar.maximum(), 1000);
-    QCOMPARE(bar.value(), 0);
-    QVERIFY(progress.step(50));
-    QCOMPARE(bar.value(), 250);
-    progress.begin(10);
-    QVERIFY(progress.step(5));
-    QCOMPARE(bar.value(), 250); // an inner loop does not move it
-    progress.end();
-    QVERIFY(progress.step(200));
-    QCOMPARE(bar.value(), 1000);
-    progress.end();
-    // Without a step count the bar only shows that work goes on.
-    progress.begin(0);
-    QCOMPARE(bar.maximum(), 0);
-    QVERIFY(progress.step(7));
-    progress.end();
 }
 
 QTEST_MAIN(TestQtProgress)

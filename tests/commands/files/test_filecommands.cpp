@@ -401,6 +401,76 @@ TEST_F(FileCommandsTest, CommandRunBetweenStepsOvertakesTheLoad)
     EXPECT_TRUE(prompts.events().isEmpty());
 }
 
+// ---- The busy cursor ----------------------------------------------------------------------
+
+enum class LoadEnd
+{
+    Loaded,
+    Missing,
+    WithoutSections,  // beeps and warns
+    BackupNotWritten, // the error box, then stops
+    Stopped,          // the window closed during the scan
+    OvertakenByALoad, // between two steps of the scan
+    OvertakenByReset,
+};
+
+struct LoadEndCase
+{
+    LoadEnd end;
+    const char* name;
+    friend void PrintTo(const LoadEndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadEnds : public FileCommandsTest, public ::testing::WithParamInterface<LoadEndCase>
+{
+};
+
+// The hourglass a load shows while it reads and scans is gone however the load ends.
+TEST_P(LoadEnds, WithTheNormalCursor)
+{
+    const QString ini = copyFixture(QStringLiteral("lf.ini"));
+    QString path = dir.write(QStringLiteral("blocks.ini"), blocks());
+    switch (GetParam().end) {
+    case LoadEnd::Loaded:
+        break;
+    case LoadEnd::Missing:
+        path = dir.file(QStringLiteral("missing.ini"));
+        break;
+    case LoadEnd::WithoutSections:
+        path = dir.write(QStringLiteral("comments.ini"), "; no section here\n");
+        break;
+    case LoadEnd::BackupNotWritten:
+        state().settings.options.backups = true;
+        writeBytes(dir.file(QStringLiteral("blocker")), "");
+        prompts.fileName(dir.file(QStringLiteral("blocker/copy.bak")));
+        break;
+    case LoadEnd::Stopped:
+        progress.stopAtStep(2);
+        break;
+    case LoadEnd::OvertakenByALoad:
+        progress.atStep(2, [&] { open(ini); });
+        break;
+    case LoadEnd::OvertakenByReset:
+        progress.atStep(2, [&] { c().files.reset(); });
+        break;
+    }
+
+    open(path);
+
+    EXPECT_FALSE(prompts.busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LoadEnds,
+    ::testing::Values(LoadEndCase{LoadEnd::Loaded, "Loaded"},
+                      LoadEndCase{LoadEnd::Missing, "Missing"},
+                      LoadEndCase{LoadEnd::WithoutSections, "WithoutSections"},
+                      LoadEndCase{LoadEnd::BackupNotWritten, "BackupNotWritten"},
+                      LoadEndCase{LoadEnd::Stopped, "Stopped"},
+                      LoadEndCase{LoadEnd::OvertakenByALoad, "OvertakenByALoad"},
+                      LoadEndCase{LoadEnd::OvertakenByReset, "OvertakenByReset"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 // ---- Backups ------------------------------------------------------------------------------
 
 TEST_F(FileCommandsTest, BackupDialogProposesTheNameWithBak)
