@@ -147,6 +147,7 @@ struct SwitchKey
     bool (*flag)(const MainState&); // nullptr: the key has no flag of its own
     bool (*control)(const MainState&);
     bool designed;
+    friend void PrintTo(const SwitchKey& k, std::ostream* os) { *os << k.key; }
 };
 
 const SwitchKey SwitchKeys[] = {
@@ -169,7 +170,24 @@ struct SwitchValue
 {
     const char* line; // the whole key line after "<key>", or nullptr when the key is absent
     std::optional<bool> turns;
+    friend void PrintTo(const SwitchValue& v, std::ostream* os)
+    {
+        *os << (v.line ? '"' + std::string(v.line) + '"' : std::string("absent"));
+    }
 };
+
+// A test name's part for the value: what follows "=", without the blanks around it.
+std::string switchValueName(const SwitchValue& v)
+{
+    if (!v.line)
+        return "Absent";
+    const std::string line = v.line;
+    const QString text = QString::fromLatin1(line.substr(line.find('=') + 1)).trimmed();
+    if (text.isEmpty())
+        return "Empty";
+    const bool blanks = line != '=' + text.toStdString();
+    return text.toStdString() + (blanks ? "_AmidBlanks" : "");
+}
 
 const SwitchValue SwitchValues[] = {
     {"=True", true},      {"=t", true},        {"=tx", true},           {" =  TRUE  ", true},
@@ -204,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(KeysAndValues, SwitchSettings,
                                             ::testing::ValuesIn(SwitchValues)),
                          [](const auto& testInfo) {
                              return std::string(std::get<0>(testInfo.param).key) + "_" +
-                                    std::to_string(testInfo.index % std::size(SwitchValues));
+                                    switchValueName(std::get<1>(testInfo.param));
                          });
 
 TEST_F(StartupTest, AbsentSwitchesLeaveEverythingAsDesigned)
