@@ -55,7 +55,7 @@ struct MainActions
     // File
     QAction* open = nullptr;                               // OpenItem
     QAction* openAndSearch = nullptr;                      // Findfile1: single-file scan
-    QAction* fileStringSearch = nullptr;                   // FileStringSearch1: multi-file search
+    QAction* multiFileSearch = nullptr;                    // FileStringSearch1: multi-file search
     QAction* searchCurrentFile = nullptr;                  // ScanFiles1: submenu
     QAction* searchForSection = nullptr;                   // forSection1
     QAction* searchForParameter = nullptr;                 // forParameter1
@@ -129,21 +129,21 @@ struct MainActions
 // The tool bar's buttons, left to right, and the hidden add and remove buttons.
 struct MainButtons
 {
-    QToolButton* open = nullptr;             // OpenBtn
-    QToolButton* exit = nullptr;             // ExitBtn
-    QToolButton* fileStringSearch = nullptr; // SpeedButton15
-    QToolButton* openAndSearch = nullptr;    // SpeedButton10
-    QToolButton* save = nullptr;             // SaveBtn
-    QToolButton* sortSections = nullptr;     // SpeedButton7
-    QToolButton* sortParameters = nullptr;   // SpeedButton12
-    QToolButton* stringSearch = nullptr;     // SpeedButton8
-    QToolButton* showLog = nullptr;          // SpeedButton6
-    QToolButton* resultList = nullptr;       // SpeedButton14
-    QToolButton* customProgram = nullptr;    // SpeedButton9
-    QToolButton* sendFile = nullptr;         // SpeedButton11
-    QToolButton* calendar = nullptr;         // SpeedButton16
-    QToolButton* systemInfo = nullptr;       // SpeedButton13
-    QToolButton* help = nullptr;             // SpeedButton1
+    QToolButton* open = nullptr;            // OpenBtn
+    QToolButton* exit = nullptr;            // ExitBtn
+    QToolButton* multiFileSearch = nullptr; // SpeedButton15
+    QToolButton* openAndSearch = nullptr;   // SpeedButton10
+    QToolButton* save = nullptr;            // SaveBtn
+    QToolButton* sortSections = nullptr;    // SpeedButton7
+    QToolButton* sortParameters = nullptr;  // SpeedButton12
+    QToolButton* stringSearch = nullptr;    // SpeedButton8
+    QToolButton* showLog = nullptr;         // SpeedButton6
+    QToolButton* resultList = nullptr;      // SpeedButton14
+    QToolButton* customProgram = nullptr;   // SpeedButton9
+    QToolButton* sendFile = nullptr;        // SpeedButton11
+    QToolButton* calendar = nullptr;        // SpeedButton16
+    QToolButton* systemInfo = nullptr;      // SpeedButton13
+    QToolButton* help = nullptr;            // SpeedButton1
     // Hidden; the popup entries click them.
     QToolButton* addSection = nullptr;      // SpeedButton3
     QToolButton* eraseSection = nullptr;    // SpeedButton2

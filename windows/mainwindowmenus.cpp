@@ -80,7 +80,7 @@ void MainWindow::buildActions()
          runs([&c] { c.files.chooseAndOpen(); }), E::Always, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {&A::openAndSearch, u"Findfile1"_s, u"edit-find"_s, u"Open + &Search..."_s,
          u"Search through a file containing..."_s, [this] { openSingleFileScan(); }},
-        {&A::fileStringSearch, u"FileStringSearch1"_s, u"system-search"_s, u"&File String Search"_s,
+        {&A::multiFileSearch, u"FileStringSearch1"_s, u"system-search"_s, u"&File String Search"_s,
          u"Search for string in file(s)"_s, [this] { openMultiFileSearch(); }},
         {&A::searchCurrentFile,
          u"ScanFiles1"_s,
@@ -304,7 +304,7 @@ void MainWindow::buildMenus()
     QMenu* file = menuBar()->addMenu(u"&File"_s);
     file->setObjectName(u"File1"_s);
     fill(file,
-         {a.open, a.openAndSearch, a.fileStringSearch, a.searchCurrentFile, nullptr, a.sendFile,
+         {a.open, a.openAndSearch, a.multiFileSearch, a.searchCurrentFile, nullptr, a.sendFile,
           nullptr, a.fileManagement, a.printMenu, nullptr, a.reset, nullptr, a.exit});
     a.recentSeparator = named(file->addSeparator(), u"MRUSeparator"_s);
     a.recentSeparator->setVisible(false);
@@ -363,11 +363,11 @@ void MainWindow::buildToolBar()
          {},
          E::Always},
         {&B::exit, u"ExitBtn"_s, 40, u"Exit| Terminate application"_s, a.exit, {}, E::Always},
-        {&B::fileStringSearch,
+        {&B::multiFileSearch,
          u"SpeedButton15"_s,
          74,
          u"String Search|Search for string in file(s)"_s,
-         a.fileStringSearch,
+         a.multiFileSearch,
          {},
          E::Always},
         {&B::openAndSearch,

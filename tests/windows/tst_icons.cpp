@@ -97,7 +97,7 @@ void TestIcons::menuItems_data()
     // File
     row("OpenItem", &A::open, "document-open");
     row("Findfile1", &A::openAndSearch, "edit-find");
-    row("FileStringSearch1", &A::fileStringSearch, "system-search");
+    row("FileStringSearch1", &A::multiFileSearch, "system-search");
     row("ScanFiles1", &A::searchCurrentFile, "edit-find");
     row("forSection1", &A::searchForSection, "edit-find");
     row("forParameter1", &A::searchForParameter, "edit-find");
@@ -216,7 +216,7 @@ void TestIcons::toolButtons_data()
     };
     row("OpenBtn", &B::open, "document-open", "OpenItem");
     row("ExitBtn", &B::exit, "application-exit", "ExitItem");
-    row("SpeedButton15", &B::fileStringSearch, "system-search", "FileStringSearch1");
+    row("SpeedButton15", &B::multiFileSearch, "system-search", "FileStringSearch1");
     row("SpeedButton10", &B::openAndSearch, "edit-find", "Findfile1");
     row("SaveBtn", &B::save, "document-save", "");
     row("SpeedButton7", &B::sortSections, "view-sort-ascending", "SortLists1");

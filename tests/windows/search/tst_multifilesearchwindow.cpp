@@ -103,9 +103,9 @@ void TestMultiFileSearchWindow::openedFromTheMenuAndTheButton()
     MultiFileSearchHarness h;
     QVERIFY(h.start());
     if (button)
-        h.window.buttons().fileStringSearch->click();
+        h.window.buttons().multiFileSearch->click();
     else
-        h.window.actions().fileStringSearch->trigger();
+        h.window.actions().multiFileSearch->trigger();
     MultiFileSearchWindow* w = h.window.findChild<MultiFileSearchWindow*>();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->windowTitle(), u"Search for String in File(s)"_s);
