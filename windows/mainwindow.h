@@ -228,6 +228,9 @@ private:
     };
 
     void buildLayout();
+    // A command that changes the state, as a menu entry's or button's handler: it runs
+    // through run(), so the window shows the state when it ends.
+    std::function<void()> runs(std::function<void()> command);
     void buildActions();
     void buildMenus();
     void buildToolBar();

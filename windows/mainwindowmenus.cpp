@@ -60,18 +60,19 @@ void fill(QMenu* menu, std::initializer_list<QAction*> items)
 
 } // namespace
 
+std::function<void()> MainWindow::runs(std::function<void()> command)
+{
+    return [this, command = std::move(command)] { run(command); };
+}
+
 void MainWindow::buildActions()
 {
     using E = EnabledWhen;
     using A = MainActions;
     const QKeySequence none;
     KarvenCommands& c = m_commands;
-    // A command that changes the state: the window shows it when the command ends.
-    auto runs = [this](std::function<void()> command) -> std::function<void()> {
-        return [this, command = std::move(command)] { run(command); };
-    };
     // The focused text field's selection through the clipboard; other controls ignore it.
-    auto edits = [runs, this](void (*lineEditOp)(QLineEdit*), void (*reportOp)(QPlainTextEdit*)) {
+    auto edits = [this](void (*lineEditOp)(QLineEdit*), void (*reportOp)(QPlainTextEdit*)) {
         return runs([this, lineEditOp, reportOp] { editCommand(lineEditOp, reportOp); });
     };
     const ActionEntry entries[] = {
@@ -350,9 +351,6 @@ void MainWindow::buildToolBar()
         QString text = {};
     };
     const MainActions& a = m_actions;
-    auto runs = [this](std::function<void()> command) -> std::function<void()> {
-        return [this, command = std::move(command)] { run(command); };
-    };
     KarvenCommands& c = m_commands;
     const Button buttons[] = {
         {&B::open,
