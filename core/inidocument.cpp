@@ -1,5 +1,6 @@
 #include "inidocument.h"
 
+#include <QSet>
 #include <cstring>
 #include <limits>
 
@@ -599,6 +600,28 @@ KeyValue IniDocument::keyValueAt(qsizetype lineStart) const
         return KeyValue{};
     return KeyValue{m_buffer.decode(text.first(eq)).trimmed(),
                     unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed())};
+}
+
+QString IniDocument::valueTextAt(qsizetype lineStart) const
+{
+    const QByteArrayView text = m_buffer.lineText(m_buffer.lineAt(lineStart));
+    const qsizetype eq = keyEquals(text);
+    return eq < 0 ? QString() : m_buffer.decode(text.sliced(eq + 1)).trimmed();
+}
+
+QStringList IniDocument::sectionNames() const
+{
+    QStringList names;
+    QSet<QString> seen;
+    const qsizetype count = sectionCount();
+    for (qsizetype s = 0; s < count; ++s) {
+        const QString name = m_buffer.decode(headerName(s)).trimmed();
+        if (!seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
+            names.append(name);
+        }
+    }
+    return names;
 }
 
 QList<KeyValue> IniDocument::readSection(const QString& section) const

@@ -86,6 +86,12 @@ public:
                         const std::function<void(qsizetype lineStart, bool emptyValue)>& f) const;
     // The key and value of a key line, read as readSection reads them.
     KeyValue keyValueAt(qsizetype lineStart) const;
+    // The value of a key line as the line holds it, blanks around it taken off but quotes
+    // kept: written as a value, it reads back as keyValueAt reads this one.
+    QString valueTextAt(qsizetype lineStart) const;
+    // The names of the sections in file order, each name once (its first section, the one
+    // the reads find), blanks around it taken off.
+    QStringList sectionNames() const;
     // The load scan of the same bytes (section lines and line counts), without a second read.
     SectionScan scan() const;
     qsizetype sectionCount() const;

@@ -3,7 +3,6 @@
 #include "changelog.h"
 #include "contenthash.h"
 #include "fileio.h"
-#include "profilefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,8 +52,7 @@ void ProfileEdit::setCommitStepHook(void (*hook)(int step))
 }
 
 ProfileEdit::ProfileEdit(QString fileName, QString logPath)
-    : m_fileName(std::move(fileName)), m_path(resolveProfilePath(m_fileName)),
-      m_logPath(std::move(logPath))
+    : m_fileName(std::move(fileName)), m_path(m_fileName), m_logPath(std::move(logPath))
 {
 }
 
@@ -357,6 +355,41 @@ Status ProfileEdit::finishWithoutChange()
     return Status::success();
 }
 
+qsizetype ProfileEdit::contentParts(QByteArrayView (&parts)[3]) const
+{
+    if (!m_pending) {
+        parts[0] = QByteArrayView(m_bytes);
+        return 1;
+    }
+    parts[0] = QByteArrayView(m_bytes).first(m_pending->from);
+    parts[1] = QByteArrayView(m_pending->insert);
+    parts[2] = QByteArrayView(m_bytes).sliced(m_pending->to);
+    return 3;
+}
+
+bool ProfileEdit::changesFile() const
+{
+    if (!m_begun)
+        return false;
+    if (m_removesFile)
+        return m_stamp.exists;
+    QByteArrayView parts[3];
+    const qsizetype count = contentParts(parts);
+    return !contentUnchanged(std::span<const QByteArrayView>(parts, size_t(count)));
+}
+
+QByteArray ProfileEdit::content() const
+{
+    if (m_removesFile)
+        return {};
+    QByteArrayView parts[3];
+    const qsizetype count = contentParts(parts);
+    QByteArray bytes;
+    for (qsizetype i = 0; i < count; ++i)
+        bytes += parts[i];
+    return bytes;
+}
+
 Status ProfileEdit::commit()
 {
     if (!m_begun)
@@ -369,18 +402,8 @@ Status ProfileEdit::commit()
             return Status::failure(QStringLiteral("A logged line cannot hold a line break"));
         }
     }
-    // The new content as the unchanged parts around the pending splice, so a change of one
-    // line in a large file needs no second copy of it.
     QByteArrayView parts[3];
-    qsizetype partCount = 1;
-    if (m_pending) {
-        parts[0] = QByteArrayView(m_bytes).first(m_pending->from);
-        parts[1] = QByteArrayView(m_pending->insert);
-        parts[2] = QByteArrayView(m_bytes).sliced(m_pending->to);
-        partCount = 3;
-    } else {
-        parts[0] = QByteArrayView(m_bytes);
-    }
+    const qsizetype partCount = contentParts(parts);
     const std::span<const QByteArrayView> content(parts, size_t(partCount));
     // A change that leaves the bytes as they were is none.
     if (m_removesFile ? !m_stamp.exists : contentUnchanged(content))

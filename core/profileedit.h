@@ -43,7 +43,8 @@ namespace karven {
 class ProfileEdit
 {
 public:
-    // A bare name ("KARVEN.INI") means that file in the settings folder, as for ProfileFile.
+    // The path as given: a relative one is relative to the current folder (ProfileFile finds a
+    // bare name in the settings folder before it gets here).
     explicit ProfileEdit(QString fileName, QString logPath = QString());
     ~ProfileEdit();
     ProfileEdit(const ProfileEdit&) = delete;
@@ -104,6 +105,13 @@ public:
     quint64 originalHash() const;
     bool originalExists() const { return m_stamp.exists; }
 
+    // Whether the changes staged so far would change the file's bytes: a change that leaves
+    // them as they were is none, and callers log nothing for it.
+    bool changesFile() const;
+    // The bytes as read, and as the changes staged so far make them (a diff, a dry run).
+    const QByteArray& originalContent() const { return m_original; }
+    QByteArray content() const;
+
     // 1. prepares the new content completely (a temp file written and flushed, or for an
     //    in-place write the checks and the space), 2. writes the journal record (marked
     //    pending, flushed), 3. appends the log lines, 4. puts the content in place and marks the
@@ -150,6 +158,9 @@ private:
     bool contentUnchanged(std::span<const QByteArrayView> parts) const;
     JournalRecord journalRecord(std::span<const QByteArrayView> parts) const;
     Status finishWithoutChange();
+    // The new content as the unchanged parts around the pending splice, so a change of one
+    // line in a large file needs no second copy of it: the number of parts.
+    qsizetype contentParts(QByteArrayView (&parts)[3]) const;
 
     QString m_fileName;
     QString m_path;

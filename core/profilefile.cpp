@@ -59,7 +59,7 @@ bool ProfileFile::hasSection(const QString& section) const
 
 Status ProfileFile::edit(const std::function<Status(ProfileEdit&)>& change)
 {
-    ProfileEdit edit(m_fileName);
+    ProfileEdit edit(m_path);
     if (Status s = edit.begin(); !s)
         return s;
     if (Status s = change(edit); !s)

@@ -391,3 +391,59 @@ TEST(IniDocument, EveryWayOfListingASectionKeepsTheFirstLineOfEachName)
 }
 
 } // namespace
+
+namespace {
+
+IniDocument documentOf(const QByteArray& bytes)
+{
+    return IniDocument(TextBuffer(bytes));
+}
+
+QByteArray applied(const QByteArray& bytes, const IniDocument::Splice& splice)
+{
+    return QByteArray(bytes).replace(splice.from, splice.to - splice.from, splice.insert);
+}
+
+TEST(IniDocument, RemovingAKeyTakesOutTheLineThatIsRead)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray before;
+        QString section, key;
+        QByteArray after;
+    } cases[] = {
+        {"first of two", "[A]\r\nk=1\r\nK = 2\r\n", u"a"_s, u"k"_s, "[A]\r\nK = 2\r\n"},
+        {"last line without a break", "[A]\nx=1\nk=1", u"A"_s, u"k"_s, "[A]\nx=1\n"},
+        {"in the first section of the name", "[A]\n[B]\nk=1\n[a]\nk=2\n", u"A"_s, u"k"_s,
+         "[A]\n[B]\nk=1\n[a]\nk=2\n"},
+        {"missing key", "[A]\nx=1\n", u"A"_s, u"k"_s, "[A]\nx=1\n"},
+        {"missing section", "[A]\nk=1\n", u"B"_s, u"k"_s, "[A]\nk=1\n"},
+        {"a comment is no key", "[A]\n;k=1\n", u"A"_s, u";k"_s, "[A]\n;k=1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IniDocument document = documentOf(c.before);
+        IniDocument::Splice splice;
+        ASSERT_TRUE(document.removeKeySplice(c.section, c.key, splice).isOk());
+        EXPECT_EQ(applied(c.before, splice), c.after);
+    }
+}
+
+TEST(IniDocument, SectionNamesAndValueTextsAsTheReadsFindThem)
+{
+    const IniDocument document =
+        documentOf("k=0\n[ One ]\nk = \"a b\" \n[two] ; x\n[ONE]\nk=2\n  [Three\n");
+    EXPECT_EQ(document.sectionNames(), (QStringList{u"One"_s, u"two"_s, u"Three"_s}));
+    QStringList texts;
+    document.forEachKeyLine(
+        u"one"_s, [&](qsizetype line, bool) { texts.append(document.valueTextAt(line)); });
+    EXPECT_EQ(texts, QStringList{u"\"a b\""_s});
+    // Written as a value, the text reads back as the value did.
+    IniDocument::Splice splice;
+    ASSERT_TRUE(documentOf("[S]\n").writeSplice(u"S"_s, u"k"_s, texts[0], splice).isOk());
+    EXPECT_EQ(documentOf(applied("[S]\n", splice)).value(u"S"_s, u"k"_s),
+              document.value(u"One"_s, u"k"_s));
+}
+
+} // namespace

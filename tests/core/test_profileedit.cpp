@@ -485,3 +485,74 @@ TEST(ProfileEdit, FilesThatAreNeverWrittenAreRefusedAtTheStart)
 }
 
 } // namespace
+
+namespace {
+
+// Whether a commit would change the bytes, for every way of staging a change: what a caller
+// logs nothing for.
+TEST(ProfileEdit, TellsWhetherTheStagedChangesChangeTheFile)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, "[A]\r\nk=1\r\nx = 2\r\n");
+    const struct
+    {
+        const char* name;
+        std::function<Status(ProfileEdit&)> stage;
+        bool changes;
+    } cases[] = {
+        {"nothing", [](ProfileEdit&) { return Status::success(); }, false},
+        {"the same value", [](ProfileEdit& e) { return e.writeString(u"A"_s, u"k"_s, u"1"_s); },
+         false},
+        {"another value", [](ProfileEdit& e) { return e.writeString(u"A"_s, u"k"_s, u"2"_s); },
+         true},
+        {"a value and back",
+         [](ProfileEdit& e) {
+             (void)e.writeString(u"A"_s, u"k"_s, u"2"_s);
+             (void)e.writeString(u"B"_s, u"n"_s, u"v"_s);
+             (void)e.eraseSection(u"B"_s);
+             return e.writeString(u"A"_s, u"k"_s, u"1"_s);
+         },
+         false},
+        {"a missing key removed", [](ProfileEdit& e) { return e.removeKey(u"A"_s, u"n"_s); },
+         false},
+        {"a key removed", [](ProfileEdit& e) { return e.removeKey(u"a"_s, u"X"_s); }, true},
+        {"the same content",
+         [](ProfileEdit& e) { return e.replaceContent("[A]\r\nk=1\r\nx = 2\r\n"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileEdit edit(ini);
+        ASSERT_TRUE(edit.begin().isOk());
+        ASSERT_TRUE(c.stage(edit).isOk());
+        EXPECT_EQ(edit.changesFile(), c.changes);
+        EXPECT_EQ(edit.originalContent(), QByteArray("[A]\r\nk=1\r\nx = 2\r\n"));
+        EXPECT_EQ(edit.content() != edit.originalContent(), c.changes);
+        const qint64 inode = inodeOf(ini);
+        ASSERT_TRUE(edit.commit().isOk());
+        // A change of nothing is not written.
+        EXPECT_EQ(inodeOf(ini) != inode, c.changes);
+        karven::test::writeBytes(ini, "[A]\r\nk=1\r\nx = 2\r\n");
+    }
+    ProfileEdit edit(ini);
+    ASSERT_TRUE(edit.begin().isOk());
+    ASSERT_TRUE(edit.removeKey(u"A"_s, u"x"_s).isOk());
+    EXPECT_EQ(edit.content(), QByteArray("[A]\r\nk=1\r\n"));
+}
+
+// The path as given: a bare name is a file of the current folder (ProfileFile alone looks for
+// one in the settings folder).
+TEST(ProfileEdit, TakesItsPathAsGiven)
+{
+    TempDir dir;
+    karven::test::isolateSettings();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ProfileEdit edit(u"bare.ini"_s);
+    ASSERT_TRUE(edit.begin().isOk());
+    ASSERT_TRUE(edit.writeString(u"S"_s, u"k"_s, u"v"_s).isOk());
+    ASSERT_TRUE(edit.commit().isOk());
+    QDir::setCurrent(previous);
+    EXPECT_EQ(readBytes(dir.file(u"bare.ini"_s)), QByteArray("[S]\nk=v\n"));
+}
+
+} // namespace
