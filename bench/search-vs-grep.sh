@@ -3,7 +3,8 @@
 # - one 1 GiB INI-like text file, for each pattern in PATTERNS, exact and ignoring case,
 #   against "grep -F -l" and "rg -F -l -j1" (ripgrep on one thread);
 # - a folder of 10,000 small INI files, ignoring case, against "rg -F -i -l" with its
-#   default threads and "grep -F -i -l".
+#   default threads and "grep -F -i -l", given the files by a glob and given the folder
+#   ("grep -r").
 # The data is made once in a cache folder and reused. Every case first checks that the tools
 # give the same answer, then runs hyperfine ROUNDS times over the three commands (WARMUP runs
 # each, then RUNS counted runs each, so the page cache is warm): many short rounds, so that
@@ -181,5 +182,10 @@ if [ "${SMALL:-1}" != 0 ]; then
             "$KARVEN_INI find -i -- $P *.ini" \
             "grep -F -i -l -- $P *.ini" \
             "rg -F -i -l --no-config -- $P *.ini"
+        # The folder itself: karven-ini and grep walk it, rg too.
+        row "10,000 files, the folder, \`$P\` (${#P} bytes) -i" none \
+            "$KARVEN_INI find -i -l -- $P $SMALLDIR" \
+            "grep -r -F -i -l -- $P $SMALLDIR" \
+            "rg -F -i -l --no-config -- $P $SMALLDIR"
     done
 fi

@@ -3,9 +3,6 @@
 #include "commands/changelog/reapply.h"
 #include "commands/changelog/undohistory.h"
 #include "core/changelog.h"
-#include "core/profilefile.h"
-
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +14,13 @@ namespace {
 // the editor's Undo and Redo do: over the same history and re-application, logged the same way.
 int undoOrRedo(Invocation& c, bool redo)
 {
-    if (c.log.off)
+    if (c.options.noLog)
         return c.badArguments(u"works from the change log, so not with --no-log"_s);
     const QString logPath = c.logPath();
     ProfileEdit edit(c.args[0], logPath);
     if (Status s = edit.begin(); !s)
         return c.editFailure(edit, s);
-    const QString name = QFileInfo(edit.path()).absoluteFilePath();
+    const QString name = absolutePath(edit.path());
     // Read while the log's folder is locked, so no change logged meanwhile is missed.
     QStringList lines;
     if (Status s = readLogLines(logPath, lines); !s)
@@ -35,13 +32,10 @@ int undoOrRedo(Invocation& c, bool redo)
             (redo ? QStringLiteral("Nothing to redo in ") : QStringLiteral("Nothing to undo in ")) +
             c.args[0]);
     const QString stamp = Invocation::stamp();
-    QStringList entries;
-    if (c.log.comment)
-        entries.append(commentLine(stamp, name, c.log.commentText()));
+    QStringList entries = c.commentLines(name, stamp);
     if (Status s = stageReapply(edit, step->lines, name, stamp, entries); !s)
         return c.fail(s.message());
-    edit.addLogLines(entries);
-    return c.commit(edit);
+    return c.finishChange(edit, entries);
 }
 
 } // namespace
@@ -62,7 +56,7 @@ int printLog(Invocation& c)
     QStringList lines;
     if (Status s = readLogLines(path, lines); !s)
         return c.fail(path + QStringLiteral(": ") + s.message());
-    const QString name = QFileInfo(ProfileFile(c.args[0]).path()).absoluteFilePath();
+    const QString name = absolutePath(c.args[0]);
     for (const QString& line : lines) {
         if (lineBelongsTo(line, name))
             c.out << line << '\n';

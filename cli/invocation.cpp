@@ -2,10 +2,16 @@
 
 #include "core/changelog.h"
 #include "core/clock.h"
+#include "core/fileio.h"
 #include "core/profilefile.h"
 #include "core/settings.h"
+#include "core/unifieddiff.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <cerrno>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -14,18 +20,18 @@ namespace karven::cli {
 int usageError(QTextStream& err, const QString& message)
 {
     err << "karven-ini: " << message << "\nTry 'karven-ini --help'.\n";
-    return 2;
+    return ExitUsage;
 }
 
-QString LogOptions::commentText() const
+QString SharedOptions::commentText() const
 {
     return comment->isEmpty() ? QStringLiteral("No Comment") : *comment;
 }
 
 int Invocation::fail(const QString& message)
 {
-    err << message << '\n';
-    return 1;
+    err << "karven-ini: " << message << '\n';
+    return ExitFailed;
 }
 
 int Invocation::badArguments(const QString& message)
@@ -41,8 +47,8 @@ std::optional<QString> Invocation::value(const QString& option) const
 
 QString Invocation::logPath() const
 {
-    if (log.path)
-        return *log.path;
+    if (options.logPath)
+        return *options.logPath;
     if (QFileInfo::exists(paths.settingsFile())) {
         const QString configured =
             ProfileFile(paths.settingsFile())
@@ -56,17 +62,22 @@ QString Invocation::logPath() const
 QStringList Invocation::logLines(const ProfileEdit& edit, EntryLine entry, const QString& section,
                                  const QStringList& items) const
 {
-    if (log.off)
+    if (options.noLog)
         return {};
-    const QString name = QFileInfo(edit.path()).absoluteFilePath();
+    const QString name = absolutePath(edit.path());
     // One stamp for the lines of one change: undo finds a change's lines by it.
     const QString now = stamp();
-    QStringList lines;
-    if (log.comment)
-        lines.append(commentLine(now, name, log.commentText()));
+    QStringList lines = commentLines(name, now);
     for (const QString& item : items)
         lines.append(entry(now, name, section, item));
     return lines;
+}
+
+QStringList Invocation::commentLines(const QString& file, const QString& stamp) const
+{
+    if (options.noLog || !options.comment)
+        return {};
+    return {commentLine(stamp, file, options.commentText())};
 }
 
 int Invocation::editFailure(const ProfileEdit& edit, const Status& s)
@@ -74,16 +85,73 @@ int Invocation::editFailure(const ProfileEdit& edit, const Status& s)
     return fail(edit.logFailed() ? logPath() + QStringLiteral(": ") + s.message() : s.message());
 }
 
-int Invocation::commit(ProfileEdit& edit)
-{
-    if (Status s = edit.commit(); !s)
-        return editFailure(edit, s);
-    return 0;
-}
-
 int Invocation::readFailure(const QString& file, const Status& s)
 {
     return fail(QStringLiteral("Unable to read ") + file + QStringLiteral(": ") + s.message());
+}
+
+int Invocation::finishChange(ProfileEdit& edit, const QStringList& logLines)
+{
+    const bool changed = edit.changesFile();
+    // The diff before the commit, which lets go of the bytes as read.
+    QByteArray before, after;
+    if (options.diff && changed) {
+        before = edit.originalContent();
+        after = edit.content();
+    }
+    const TextBuffer encoding = edit.document().buffer();
+    if (options.dryRun || !changed) {
+        edit.cancel();
+    } else {
+        edit.addLogLines(logLines);
+        if (Status s = edit.commit(); !s)
+            return editFailure(edit, s);
+    }
+    reportChange(edit.fileName(), changed, before, after, encoding);
+    return ExitDone;
+}
+
+void Invocation::reportChange(const QString& file, bool changed, QByteArrayView before,
+                              QByteArrayView after, const TextBuffer& encoding)
+{
+    // The header names FILE as given, so that "patch -p1" run where karven-ini ran finds it.
+    const QByteArray hunks = options.diff ? unifiedDiff(before, after) : QByteArray();
+    const QString header =
+        hunks.isEmpty() ? QString() : u"--- a/"_s + file + u"\n+++ b/"_s + file + u'\n';
+    if (options.json) {
+        QJsonObject document{{u"file"_s, absolutePath(file)}, {u"changed"_s, changed}};
+        if (options.diff)
+            document.insert(u"diff"_s, header + encoding.decode(hunks));
+        printJson(document);
+    } else if (!hunks.isEmpty()) {
+        printBytes(QFile::encodeName(header));
+        printBytes(hunks);
+    }
+}
+
+Status Invocation::readDocument(const QString& file, IniDocument& document)
+{
+    if (file != u"-")
+        return IniDocument::load(file, document);
+    QByteArray bytes;
+    if (Status s = readStandardInput(bytes); !s)
+        return s;
+    document = IniDocument(TextBuffer(std::move(bytes)));
+    return Status::success();
+}
+
+void Invocation::printJson(const QJsonObject& document)
+{
+    out << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)) << '\n';
+}
+
+void Invocation::printBytes(QByteArrayView bytes)
+{
+    out.flush();
+    if (QIODevice* device = out.device())
+        device->write(bytes.data(), bytes.size());
+    else
+        out << QString::fromLatin1(bytes);
 }
 
 QString Invocation::stamp()
@@ -91,9 +159,28 @@ QString Invocation::stamp()
     return logStamp(SystemClock().now());
 }
 
-QString activePath(const QString& file)
+QString absolutePath(const QString& file)
 {
-    return QFileInfo(resolveProfilePath(file)).absoluteFilePath();
+    return file == u"-" ? file : QFileInfo(file).absoluteFilePath();
+}
+
+Status readStandardInput(QByteArray& out)
+{
+    out.clear();
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+        if (n == 0)
+            return Status::success();
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::failure(systemErrorText(errno));
+        }
+        if (out.size() + n > MaxFileSize)
+            return Status::failure(u"Standard input holds more than 1 GiB"_s);
+        out.append(block, n);
+    }
 }
 
 } // namespace karven::cli

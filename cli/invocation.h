@@ -2,8 +2,10 @@
 
 #include "commands/printing/textprinter.h"
 #include "core/apppaths.h"
+#include "core/inidocument.h"
 #include "core/profileedit.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -12,15 +14,28 @@
 
 namespace karven::cli {
 
+// The exit statuses: ExitDone whether anything changed or not, ExitFailed for an error (for
+// find: no file matched), ExitUsage for bad arguments, ExitNotFound for a missing file, section
+// or key with --existing.
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitFailed = 1;
+inline constexpr int ExitUsage = 2;
+inline constexpr int ExitNotFound = 3;
+
 // A usage error: what is wrong, then where to look. Exit status 2.
 int usageError(QTextStream& err, const QString& message);
 
-// The options that come before the subcommand.
-struct LogOptions
+// The options that every subcommand's parse knows, given before or after its name; which
+// subcommands take which is the subcommand table's matter.
+struct SharedOptions
 {
-    bool off = false;               // --no-log
-    std::optional<QString> path;    // --log
+    bool noLog = false;             // --no-log
+    std::optional<QString> logPath; // --log
     std::optional<QString> comment; // --comment
+    bool existing = false;          // --existing, -e
+    bool dryRun = false;            // --dry-run, -n
+    bool diff = false;              // --diff
+    bool json = false;              // --json
     bool help = false;              // --help, -h
     bool version = false;           // --version
 
@@ -37,15 +52,15 @@ struct Invocation
 {
     QString subcommand;                      // its name
     QStringList args;                        // its operands, its options taken out
-    QStringList switches;                    // its switches given ("-i")
-    std::map<QString, QString> optionValues; // its options with a value given ("--to")
+    QStringList switches;                    // its own switches given ("-i")
+    std::map<QString, QString> optionValues; // its own options with a value given ("--to")
     QTextStream& out;
     QTextStream& err;
     const AppPaths& paths;
-    const LogOptions& log;
+    const SharedOptions& options;
     TextPrinter* printer;
 
-    // The message on err; exit status 1.
+    // "karven-ini: " and the message on err; exit status 1.
     int fail(const QString& message);
     // A usage error naming the subcommand; exit status 2.
     int badArguments(const QString& message);
@@ -56,24 +71,45 @@ struct Invocation
     // --log, else the settings' [Files] LogFileSpec, else the default next to the program.
     QString logPath() const;
     // The log to write, or empty when logging is off.
-    QString logTarget() const { return log.off ? QString() : logPath(); }
+    QString logTarget() const { return options.noLog ? QString() : logPath(); }
 
     // The lines of one change: the comment line when one was given, then one line per item.
     // The log viewer matches its lines by the file's exact absolute path.
     QStringList logLines(const ProfileEdit& edit, EntryLine entry, const QString& section,
                          const QStringList& items) const;
+    // The comment line alone, when one was given, stamped stamp.
+    QStringList commentLines(const QString& file, const QString& stamp) const;
 
     // A failure of the log names the log.
     int editFailure(const ProfileEdit& edit, const Status& s);
-    int commit(ProfileEdit& edit);
     int readFailure(const QString& file, const Status& s);
+
+    // Ends a change staged on edit as the options ask, and reports it. A change that leaves
+    // the bytes as they were, and any change with --dry-run, writes nothing and logs nothing;
+    // otherwise logLines are logged, then the file is written. Then --diff prints the change
+    // as a unified diff, --json the document {"file", "changed"[, "diff"]}.
+    int finishChange(ProfileEdit& edit, const QStringList& logLines);
+    // The same report for a change made elsewhere (a repair): its bytes before and after.
+    void reportChange(const QString& file, bool changed, QByteArrayView before,
+                      QByteArrayView after, const TextBuffer& encoding);
+
+    // Reads FILE, "-" being standard input; a missing file is an empty document (exists()
+    // false). Failures carry the reason.
+    Status readDocument(const QString& file, IniDocument& document);
+
+    // The document on out as one line.
+    void printJson(const QJsonObject& document);
+    // Bytes on out as they are, whatever the stream's encoding.
+    void printBytes(QByteArrayView bytes);
 
     static QString stamp();
 };
 
-// The file the maintenance and printing subcommands work on, made absolute as the editor's
-// command line makes it; a bare name is a file in the settings folder, as for the keyed
-// subcommands.
-QString activePath(const QString& file);
+// A FILE as the log, the JSON documents and the messages name it: absolute, as the editor's
+// command line makes it; "-" (standard input) stays "-".
+QString absolutePath(const QString& file);
+
+// Reads all of standard input; more than MaxFileSize is refused.
+Status readStandardInput(QByteArray& out);
 
 } // namespace karven::cli

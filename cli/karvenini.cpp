@@ -18,106 +18,226 @@ using namespace Qt::StringLiterals;
 namespace karven {
 
 using cli::Invocation;
-using cli::LogOptions;
+using cli::SharedOptions;
 using cli::usageError;
 
 namespace {
 
 using Handler = std::function<int(Invocation&)>;
 
-// One entry of the table that parses the arguments and gives --help its text. Switches come
-// before the operands ("--" ends them, so a PATTERN may begin with "-"); an option with a
-// value may stand anywhere among them, once.
+// Which operands may be "-", standard input.
+enum class Input
+{
+    Files,      // none: "-" is refused
+    First,      // the first (FILE of a reading subcommand)
+    Second,     // the second (merge's OTHER, scan's FILE)
+    AllButFirst // every one after the first (find's PATHs)
+};
+
+// One entry of the table that parses the arguments and gives --help its text. Options go
+// before or after the subcommand's name, before its operands ("--" ends them, so an operand may
+// begin with "-"); an option of its own with a value (--to, --pdf) may also stand among them.
 struct Subcommand
 {
-    SubcommandHelp help;
-    int minArgs; // operands, the options not counted
+    QString name;
+    QString operands; // as the synopsis shows them, after the options
+    QString description;
+    QList<CommandLineOption> options; // its own
+    QStringList shared;               // the shared options it takes
+    int minArgs;                      // operands, the options not counted
     int maxArgs;
+    Input input;
     Handler run;
 };
 
 constexpr int Unlimited = std::numeric_limits<int>::max();
 
+const QString NoLog = u"--no-log"_s;
+const QString Log = u"--log"_s;
+const QString Comment = u"--comment"_s;
+const QString Existing = u"--existing"_s;
+const QString DryRun = u"--dry-run"_s;
+const QString Diff = u"--diff"_s;
+const QString Json = u"--json"_s;
+const QString Help = u"--help"_s;
+const QString Version = u"--version"_s;
+
+// The shared options of the subcommands that change a file.
+QStringList changing(bool existing)
+{
+    QStringList names{NoLog, Log, Comment};
+    if (existing)
+        names.append(Existing);
+    return names + QStringList{DryRun, Diff, Json};
+}
+
 // In the order --help lists them.
 const std::vector<Subcommand>& subcommands()
 {
     static const std::vector<Subcommand> table = {
-        {{u"get"_s,
-          u"FILE SECTION KEY [DEFAULT]"_s,
-          u"print the value (DEFAULT, or empty, when absent)"_s,
-          {}},
+        {u"get"_s,
+         u"FILE SECTION KEY [DEFAULT]"_s,
+         u"print the value (DEFAULT, or empty, when absent)"_s,
+         {},
+         {Existing, Json},
          3,
          4,
+         Input::First,
          cli::get},
-        {{u"set"_s, u"FILE SECTION KEY VALUE"_s, u"log the prior value, then write"_s, {}},
+        {u"set"_s,
+         u"FILE SECTION KEY VALUE"_s,
+         u"log the prior value, then write"_s,
+         {},
+         changing(true),
          4,
          4,
+         Input::Files,
          cli::set},
-        {{u"erase"_s, u"FILE SECTION"_s, u"log every key of the section, then erase it"_s, {}},
+        {u"erase"_s,
+         u"FILE SECTION"_s,
+         u"log every key of the section, then erase it"_s,
+         {},
+         changing(true),
          2,
          2,
+         Input::Files,
          cli::erase},
-        {{u"delete"_s,
-          u"FILE SECTION KEY"_s,
-          u"log the key, then leave it with an empty value"_s,
-          {}},
+        {u"delete"_s,
+         u"FILE SECTION KEY"_s,
+         u"log the key, then leave it with an empty value"_s,
+         {},
+         changing(true),
          3,
          3,
-         cli::remove},
-        {{u"section"_s, u"FILE SECTION"_s, u"print the key=value lines of the section"_s, {}},
+         Input::Files,
+         cli::emptyKey},
+        {u"remove"_s,
+         u"FILE SECTION KEY"_s,
+         u"log the key with its value, then take its line out"_s,
+         {},
+         changing(true),
+         3,
+         3,
+         Input::Files,
+         cli::removeKey},
+        {u"merge"_s,
+         u"FILE OTHER"_s,
+         u"set every key of OTHER (\"-\": standard input) in FILE, as one change"_s,
+         {},
+         changing(false),
          2,
          2,
+         Input::Second,
+         cli::merge},
+        {u"section"_s,
+         u"FILE SECTION"_s,
+         u"print the key=value lines of the section"_s,
+         {},
+         {Existing, Json},
+         2,
+         2,
+         Input::First,
          cli::section},
-        {{u"sections"_s, u"FILE"_s, u"print the section header lines"_s, {}}, 1, 1, cli::sections},
-        {{u"log"_s, u"FILE"_s, u"print the change log's lines of FILE"_s, {}}, 1, 1, cli::printLog},
-        {{u"undo"_s, u"FILE"_s, u"reverse the latest logged change of FILE"_s, {}},
+        {u"sections"_s,
+         u"FILE"_s,
+         u"print the section header lines"_s,
+         {},
+         {Json},
          1,
          1,
+         Input::First,
+         cli::sections},
+        {u"log"_s,
+         u"FILE"_s,
+         u"print the change log's lines of FILE"_s,
+         {},
+         {Log},
+         1,
+         1,
+         Input::Files,
+         cli::printLog},
+        {u"undo"_s,
+         u"FILE"_s,
+         u"reverse the latest logged change of FILE"_s,
+         {},
+         changing(false),
+         1,
+         1,
+         Input::Files,
          cli::undo},
-        {{u"redo"_s, u"FILE"_s, u"apply the latest undone change of FILE again"_s, {}},
+        {u"redo"_s,
+         u"FILE"_s,
+         u"apply the latest undone change of FILE again"_s,
+         {},
+         changing(false),
          1,
          1,
+         Input::Files,
          cli::redo},
-        {{u"find"_s,
-          u"[-i] [--] PATTERN FILE..."_s,
-          u"print FILE:OFFSET for each file holding PATTERN"_s,
-          {{u"-i"_s, {}, {}, u"ignore letter case"_s}}},
+        {u"find"_s,
+         u"PATTERN PATH..."_s,
+         u"print FILE:OFFSET for each file holding PATTERN, a folder's files included"_s,
+         {{u"-i"_s, {}, {}, u"ignore letter case"_s},
+          {u"-l"_s, {}, {}, u"print the names of the files only"_s}},
+         {Json},
          2,
          Unlimited,
+         Input::AllButFirst,
          cli::find},
-        {{u"check"_s, u"FILE"_s, u"print the editor's check report, with its summary"_s, {}},
+        {u"check"_s,
+         u"FILE"_s,
+         u"print the editor's check report, with its summary"_s,
+         {},
+         {},
          1,
          1,
+         Input::First,
          cli::check},
-        {{u"repair"_s,
-          u"FILE"_s,
-          u"back FILE up (x.ini to x.bck), repair it, log it; print the report"_s,
-          {}},
+        {u"repair"_s,
+         u"FILE"_s,
+         u"back FILE up (x.ini to x.bck), repair it, log it; print the report"_s,
+         {},
+         changing(false),
          1,
          1,
+         Input::Files,
          cli::repair},
-        {{u"info"_s, u"FILE"_s, u"print the editor's File Info block"_s, {}}, 1, 1, cli::info},
-        {{u"listing"_s,
-          u"FILE [SECTION] [--to OUTFILE]"_s,
-          u"print a section's listing, or that of all sections"_s,
-          {{u"--to"_s, u"OUTFILE"_s, {}, u"append it to OUTFILE instead"_s}}},
+        {u"info"_s,
+         u"FILE"_s,
+         u"print the editor's File Info block"_s,
+         {},
+         {},
+         1,
+         1,
+         Input::First,
+         cli::info},
+        {u"listing"_s,
+         u"FILE [SECTION] [--to OUTFILE]"_s,
+         u"print a section's listing, or that of all sections"_s,
+         {{u"--to"_s, u"OUTFILE"_s, {}, u"append it to OUTFILE instead"_s}},
+         {},
          1,
          2,
+         Input::Files,
          cli::listing},
-        {{u"print"_s,
-          u"FILE [--pdf OUT.pdf]"_s,
-          u"print FILE as the editor does, on the printer of the settings"_s,
-          {{u"--pdf"_s, u"OUT.pdf"_s, {}, u"print into a PDF file instead"_s}}},
+        {u"print"_s,
+         u"FILE [--pdf OUT.pdf]"_s,
+         u"print FILE as the editor does, on the printer of the settings"_s,
+         {{u"--pdf"_s, u"OUT.pdf"_s, {}, u"print into a PDF file instead"_s}},
+         {},
          1,
          1,
+         Input::Files,
          cli::print},
-        {{u"scan"_s,
-          u"[-c] [--check-invalid] [--] PATTERN FILE"_s,
-          u"the editor's whole-file scan: the memo lines, then its boxes' texts"_s,
-          {{u"-c"_s, {}, {}, u"letter case counts"_s},
-           {u"--check-invalid"_s, {}, {}, u"also warn of lines the lists do not show"_s}}},
+        {u"scan"_s,
+         u"PATTERN FILE"_s,
+         u"the editor's whole-file scan: the memo lines, then its boxes' texts"_s,
+         {{u"-c"_s, {}, {}, u"letter case counts"_s},
+          {u"--check-invalid"_s, {}, {}, u"also warn of lines the lists do not show"_s}},
+         {},
          2,
          2,
+         Input::Second,
          cli::scan},
     };
     return table;
@@ -127,84 +247,240 @@ const Subcommand* findSubcommand(const QString& name)
 {
     const auto& table = subcommands();
     const auto it = std::find_if(table.begin(), table.end(),
-                                 [&name](const Subcommand& s) { return s.help.name == name; });
+                                 [&name](const Subcommand& s) { return s.name == name; });
     return it == table.end() ? nullptr : &*it;
 }
 
-// Takes the options off the front of args: the usage error's message, else empty. Each
-// option may be given once, and --no-log goes with neither of the others; --help and
-// --version end the options, whatever follows.
-QString takeOptions(QStringList& args, LogOptions& options)
+bool isSwitch(const CommandLineOption& o)
 {
-    while (!args.isEmpty() && args.front().startsWith(u'-') && args.front().size() > 1) {
-        const QString option = args.takeFirst();
-        if (option == u"--help" || option == u"-h") {
-            options.help = true;
-            return {};
-        }
-        if (option == u"--version") {
-            options.version = true;
-            return {};
-        }
-        if (option == u"--no-log") {
-            if (options.off)
-                return option + u" given twice"_s;
-            options.off = true;
-        } else if (option == u"--log") {
-            if (options.path)
-                return option + u" given twice"_s;
-            if (args.isEmpty() || args.front().isEmpty())
-                return u"--log needs a path"_s;
-            options.path = args.takeFirst();
-        } else if (option == u"--comment") {
-            if (options.comment)
-                return option + u" given twice"_s;
-            if (args.isEmpty())
-                return u"--comment needs a text"_s;
-            options.comment = args.takeFirst();
-        } else {
-            return u"unknown option '"_s + option + u'\'';
+    return o.value.isEmpty();
+}
+
+// The synopsis: its switches and the shared options it takes but the log's, then the operands
+// (its options with a value among them, where they may stand).
+QString synopsisOf(const Subcommand& s)
+{
+    QStringList parts;
+    for (const CommandLineOption& o : s.options) {
+        if (isSwitch(o))
+            parts.append(u'[' + o.name + u']');
+    }
+    for (const CommandLineOption& o : globalOptions()) {
+        if (s.shared.contains(o.name) && o.value.isEmpty() && o.name != NoLog)
+            parts.append(u'[' + (o.alias.isEmpty() ? o.name : o.alias) + u']');
+    }
+    if (!parts.isEmpty())
+        parts.append(u"[--]"_s);
+    parts.append(s.operands);
+    return parts.join(u' ');
+}
+
+// A known option: one of the shared ones or a subcommand's own, by its name or its alias.
+struct KnownOption
+{
+    CommandLineOption option;
+    bool shared = false;
+};
+
+std::optional<KnownOption> knownOption(const QString& word)
+{
+    for (const CommandLineOption& o : globalOptions()) {
+        if (o.name == word || (!o.alias.isEmpty() && o.alias == word))
+            return KnownOption{o, true};
+    }
+    for (const Subcommand& s : subcommands()) {
+        for (const CommandLineOption& o : s.options) {
+            if (o.name == word)
+                return KnownOption{o, false};
         }
     }
-    if (options.off && (options.path || options.comment))
-        return u"--no-log goes with neither --log nor --comment"_s;
+    return std::nullopt;
+}
+
+// "-in" for "-i -n": single-letter switches written together, when every letter is one.
+QStringList expanded(const QString& word)
+{
+    if (word.size() <= 2 || word.startsWith(u"--"_s))
+        return {word};
+    QStringList letters;
+    for (qsizetype i = 1; i < word.size(); ++i) {
+        const QString letter = u'-' + word[i];
+        const std::optional<KnownOption> known = knownOption(letter);
+        if (!known || !isSwitch(known->option))
+            return {word};
+        letters.append(letter);
+    }
+    return letters;
+}
+
+bool isOptionWord(const QString& word)
+{
+    return word.size() > 1 && word.startsWith(u'-');
+}
+
+// What the parse makes of the arguments.
+struct Parsed
+{
+    const Subcommand* subcommand = nullptr;
+    SharedOptions options;
+    QStringList operands;
+    QStringList switches;                    // the subcommand's own switches given
+    std::map<QString, QString> optionValues; // the subcommand's own options with a value
+    QStringList given;                       // every option given, by its name, in order
+    std::map<QString, QString> typed;        // each as it was typed ("-e" for --existing)
+};
+
+// Takes the option at args[i] (and its value), moving i past them: the usage error's message,
+// else empty. --help and --version end the parse.
+QString takeOption(const QStringList& args, qsizetype& i, Parsed& p)
+{
+    const QString word = args[i++];
+    for (const QString& name : expanded(word)) {
+        const std::optional<KnownOption> known = knownOption(name);
+        if (!known)
+            return u"unknown option '"_s + word + u'\'';
+        const CommandLineOption& o = known->option;
+        if (p.given.contains(o.name))
+            return o.name + u" given twice"_s;
+        p.given.append(o.name);
+        p.typed[o.name] = name;
+        std::optional<QString> value;
+        if (!isSwitch(o)) {
+            if (i >= args.size() || (o.name != Comment && args[i].isEmpty()))
+                return o.name + (o.name == Comment ? u" needs a text"_s : u" needs a path"_s);
+            value = args[i++];
+        }
+        if (!known->shared) {
+            if (value)
+                p.optionValues[o.name] = *value;
+            else
+                p.switches.append(o.name);
+            continue;
+        }
+        SharedOptions& s = p.options;
+        if (o.name == NoLog)
+            s.noLog = true;
+        else if (o.name == Log)
+            s.logPath = value;
+        else if (o.name == Comment)
+            s.comment = value;
+        else if (o.name == Existing)
+            s.existing = true;
+        else if (o.name == DryRun)
+            s.dryRun = true;
+        else if (o.name == Diff)
+            s.diff = true;
+        else if (o.name == Json)
+            s.json = true;
+        else if (o.name == Help)
+            s.help = true;
+        else if (o.name == Version)
+            s.version = true;
+    }
     return {};
 }
 
-// Takes the subcommand's options out of c.args into c.switches and c.optionValues, then
-// counts the operands: the usage error's message, else empty.
-QString takeSubcommandOptions(const Subcommand& subcommand, Invocation& c)
+// The subcommand's own options with a value that stand among the operands ("listing FILE
+// --to OUT"), taken out.
+QString takeValuedAmongOperands(Parsed& p)
 {
-    const QList<CommandLineOption>& options = subcommand.help.options;
-    const auto isSwitch = [](const CommandLineOption& o) { return o.value.isEmpty(); };
-    if (std::any_of(options.begin(), options.end(), isSwitch)) {
-        while (!c.args.isEmpty() && c.args.front().startsWith(u'-') && c.args.front().size() > 1) {
-            const QString option = c.args.takeFirst();
-            if (option == u"--")
-                break;
-            if (std::none_of(options.begin(), options.end(), [&](const CommandLineOption& o) {
-                    return isSwitch(o) && o.name == option;
-                }))
-                return u"unknown option '"_s + option + u'\'';
-            c.switches.append(option);
-        }
-    }
-    for (const CommandLineOption& option : options) {
-        const qsizetype at = isSwitch(option) ? -1 : c.args.indexOf(option.name);
+    for (const CommandLineOption& o : p.subcommand->options) {
+        if (isSwitch(o))
+            continue;
+        const qsizetype at = p.operands.indexOf(o.name);
         if (at < 0)
             continue;
-        if (at + 1 >= c.args.size() || c.args[at + 1].isEmpty())
-            return option.name + u" needs a path"_s; // --to, --pdf
-        c.optionValues[option.name] = c.args[at + 1];
-        c.args.remove(at, 2);
-        if (c.args.contains(option.name))
-            return option.name + u" given twice"_s;
+        if (p.given.contains(o.name))
+            return o.name + u" given twice"_s;
+        if (at + 1 >= p.operands.size() || p.operands[at + 1].isEmpty())
+            return o.name + u" needs a path"_s;
+        p.optionValues[o.name] = p.operands[at + 1];
+        p.given.append(o.name);
+        p.operands.remove(at, 2);
+        if (p.operands.contains(o.name))
+            return o.name + u" given twice"_s;
     }
-    const auto expected = [&] { return u" (expected "_s + subcommand.help.synopsis + u')'; };
-    if (c.args.size() < subcommand.minArgs)
-        return u"too few arguments"_s + expected();
-    if (c.args.size() > subcommand.maxArgs)
-        return u"too many arguments"_s + expected();
+    return {};
+}
+
+// Parses the arguments: the usage error's message, else empty. What is wrong after the
+// subcommand's name is said as its own.
+QString parse(const QStringList& args, Parsed& p)
+{
+    qsizetype i = 0;
+    bool ended = false;
+    const auto done = [&p] { return p.options.help || p.options.version; };
+    while (i < args.size() && isOptionWord(args[i]) && !done()) {
+        if (args[i] == u"--") {
+            ++i;
+            ended = true;
+            break;
+        }
+        if (QString wrong = takeOption(args, i, p); !wrong.isEmpty())
+            return wrong;
+    }
+    if (done())
+        return {};
+    if (i >= args.size())
+        return u"no subcommand given"_s;
+    p.subcommand = findSubcommand(args[i]);
+    if (!p.subcommand)
+        return u"unknown subcommand '"_s + args[i] + u'\'';
+    ++i;
+    const Subcommand& s = *p.subcommand;
+    const auto own = [&s](const QString& message) { return s.name + u": "_s + message; };
+    while (!ended && i < args.size() && isOptionWord(args[i]) && !done()) {
+        if (args[i] == u"--") {
+            ++i;
+            ended = true;
+            break;
+        }
+        if (QString wrong = takeOption(args, i, p); !wrong.isEmpty())
+            return own(wrong);
+    }
+    if (done())
+        return {};
+    p.operands = args.mid(i);
+    if (!ended) {
+        if (QString wrong = takeValuedAmongOperands(p); !wrong.isEmpty())
+            return own(wrong);
+        // An option after the operands is taken for an operand by no one: it is named.
+        for (const QString& operand : std::as_const(p.operands)) {
+            if (knownOption(operand))
+                return own(u"option '"_s + operand +
+                           u"' after the operands: options come first (an operand that "
+                           u"begins with \"-\" follows \"--\")"_s);
+        }
+    }
+    for (const QString& name : std::as_const(p.given)) {
+        const bool isOwn = std::any_of(s.options.begin(), s.options.end(),
+                                       [&](const CommandLineOption& o) { return o.name == name; });
+        // The log's options go with every subcommand, as they always did; the others that
+        // take nothing from them ignore them.
+        const bool log = name == NoLog || name == Log || name == Comment;
+        if (!isOwn && !log && !s.shared.contains(name))
+            return own(u"option '"_s + p.typed[name] + u"' does not go with "_s + s.name);
+    }
+    if (p.options.noLog && (p.options.logPath || p.options.comment))
+        return u"--no-log goes with neither --log nor --comment"_s;
+    const auto expected = [&] { return u" (expected "_s + s.operands + u')'; };
+    if (p.operands.size() < s.minArgs)
+        return own(u"too few arguments"_s + expected());
+    if (p.operands.size() > s.maxArgs)
+        return own(u"too many arguments"_s + expected());
+    for (qsizetype n = 0; n < p.operands.size(); ++n) {
+        if (p.operands[n] != u"-")
+            continue;
+        const bool allowed = (s.input == Input::First && n == 0) ||
+                             (s.input == Input::Second && n == 1) ||
+                             (s.input == Input::AllButFirst && n > 0);
+        if (!allowed)
+            return own(n == 0 && s.shared.contains(DryRun)
+                           ? u"\"-\" (standard input) cannot be written: name a file"_s
+                           : u"reads no standard input (\"-\")"_s);
+        if (p.operands.indexOf(u"-"_s, n + 1) > 0)
+            return own(u"standard input (\"-\") given twice"_s);
+    }
     return {};
 }
 
@@ -228,73 +504,73 @@ QList<SubcommandHelp> subcommandHelp()
 {
     QList<SubcommandHelp> list;
     for (const Subcommand& s : subcommands())
-        list.append(s.help);
+        list.append(SubcommandHelp{s.name, synopsisOf(s), s.description, s.options, s.shared});
     return list;
 }
 
 QList<CommandLineOption> globalOptions()
 {
     return {
-        {u"--no-log"_s, {}, {}, u"change the file without logging the change"_s},
-        {u"--log"_s, u"PATH"_s, {}, u"the change log to write (or, for log, to read)"_s},
-        {u"--comment"_s, u"TEXT"_s, {}, u"log a comment line before the change"_s},
-        {u"--help"_s, {}, u"-h"_s, u"print this help and exit"_s},
-        {u"--version"_s, {}, {}, u"print the version and exit"_s},
+        {NoLog, {}, {}, u"change the file without logging the change"_s},
+        {Log, u"PATH"_s, {}, u"the change log to write (or, for log, to read)"_s},
+        {Comment, u"TEXT"_s, {}, u"log a comment line before the change"_s},
+        {Existing, {}, u"-e"_s, u"a missing file, section or key: exit 3, nothing done"_s},
+        {DryRun, {}, u"-n"_s, u"work the change out, write and log nothing"_s},
+        {Diff, {}, {}, u"print the change as a unified diff"_s},
+        {Json, {}, {}, u"print one JSON document"_s},
+        {Help, {}, u"-h"_s, u"print this help and exit"_s},
+        {Version, {}, {}, u"print the version and exit"_s},
     };
 }
 
 QString karvenIniHelpText()
 {
-    QString text = u"Usage: karven-ini [OPTION]... SUBCOMMAND ARGUMENT...\n"
+    QString text = u"Usage: karven-ini [OPTION]... SUBCOMMAND [OPTION]... [--] ARGUMENT...\n"
                    "Reads and changes INI files from the shell, through Karven's change log.\n"
                    "\nSubcommands:\n"_s;
-    for (const Subcommand& s : subcommands()) {
-        text += u"  "_s + s.help.name + u' ' + s.help.synopsis + u"\n      "_s +
-                s.help.description + u'\n';
-        listOptions(text, s.help.options, 6);
+    for (const SubcommandHelp& s : subcommandHelp()) {
+        text += u"  "_s + s.name + u' ' + s.synopsis + u"\n      "_s + s.description + u'\n';
+        listOptions(text, s.options, 6);
     }
-    text += u"\nOptions, before the subcommand:\n"_s;
+    text +=
+        u"\nOptions, before or after the subcommand, before its operands (\"--\" ends them):\n"_s;
     listOptions(text, globalOptions(), 2);
-    text += u"\nA FILE without a folder is one in the settings folder ($XDG_CONFIG_HOME/karven),\n"
-            "except for find and scan. Exit status: 0 success, 1 a failed operation (find: no\n"
-            "file matched), 2 bad arguments. See karven-ini(1).\n"_s;
+    text += u"\nEvery FILE is taken as given, relative to the current folder; \"-\" is standard\n"
+            "input for get, section, sections, check, info, find and scan, and as merge's\n"
+            "OTHER. A value read is trimmed and loses one pair of surrounding quotes; a value\n"
+            "written is written as given. A change that leaves the file's bytes as they were\n"
+            "writes and logs nothing.\n"
+            "Exit status: 0 done (changed or not), 1 an error (find: no file matched), 2 bad\n"
+            "arguments, 3 not found with --existing. See karven-ini(1).\n"_s;
     return text;
 }
 
 QString subcommandOf(const QStringList& arguments)
 {
-    QStringList args = arguments;
-    LogOptions options;
-    if (!takeOptions(args, options).isEmpty() || options.help || options.version)
+    Parsed p;
+    if (!parse(arguments, p).isEmpty() || !p.subcommand || p.options.help || p.options.version)
         return {};
-    return args.value(0);
+    return p.subcommand->name;
 }
 
 int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& err,
                  const AppPaths& paths, TextPrinter* printer)
 {
-    QStringList args = arguments;
-    LogOptions options;
-    if (const QString wrong = takeOptions(args, options); !wrong.isEmpty())
+    Parsed p;
+    if (const QString wrong = parse(arguments, p); !wrong.isEmpty())
         return usageError(err, wrong);
-    if (options.help) {
+    if (p.options.help) {
         out << karvenIniHelpText();
-        return 0;
+        return cli::ExitDone;
     }
-    if (options.version) {
+    if (p.options.version) {
         out << "karven-ini " << versionText() << '\n';
-        return 0;
+        return cli::ExitDone;
     }
-    if (args.isEmpty())
-        return usageError(err, u"no subcommand given"_s);
-    const Subcommand* subcommand = findSubcommand(args.front());
-    if (!subcommand)
-        return usageError(err, u"unknown subcommand '"_s + args.front() + u'\'');
     Invocation invocation{
-        subcommand->help.name, args.mid(1), {}, {}, out, err, paths, options, printer};
-    if (const QString wrong = takeSubcommandOptions(*subcommand, invocation); !wrong.isEmpty())
-        return invocation.badArguments(wrong);
-    return subcommand->run(invocation);
+        p.subcommand->name, p.operands, p.switches, p.optionValues, out, err, paths,
+        p.options,          printer};
+    return p.subcommand->run(invocation);
 }
 
 } // namespace karven

@@ -1,23 +1,57 @@
 #include "keyedsubcommands.h"
 
 #include "commands/changelog/reapply.h"
+#include "commands/changelog/undohistory.h"
 #include "core/changelog.h"
 #include "core/inidocument.h"
-#include "core/profilefile.h"
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
 namespace karven::cli {
+
+namespace {
+
+// With --existing, a file that is not there is exit 3 before anything is locked or read.
+bool missingWithExisting(const Invocation& c)
+{
+    return c.options.existing && !QFileInfo::exists(c.args[0]);
+}
+
+// Begins the change of FILE: 0 when begun, else the exit status of the failure.
+int begin(Invocation& c, ProfileEdit& edit)
+{
+    if (Status s = edit.begin(); !s)
+        return c.editFailure(edit, s);
+    return ExitDone;
+}
+
+} // namespace
 
 // A file that cannot be read is an error, not the default: a script must not take a missing
 // permission for a missing key.
 int get(Invocation& c)
 {
     IniDocument document;
-    if (Status s = IniDocument::load(resolveProfilePath(c.args[0]), document); !s)
+    if (Status s = c.readDocument(c.args[0], document); !s)
         return c.readFailure(c.args[0], s);
-    c.out << document.readString(c.args[1], c.args[2], c.args.value(3)) << '\n';
-    return 0;
+    const std::optional<QString> value = document.value(c.args[1], c.args[2]);
+    if (!value && c.options.existing)
+        return ExitNotFound;
+    if (c.options.json) {
+        c.printJson({{u"file"_s, absolutePath(c.args[0])},
+                     {u"section"_s, c.args[1]},
+                     {u"key"_s, c.args[2]},
+                     {u"found"_s, value.has_value()},
+                     {u"value"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)}});
+        return ExitDone;
+    }
+    c.out << value.value_or(c.args.value(3)) << '\n';
+    return ExitDone;
 }
 
 // Logs the value the key had (empty when absent), then writes the new one; names that would
@@ -31,14 +65,18 @@ int set(Invocation& c)
         if (!s)
             return c.fail(s.message());
     }
+    if (missingWithExisting(c))
+        return ExitNotFound;
     ProfileEdit edit(c.args[0], c.logTarget());
-    if (Status s = edit.begin(); !s)
-        return c.editFailure(edit, s);
-    const QString prior = edit.document().readString(section, key, QString());
+    if (const int status = begin(c, edit))
+        return status;
+    const std::optional<QString> prior = edit.document().value(section, key);
+    if (!prior && c.options.existing)
+        return ExitNotFound;
     if (Status s = edit.writeString(section, key, value); !s)
         return c.fail(s.message());
-    edit.addLogLines(c.logLines(edit, priorValueLine, section, {key + u'=' + prior}));
-    return c.commit(edit);
+    return c.finishChange(
+        edit, c.logLines(edit, priorValueLine, section, {key + u'=' + prior.value_or(QString())}));
 }
 
 // Logs every key that has a value (or the section alone when none has), then erases. A
@@ -46,61 +84,170 @@ int set(Invocation& c)
 int erase(Invocation& c)
 {
     const QString& section = c.args[1];
+    if (missingWithExisting(c))
+        return ExitNotFound;
     ProfileEdit edit(c.args[0], c.logTarget());
-    if (Status s = edit.begin(); !s)
-        return c.editFailure(edit, s);
-    if (!edit.document().hasSection(section))
-        return 0;
-    if (Status s = checkErase(edit.document(), section); !s)
-        return c.fail(s.message());
-    QStringList items = sectionValueLines(edit.document().readSection(section));
-    if (items.isEmpty())
-        items.append(QString());
-    if (Status s = edit.eraseSection(section); !s)
-        return c.fail(s.message());
-    edit.addLogLines(c.logLines(edit, sectionRemovedLine, section, items));
-    return c.commit(edit);
+    if (const int status = begin(c, edit))
+        return status;
+    QStringList lines;
+    if (edit.document().hasSection(section)) {
+        if (Status s = checkErase(edit.document(), section); !s)
+            return c.fail(s.message());
+        QStringList items = sectionValueLines(edit.document().readSection(section));
+        if (items.isEmpty())
+            items.append(QString());
+        if (Status s = edit.eraseSection(section); !s)
+            return c.fail(s.message());
+        lines = c.logLines(edit, sectionRemovedLine, section, items);
+    } else if (c.options.existing) {
+        return ExitNotFound;
+    }
+    return c.finishChange(edit, lines);
 }
 
 // Logs the key with its value, then leaves the key with an empty value, as the editor's
 // parameter removal does. A key without a value counts as removed already: nothing happens.
-int remove(Invocation& c)
+int emptyKey(Invocation& c)
 {
     const QString& section = c.args[1];
     const QString& key = c.args[2];
+    if (missingWithExisting(c))
+        return ExitNotFound;
     ProfileEdit edit(c.args[0], c.logTarget());
-    if (Status s = edit.begin(); !s)
-        return c.editFailure(edit, s);
-    const QString old = edit.document().readString(section, key, QString());
-    if (old.isEmpty())
-        return 0;
-    if (Status s = edit.writeString(section, key, QString()); !s)
-        return c.fail(s.message());
-    edit.addLogLines(c.logLines(edit, paramRemovedLine, section, {key + u'=' + old}));
-    return c.commit(edit);
+    if (const int status = begin(c, edit))
+        return status;
+    const std::optional<QString> old = edit.document().value(section, key);
+    if (!old && c.options.existing)
+        return ExitNotFound;
+    QStringList lines;
+    if (old && !old->isEmpty()) {
+        if (Status s = edit.writeString(section, key, QString()); !s)
+            return c.fail(s.message());
+        lines = c.logLines(edit, paramRemovedLine, section, {key + u'=' + *old});
+    }
+    return c.finishChange(edit, lines);
+}
+
+// Logs the key with the value it had, as a parameter removal, which undo (and the log viewer)
+// writes back; then takes the key's line out. A missing key is not changed.
+int removeKey(Invocation& c)
+{
+    const QString& section = c.args[1];
+    const QString& key = c.args[2];
+    if (missingWithExisting(c))
+        return ExitNotFound;
+    ProfileEdit edit(c.args[0], c.logTarget());
+    if (const int status = begin(c, edit))
+        return status;
+    const std::optional<QString> old = edit.document().value(section, key);
+    if (!old && c.options.existing)
+        return ExitNotFound;
+    QStringList lines;
+    if (old) {
+        if (Status s = edit.removeKey(section, key); !s)
+            return c.fail(s.message());
+        lines = c.logLines(edit, paramRemovedLine, section, {key + u'=' + *old});
+    }
+    return c.finishChange(edit, lines);
+}
+
+// Each key of OTHER is written with its value as OTHER's line holds it (quotes kept), so FILE
+// reads what OTHER reads; a key that FILE reads alike already is left alone. Logged as one
+// change: the prior value of every key written (empty when it was absent) and a section-added
+// line for a section of OTHER without keys that FILE lacks, after a comment that names OTHER,
+// all with one stamp.
+int merge(Invocation& c)
+{
+    IniDocument other;
+    if (Status s = c.readDocument(c.args[1], other); !s)
+        return c.readFailure(c.args[1], s);
+    if (!other.exists())
+        return c.readFailure(c.args[1], Status::failure(u"No such file or directory"_s));
+    ProfileEdit edit(c.args[0], c.logTarget());
+    if (const int status = begin(c, edit))
+        return status;
+    const QString name = absolutePath(edit.path());
+    const QString stamp = Invocation::stamp();
+    QStringList entries;
+    for (const QString& section : other.sectionNames()) {
+        struct Entry
+        {
+            KeyValue read;
+            QString text;
+        };
+        QList<Entry> keys;
+        other.forEachKeyLine(section, [&](qsizetype line, bool) {
+            keys.append(Entry{other.keyValueAt(line), other.valueTextAt(line)});
+        });
+        if (keys.isEmpty() && !edit.document().hasSection(section)) {
+            if (Status s = edit.writeString(section, QString(), QString()); !s)
+                return c.fail(s.message());
+            entries.append(sectionAddedLine(stamp, name, section));
+        }
+        for (const Entry& key : std::as_const(keys)) {
+            const std::optional<QString> prior = edit.document().value(section, key.read.key);
+            if (prior == key.read.value)
+                continue;
+            if (Status s = edit.writeString(section, key.read.key, key.text); !s)
+                return c.fail(s.message());
+            entries.append(priorValueLine(stamp, name, section,
+                                          key.read.key + u'=' + prior.value_or(QString())));
+        }
+    }
+    // Undo knows the lines that follow this comment for one change.
+    const QString source = c.args[1] == u"-" ? u"standard input"_s : absolutePath(c.args[1]);
+    if (c.options.noLog)
+        entries.clear();
+    else if (!entries.isEmpty())
+        entries = c.commentLines(name, stamp) +
+                  QStringList{commentLine(stamp, name, mergeComment(source))} + entries;
+    return c.finishChange(edit, entries);
 }
 
 // One key at a time, so a section of any size is listed in little memory.
 int section(Invocation& c)
 {
     IniDocument document;
-    if (Status s = IniDocument::load(resolveProfilePath(c.args[0]), document); !s)
+    if (Status s = c.readDocument(c.args[0], document); !s)
         return c.readFailure(c.args[0], s);
+    const QString& name = c.args[1];
+    if (c.options.existing && !document.hasSection(name))
+        return ExitNotFound;
+    if (c.options.json) {
+        QJsonArray keys;
+        const bool found = document.forEachKey(name, [&](const QString& key, const QString& v) {
+            keys.append(QJsonObject{{u"key"_s, key}, {u"value"_s, v}});
+        });
+        c.printJson({{u"file"_s, absolutePath(c.args[0])},
+                     {u"section"_s, name},
+                     {u"found"_s, found},
+                     {u"keys"_s, keys}});
+        return ExitDone;
+    }
     // As in the editor's parameter list: a key with an empty value has no line.
-    document.forEachKey(c.args[1], [&](const QString& key, const QString& value) {
+    document.forEachKey(name, [&](const QString& key, const QString& value) {
         if (!value.isEmpty())
             c.out << key << '=' << value << '\n';
     });
-    return 0;
+    return ExitDone;
 }
 
 int sections(Invocation& c)
 {
-    TextBuffer buffer;
-    if (Status s = TextBuffer::load(resolveProfilePath(c.args[0]), buffer); !s)
+    IniDocument document;
+    if (Status s = c.readDocument(c.args[0], document); !s)
         return c.readFailure(c.args[0], s);
+    const TextBuffer& buffer = document.buffer();
+    if (c.options.json) {
+        QJsonArray names;
+        (void)scanSections(buffer, [&](QByteArrayView line) {
+            names.append(sectionNameOfLine(buffer.decode(line)).trimmed());
+        });
+        c.printJson({{u"file"_s, absolutePath(c.args[0])}, {u"sections"_s, names}});
+        return ExitDone;
+    }
     (void)scanSections(buffer, [&](QByteArrayView line) { c.out << buffer.decode(line) << '\n'; });
-    return 0;
+    return ExitDone;
 }
 
 } // namespace karven::cli

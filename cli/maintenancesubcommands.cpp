@@ -6,6 +6,7 @@
 #include "core/filecheck.h"
 #include "core/fileio.h"
 #include "core/sectionscan.h"
+#include "core/textbuffer.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -18,33 +19,52 @@ namespace {
 // them; 1 when a repair could not be made.
 int checkOrRepair(Invocation& c, bool repair)
 {
-    const QString path = activePath(c.args[0]);
-    if (!QFileInfo(path).isFile())
-        return c.readFailure(c.args[0], Status::failure(systemErrorText(ENOENT)));
-    SectionScan scan;
-    if (Status s = scanSections(path, scan); !s)
-        return c.readFailure(c.args[0], s);
     CheckRequest request;
+    SectionScan scan;
+    const QString path = absolutePath(c.args[0]);
+    if (c.args[0] == u"-") {
+        QByteArray bytes;
+        if (Status s = readStandardInput(bytes); !s)
+            return c.readFailure(c.args[0], s);
+        scan = scanSections(TextBuffer(bytes));
+        request.content = std::move(bytes);
+    } else {
+        if (!QFileInfo(path).isFile())
+            return c.readFailure(c.args[0], Status::failure(systemErrorText(ENOENT)));
+        if (Status s = scanSections(path, scan); !s)
+            return c.readFailure(c.args[0], s);
+    }
     request.path = path;
     request.repair = repair;
+    request.dryRun = c.options.dryRun;
     request.logPath = repair ? c.logTarget() : QString();
-    if (repair && c.log.comment)
-        request.comment = c.log.commentText();
+    if (repair && c.options.comment)
+        request.comment = c.options.commentText();
     request.now = SystemClock().now();
     request.sectionEntries = scan.sectionLines.size();
     request.backupMade = [&c](const QString& backup) {
         c.err << "Backup file copy " << backup << " Created!\n";
     };
     request.backupFailed = [&c](const QString& backup, const QString& reason) {
-        c.err << "Error copying file! " << backup << ": " << reason << "\nRepair aborted!\n";
+        c.err << "karven-ini: Error copying file! " << backup << ": " << reason
+              << "\nRepair aborted!\n";
     };
     NoProgress progress;
     const CheckResult result = runCheckPass(request, progress);
-    for (const QString& line : result.report)
-        c.out << line << '\n';
+    // With --json the document is all that goes to out.
+    if (!(repair && c.options.json)) {
+        for (const QString& line : result.report)
+            c.out << line << '\n';
+    }
     if (!result.failure.isOk())
         return c.fail(result.failure.message());
-    return repair && !result.repaired() ? 1 : 0;
+    if (!repair)
+        return ExitDone;
+    if (!result.repaired())
+        return ExitFailed;
+    c.reportChange(c.args[0], result.changed(), result.before, result.after,
+                   TextBuffer(result.before));
+    return ExitDone;
 }
 
 } // namespace
@@ -61,7 +81,17 @@ int repair(Invocation& c)
 
 int info(Invocation& c)
 {
-    const QString path = activePath(c.args[0]);
+    if (c.args[0] == u"-") {
+        QByteArray bytes;
+        if (Status s = readStandardInput(bytes); !s)
+            return c.readFailure(c.args[0], s);
+        const qint64 size = bytes.size();
+        const SectionScan scan = scanSections(TextBuffer(std::move(bytes)));
+        for (const QString& line : fileInfoLines(c.args[0], size, SystemClock().now(), scan.counts))
+            c.out << line << '\n';
+        return ExitDone;
+    }
+    const QString path = absolutePath(c.args[0]);
     const QFileInfo file(path);
     if (!file.isFile())
         return c.readFailure(c.args[0], Status::failure(systemErrorText(ENOENT)));
@@ -70,7 +100,7 @@ int info(Invocation& c)
         return c.readFailure(c.args[0], s);
     for (const QString& line : fileInfoLines(path, file.size(), file.lastModified(), scan.counts))
         c.out << line << '\n';
-    return 0;
+    return ExitDone;
 }
 
 } // namespace karven::cli

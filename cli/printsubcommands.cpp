@@ -20,7 +20,7 @@ int listing(Invocation& c)
 {
     const QStringList& args = c.args;
     const std::optional<QString> to = c.value(u"--to"_s);
-    const QString path = activePath(args[0]);
+    const QString path = absolutePath(args[0]);
     if (!QFileInfo(path).isFile())
         return c.readFailure(args[0], Status::failure(systemErrorText(ENOENT)));
     IniDocument document;
@@ -61,7 +61,7 @@ int print(Invocation& c)
     const std::optional<QString> pdf = c.value(u"--pdf"_s);
     if (!c.printer)
         return c.fail(QStringLiteral("Printing is not available"));
-    const QString path = activePath(args[0]);
+    const QString path = absolutePath(args[0]);
     if (!QFileInfo(path).isFile())
         return c.fail(QStringLiteral("No file to print! ") + path);
     const PrinterChoice printer = pdf ? PrinterChoice{QString(), QFileInfo(*pdf).absoluteFilePath()}

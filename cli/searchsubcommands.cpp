@@ -10,11 +10,16 @@
 #include "core/clock.h"
 #include "core/fileio.h"
 #include "core/filesearch.h"
+#include "core/folderwalk.h"
 #include "core/parallelfilesearch.h"
 #include "core/settings.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QTemporaryFile>
 #include <cerrno>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,24 +27,44 @@ namespace karven::cli {
 
 namespace {
 
+// Texts that name the file as it was worked on: standard input is read from a copy, whose
+// path the texts show as "-".
+class ShownName
+{
+public:
+    ShownName() = default;
+    explicit ShownName(QString copy) : m_copy(std::move(copy)) {}
+    QString operator()(QString text) const
+    {
+        return m_copy.isEmpty() ? text : text.replace(m_copy, u"-"_s);
+    }
+
+private:
+    QString m_copy;
+};
+
 // The boxes of a script run: shown on out while the scan runs, errors on err; every question
 // is answered No, so a load never starts another program.
 class ScriptPrompts : public UnattendedPrompts
 {
 public:
-    ScriptPrompts(QTextStream& out, QTextStream& err) : m_out(out), m_err(err) {}
+    ScriptPrompts(QTextStream& out, QTextStream& err, ShownName shown)
+        : m_out(out), m_err(err), m_shown(std::move(shown))
+    {
+    }
 
     bool showBoxes = false;
     bool failed = false;
 
     Answer show(const Message& message) override
     {
+        const QString text = m_shown(message.text);
         if (message.icon == Icon::Error) {
             failed = true;
-            m_err << message.text << '\n';
+            m_err << "karven-ini: " << text << '\n';
         } else if (showBoxes) {
-            m_out << message.text;
-            if (!message.text.endsWith(u'\n'))
+            m_out << text;
+            if (!text.endsWith(u'\n'))
                 m_out << '\n';
         }
         return UnattendedPrompts::show(message);
@@ -48,23 +73,25 @@ public:
 private:
     QTextStream& m_out;
     QTextStream& m_err;
+    ShownName m_shown;
 };
 
 // The memo's lines as they come; nothing else of the window is shown.
 class PrintedScan : public ScanView
 {
 public:
-    explicit PrintedScan(QTextStream& out) : m_out(out) {}
+    PrintedScan(QTextStream& out, ShownName shown) : m_out(out), m_shown(std::move(shown)) {}
 
     void showLamps() override {}
     void showGauges() override {}
     void showTotals() override {}
     void memoCleared() override {}
-    void memoLineAdded(const QString& line) override { m_out << line << '\n'; }
+    void memoLineAdded(const QString& line) override { m_out << m_shown(line) << '\n'; }
     void letEventsRun() override {}
 
 private:
     QTextStream& m_out;
+    ShownName m_shown;
 };
 
 } // namespace
@@ -73,43 +100,82 @@ int find(Invocation& c)
 {
     QStringList args = c.args;
     const bool ignoreCase = c.has(u"-i"_s);
+    const bool namesOnly = c.has(u"-l"_s);
     const QByteArray pattern = args.takeFirst().toUtf8();
     if (pattern.size() > MaxSearchPatternLength)
-        return c.badArguments(u"PATTERN is longer than %1 bytes"_s.arg(MaxSearchPatternLength));
+        return c.badArguments(u"PATTERN is longer than "_s +
+                              QString::number(MaxSearchPatternLength) + u" bytes"_s);
 
+    // Keep the order of results and messages when both go to one terminal.
+    const auto warn = [&c](const QString& message) {
+        c.out.flush();
+        c.err << "karven-ini: " << message << '\n';
+        c.err.flush();
+    };
+    const QStringList files = filesUnder(args, [&](const QString& folder, const QString& reason) {
+        warn(folder + u": "_s + reason);
+    });
     bool matched = false;
+    QJsonArray matches;
     const auto report = [&](const QString& file, const FindResult& r) {
         if (r.found()) {
-            c.out << file << ':' << r.offset << '\n';
             matched = true;
+            if (c.options.json)
+                matches.append(
+                    QJsonObject{{u"file"_s, absolutePath(file)}, {u"offset"_s, double(r.offset)}});
+            else if (namesOnly)
+                c.out << file << '\n';
+            else
+                c.out << file << ':' << r.offset << '\n';
         } else if (r.failed()) {
-            // Keep the order of results and messages when both go to one terminal.
-            c.out.flush();
-            c.err << findFailureMessage(file, r) << '\n';
-            c.err.flush();
+            warn(findFailureMessage(file, r));
         }
         return true;
     };
-    // Many files are searched side by side; the results still come in argument order.
-    if (args.size() == 1)
-        report(args.front(), findTextInFile(pattern, args.front(), ignoreCase));
-    else
-        findTextInFiles(pattern, args, ignoreCase,
-                        [&](qsizetype i, const FindResult& r) { return report(args.at(i), r); });
-    return matched ? 0 : 1;
+    // Many files are searched side by side; the results still come in the order of the list.
+    // Standard input ("-", at most once) is searched where it stands.
+    const qsizetype input = files.indexOf(u"-"_s);
+    const auto searchFiles = [&](const QStringList& list) {
+        if (list.size() == 1)
+            report(list.front(), findTextInFile(pattern, list.front(), ignoreCase));
+        else if (!list.isEmpty())
+            findTextInFiles(pattern, list, ignoreCase, [&](qsizetype i, const FindResult& r) {
+                return report(list.at(i), r);
+            });
+    };
+    searchFiles(input < 0 ? files : files.first(input));
+    if (input >= 0) {
+        FileSearcher searcher(pattern, ignoreCase);
+        report(files[input], searcher.searchDescriptor(STDIN_FILENO));
+        searchFiles(files.sliced(input + 1));
+    }
+    if (c.options.json)
+        c.printJson({{u"matches"_s, matches}});
+    return matched ? ExitDone : ExitFailed;
 }
 
 // The whole-file scan of the scan window, through the same commands.
 int scan(Invocation& c)
 {
-    const QString path = QFileInfo(c.args[1]).absoluteFilePath();
-    if (!QFileInfo(path).isFile()) {
-        c.err << path << ": "
-              << (QFileInfo(path).isDir() ? systemErrorText(EISDIR) : systemErrorText(ENOENT))
-              << '\n';
-        return 1;
+    // The scan reads its file through the editor's load: standard input goes into a copy.
+    QTemporaryFile copy(QDir::tempPath() + u"/karven-ini-XXXXXX.ini"_s);
+    ShownName shown;
+    QString path = QFileInfo(c.args[1]).absoluteFilePath();
+    if (c.args[1] == u"-") {
+        QByteArray bytes;
+        if (Status s = readStandardInput(bytes); !s)
+            return c.readFailure(c.args[1], s);
+        if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+            return c.fail(u"Unable to keep standard input in "_s + copy.fileName() + u": "_s +
+                          copy.errorString());
+        path = copy.fileName();
+        shown = ShownName(path);
+    } else if (!QFileInfo(path).isFile()) {
+        return c.fail(
+            path + u": "_s +
+            (QFileInfo(path).isDir() ? systemErrorText(EISDIR) : systemErrorText(ENOENT)));
     }
-    ScriptPrompts prompts(c.out, c.err);
+    ScriptPrompts prompts(c.out, c.err, shown);
     NoProgress progress;
     NoPrinter printer;
     SystemClock clock;
@@ -127,7 +193,7 @@ int scan(Invocation& c)
     if (prompts.failed)
         return 1;
 
-    PrintedScan view(c.out);
+    PrintedScan view(c.out, shown);
     const std::unique_ptr<WholeFileScan> scan = commands.searches.makeWholeFileScan(progress, view);
     commands.searches.step.entireFile();
     prompts.showBoxes = true;

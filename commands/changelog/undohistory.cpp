@@ -12,14 +12,18 @@ namespace karven {
 
 namespace {
 
+const QString MergedFrom = QStringLiteral("Merged from ");
+
 struct Change
 {
     explicit Change(QString sectionName) : section(std::move(sectionName)) {}
 
     QString section;
-    QStringList own;    // lines of its own, in log order
-    QStringList copies; // re-applied lines, in log order
-    QString ownStamp;   // the stamp of its own lines
+    QString copySection; // the section of its latest copy
+    bool merge = false;  // the lines of a merge, begun by its comment
+    QStringList own;     // lines of its own, in log order
+    QStringList copies;  // re-applied lines, in log order
+    QString ownStamp;    // the stamp of its own lines
     // While a re-application is read: what the copy read last may still take. A re-applied
     // added section replaced every key of the section; anything else replaced one line.
     bool lastCopyTakesKeys = false;
@@ -34,6 +38,13 @@ struct Change
 bool isSectionRemoval(const LogEntry& e)
 {
     return e.marker == u'-' && e.kind == LogEntry::Kind::Section;
+}
+
+// The lines a merge logs: prior values, and added sections.
+bool isMergeLine(const LogEntry& e)
+{
+    return (e.marker == u'*' && e.kind == LogEntry::Kind::PriorValue) ||
+           (e.marker == u'+' && e.kind == LogEntry::Kind::Section && e.item.isEmpty());
 }
 
 // Can an ordinary change of these own lines go on with this line?
@@ -122,8 +133,11 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
         ++current->ownSinceCopy;
         ownerOf.insert(line, qsizetype(changes.size())); // the place current will take
     };
+    // The stamp of a merge's comment while its lines may follow.
+    QString mergeStamp;
     auto startReapplication = [&](const QString& copy, const QString& section) {
         current.emplace(section);
+        current->copySection = section;
         current->copies.append(copy);
         current->source = ownerOf.value(reappliedLine(copy), -1);
         const LogEntry original = parseLogLine(reappliedLine(copy));
@@ -137,12 +151,32 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
         if (!parsed || parsed->kind == LogEntry::Kind::Comment ||
             parsed->kind == LogEntry::Kind::Other) {
             close();
+            mergeStamp = parsed && parsed->kind == LogEntry::Kind::Comment &&
+                                 parsed->comment.startsWith(MergedFrom)
+                             ? parsed->stamp
+                             : QString();
             continue;
         }
         const LogEntry& e = *parsed;
+        // A line seen before is no merge's own (a merge sets each key once): a re-applied
+        // copy, which keeps its stamp.
+        if (!mergeStamp.isNull() &&
+            (e.stamp != mergeStamp || !isMergeLine(e) || seen.contains(reappliedLine(line))))
+            mergeStamp.clear();
+        if (!mergeStamp.isNull()) {
+            if (!current || !current->merge) {
+                close();
+                current.emplace(e.section);
+                current->merge = true;
+            }
+            seen.insert(line);
+            addOwn(line, e);
+            continue;
+        }
         const bool sameSection = current && current->section == e.section;
         // The line right after a copy is what that copy's re-application replaced.
-        if (sameSection && current->isReapplication() && current->ownSinceCopy == 0) {
+        if (current && current->isReapplication() && current->ownSinceCopy == 0 &&
+            current->copySection == e.section) {
             if (!current->own.isEmpty() && e.stamp != current->ownStamp) {
                 // The copy began a re-application of its own, logged at another moment.
                 const QString lastCopy = current->copies.takeLast();
@@ -159,8 +193,10 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
         if (copy) {
             // One re-application re-applies the lines of one earlier change: a copy of
             // another change's line (or of its own) begins the next re-application.
-            if (sameSection && current->isReapplication() &&
+            // Whatever their sections: a merge's lines are re-applied together.
+            if (current && current->isReapplication() &&
                 ownerOf.value(reappliedLine(line), -1) == current->source) {
+                current->copySection = e.section;
                 current->copies.append(line);
                 const LogEntry original = parseLogLine(reappliedLine(line));
                 current->lastCopyTakesKeys =
@@ -172,7 +208,8 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
             }
             continue;
         }
-        if (sameSection && current->isReapplication() && continuesReapplication(*current, e)) {
+        if (current && current->isReapplication() && current->copySection == e.section &&
+            continuesReapplication(*current, e)) {
             addOwn(line, e);
             continue;
         }
@@ -208,6 +245,11 @@ UndoHistory::Step stepOf(const Change& change)
 }
 
 } // namespace
+
+QString mergeComment(const QString& source)
+{
+    return MergedFrom + source;
+}
 
 UndoHistory UndoHistory::of(const QStringList& logLines, const QString& absoluteFile)
 {

@@ -13,7 +13,10 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
     const QString& path = request.path;
     QByteArray bytes;
     FileStamp stamp;
-    if (request.repair) {
+    if (request.repair && request.dryRun) {
+        result.backupPath = repairBackupPath(path);
+        result.repairing = true;
+    } else if (request.repair) {
         result.backupPath = repairBackupPath(path);
         if (Status copied = copyToBackup(path, result.backupPath, &bytes, &stamp); copied) {
             result.repairing = true;
@@ -23,7 +26,10 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
             request.backupFailed(result.backupPath, copied.message());
         }
     }
-    if (!result.repairing) {
+    if (request.content) {
+        bytes = *request.content;
+        stamp.exists = true;
+    } else if (!result.repairing || request.dryRun) {
         if (Status read = readFileWhole(path, bytes, &stamp); !read) {
             result.failure = Status::failure(QStringLiteral("Unable to read ") + path +
                                              QStringLiteral(": ") + read.message());
@@ -39,7 +45,7 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
         return result;
     }
 
-    const QDateTime modified = QFileInfo(path).lastModified();
+    const QDateTime modified = request.content ? request.now : QFileInfo(path).lastModified();
     result.report = checkHeaderLines(path, modified, request.now);
     CheckPass pass(text, result.repairing);
     {
@@ -57,6 +63,10 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
         result.report += checkSummaryLines(result.counts, request.sectionEntries);
         return result;
     }
+    result.before = text.data();
+    result.after = pass.repaired();
+    if (request.dryRun || result.before == result.after)
+        return result;
     QStringList logLines;
     if (!request.logPath.isEmpty()) {
         const QString logTime = logStamp(request.now);
@@ -66,7 +76,7 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
         logLines.append(
             commentLine(logTime, file, repairComment(result.counts, result.backupPath)));
     }
-    result.failure = replaceRepairedFile(path, stamp, pass.repaired(), request.logPath, logLines);
+    result.failure = replaceRepairedFile(path, stamp, result.after, request.logPath, logLines);
     return result;
 }
 

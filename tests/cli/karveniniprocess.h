@@ -3,9 +3,15 @@
 #include "support/testing.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace karven::test {
 
@@ -17,10 +23,11 @@ struct ProgramRun
 };
 
 // Runs a program with the settings folder at config/karven inside the temp folder;
-// workingFolder empty: the test's own. extraEnvironment: NAME=VALUE entries to add.
+// workingFolder empty: the test's own. extraEnvironment: NAME=VALUE entries to add. input is
+// all that its standard input holds.
 inline ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& args,
                              const QString& workingFolder = QString(),
-                             const QStringList& extraEnvironment = {})
+                             const QStringList& extraEnvironment = {}, const QByteArray& input = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -31,6 +38,8 @@ inline ProgramRun runProgram(const QString& program, const TempDir& dir, const Q
     if (!workingFolder.isEmpty())
         p.setWorkingDirectory(workingFolder);
     p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
     p.waitForFinished(30000);
     return ProgramRun{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                       p.readAllStandardOutput(), p.readAllStandardError()};
@@ -39,11 +48,41 @@ inline ProgramRun runProgram(const QString& program, const TempDir& dir, const Q
 // Runs the real karven-ini of the build, as runProgram does.
 inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
                             const QString& workingFolder = QString(),
-                            const QStringList& extraEnvironment = {})
+                            const QStringList& extraEnvironment = {}, const QByteArray& input = {})
 {
     return runProgram(QStringLiteral(KARVEN_INI_PROGRAM), dir, args, workingFolder,
-                      extraEnvironment);
+                      extraEnvironment, input);
 }
+
+// Every file under a folder, by its path relative to it, with its bytes: what a run that must
+// change nothing leaves as it was, no new file included.
+inline QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
+    }
+    return files;
+}
+
+// The JSON document a run printed; a null document when the output is none.
+inline QJsonObject jsonOf(const ProgramRun& run)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith('\n') && run.out.count('\n') == 1) << run.out.toStdString();
+    return document.object();
+}
+// What karven-ini writes on err for a failed operation: its name, then the message.
+inline QByteArray runtimeError(const QString& message)
+{
+    return "karven-ini: " + message.toUtf8() + '\n';
+}
+
 // What karven-ini writes on err for bad arguments: what is wrong, then the hint.
 inline QByteArray usageError(const QString& message)
 {

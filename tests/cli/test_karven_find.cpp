@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,8 +101,9 @@ TEST(KarvenIniFind, AFifoOrADeviceIsRefusedAtOnceAndTheSearchGoesOn)
     const FindRun r = find(dir, {u"x="_s, fifo, u"/dev/zero"_s, b});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, (b + u":0\n"_s).toUtf8());
-    EXPECT_EQ(r.err, (u"Cannot scan "_s + fifo.toUpper() +
-                      u".\nFile access denied.\nCannot scan /DEV/ZERO.\nFile access denied.\n"_s)
+    EXPECT_EQ(r.err, (u"karven-ini: Cannot scan "_s + fifo.toUpper() +
+                      u".\nFile access denied.\nkarven-ini: Cannot scan /DEV/ZERO.\nFile access "
+                      u"denied.\n"_s)
                          .toUtf8());
 }
 
@@ -111,13 +113,14 @@ TEST(KarvenIniFind, UnreadableFileIsReportedAndTheSearchGoesOn)
     const QString a = dir.write(u"a.ini"_s, "x=1\n"_ba);
     const QString missing = dir.file(u"Missing.ini"_s);
     const QString b = dir.write(u"b.ini"_s, "x=1\n"_ba);
-    const FindRun r = find(dir, {u"x="_s, a, missing, dir.path(), b});
+    const QString inFile = a + u"/x.ini"_s;
+    const FindRun r = find(dir, {u"x="_s, a, missing, inFile, b});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, (a + u":0\n"_s + b + u":0\n"_s).toUtf8());
-    EXPECT_EQ(r.err,
-              (u"Cannot scan "_s + missing.toUpper() + u".\nFile not found.\nCannot scan "_s +
-               dir.path().toUpper() + u".\nFile access denied.\n"_s)
-                  .toUtf8());
+    EXPECT_EQ(r.err, (u"karven-ini: Cannot scan "_s + missing.toUpper() +
+                      u".\nFile not found.\nkarven-ini: Cannot scan "_s + inFile.toUpper() +
+                      u".\nPath not found.\n"_s)
+                         .toUtf8());
 
     const FindRun allFailed = find(dir, {u"x="_s, missing});
     EXPECT_EQ(allFailed.status, 1);
@@ -149,16 +152,18 @@ TEST(KarvenIniFind, ManyFilesComeOutInArgumentOrder)
             break;
         case 2:
             files << dir.file(name);
-            expected += u"Cannot scan "_s + files.back().toUpper() + u".\nFile not found.\n"_s;
+            expected +=
+                u"karven-ini: Cannot scan "_s + files.back().toUpper() + u".\nFile not found.\n"_s;
             break;
         case 3:
+            // A folder stands for its files: an empty one for none.
             QDir(dir.path()).mkdir(name);
             files << dir.file(name);
-            expected += u"Cannot scan "_s + files.back().toUpper() + u".\nFile access denied.\n"_s;
             break;
         default:
             files << files[1] + u"/"_s + name;
-            expected += u"Cannot scan "_s + files.back().toUpper() + u".\nPath not found.\n"_s;
+            expected +=
+                u"karven-ini: Cannot scan "_s + files.back().toUpper() + u".\nPath not found.\n"_s;
             break;
         }
     }
@@ -194,7 +199,49 @@ TEST(KarvenIniFind, FileWithoutReadPermissionIsAccessDenied)
                         QFileDevice::ExeGroup | QFileDevice::ExeOther));
     const FindRun r = find(dir, {u"x"_s, file}, options);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, (u"Cannot scan "_s + file.toUpper() + u".\nFile access denied.\n"_s).toUtf8());
+    EXPECT_EQ(
+        r.err,
+        (u"karven-ini: Cannot scan "_s + file.toUpper() + u".\nFile access denied.\n"_s).toUtf8());
+}
+
+// A folder stands for the files under it, as grep -r finds them: regular files only, no
+// symbolic link met inside followed, the files in the byte order of their paths, the paths in
+// the order given.
+TEST(KarvenIniFind, FoldersAreSearchedThroughAsGrepDoes)
+{
+    TempDir dir;
+    dir.write(u"tree/b.ini"_s, "k=Needle\n"_ba);
+    dir.write(u"tree/a/deep/x.ini"_s, "needle"_ba);
+    dir.write(u"tree/a-b.ini"_s, "no\n"_ba);
+    dir.write(u"tree/.hidden.ini"_s, "needle\n"_ba);
+    dir.write(u"tree/A.ini"_s, "NEEDLE"_ba);
+    dir.write(u"outside/o.ini"_s, "needle\n"_ba);
+    ASSERT_TRUE(QFile::link(dir.file(u"outside"_s), dir.file(u"tree/linked"_s)));
+    ASSERT_TRUE(QFile::link(dir.file(u"outside/o.ini"_s), dir.file(u"tree/link.ini"_s)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(u"tree/fifo.ini"_s)).constData(), 0600), 0);
+    QDir(dir.path()).mkpath(u"tree/empty"_s);
+
+    const FindRun r = find(dir, {u"-i"_s, u"needle"_s, u"tree/"_s, u"outside"_s});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QByteArray());
+    EXPECT_EQ(r.out, "tree/.hidden.ini:0\ntree/A.ini:0\ntree/a/deep/x.ini:0\ntree/b.ini:2\n"
+                     "outside/o.ini:0\n"_ba);
+
+    // The same files as grep's, for a pattern in every case; a link given is followed.
+    for (const QStringList& args :
+         {QStringList{u"-i"_s, u"needle"_s, u"tree"_s}, QStringList{u"needle"_s, u"tree"_s},
+          QStringList{u"needle"_s, u"tree/linked"_s}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QProcess grep;
+        grep.setWorkingDirectory(dir.path());
+        grep.start(u"grep"_s, QStringList{u"-rlF"_s} + args);
+        grep.waitForFinished(30000);
+        QStringList expected = QString::fromUtf8(grep.readAllStandardOutput()).split(u'\n');
+        expected.removeAll(QString());
+        std::sort(expected.begin(), expected.end());
+        const FindRun names = find(dir, QStringList{u"-l"_s} + args);
+        EXPECT_EQ(QString::fromUtf8(names.out), expected.join(u'\n') + u'\n');
+    }
 }
 
 TEST(KarvenIniFind, PatternStartingWithADashAfterTheDoubleDash)
@@ -211,7 +258,7 @@ TEST(KarvenIniFind, BadArgumentsExitTwoNamingWhatIsWrong)
     TempDir dir;
     const QString a = dir.write(u"a.ini"_s, "x\n"_ba);
     const QString tooLong = QString(256, u'x');
-    const QString tooFew = u"find: too few arguments (expected [-i] [--] PATTERN FILE...)"_s;
+    const QString tooFew = u"find: too few arguments (expected PATTERN PATH...)"_s;
     const struct
     {
         QStringList args;

@@ -3,6 +3,8 @@
 #include "core/version.h"
 #include "support/testing.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -35,15 +37,20 @@ TEST(KarvenIni, GetSetEraseSectionSections)
     EXPECT_EQ(readBytes(ini), QByteArray("[B]\r\nk=v w\r\n"));
 }
 
-TEST(KarvenIni, BareNameMeansSettingsFolder)
+// Even the editor's own settings file: a bare name is a file of the current folder.
+TEST(KarvenIni, BareNameIsAFileOfTheCurrentFolder)
 {
     TempDir dir;
-    EXPECT_EQ(karvenIni(dir, {u"--no-log"_s, u"set"_s, u"KARVEN.INI"_s, u"Session"_s, u"ToolBar"_s,
-                              u"True"_s})
-                  .status,
-              0);
-    EXPECT_EQ(readBytes(dir.file(QStringLiteral("config/karven/KARVEN.INI"))),
-              QByteArray("[Session]\nToolBar=True\n"));
+    const QString work = dir.file(QStringLiteral("work"));
+    ASSERT_TRUE(QDir().mkpath(work));
+    EXPECT_EQ(
+        karvenIni(dir,
+                  {u"--no-log"_s, u"set"_s, u"KARVEN.INI"_s, u"Session"_s, u"ToolBar"_s, u"True"_s},
+                  work)
+            .status,
+        0);
+    EXPECT_EQ(readBytes(work + u"/KARVEN.INI"_s), QByteArray("[Session]\nToolBar=True\n"));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("config/karven/KARVEN.INI"))));
 }
 
 TEST(KarvenIni, FailedWriteExitsOneWithMessage)
@@ -52,9 +59,8 @@ TEST(KarvenIni, FailedWriteExitsOneWithMessage)
     const QString ini = dir.file(QStringLiteral("missing/folder/a.ini"));
     const ProgramRun r = karvenIni(dir, {u"--no-log"_s, u"set"_s, ini, u"S"_s, u"k"_s, u"v"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + ini +
-                      QStringLiteral(": No such file or directory\n"))
-                         .toUtf8());
+    EXPECT_EQ(r.err, karven::test::runtimeError(QStringLiteral("Unable to write to ") + ini +
+                                                QStringLiteral(": No such file or directory")));
 }
 
 TEST(KarvenIni, BadArgumentsExitTwoNamingWhatIsWrong)
@@ -75,8 +81,7 @@ TEST(KarvenIni, BadArgumentsExitTwoNamingWhatIsWrong)
         {{u"set"_s, u"a.ini"_s, u"S"_s, u"k"_s, u"v"_s, u"w"_s},
          u"set: too many arguments (expected FILE SECTION KEY VALUE)"_s},
         {{u"find"_s, u"-x"_s, u"p"_s, u"a.ini"_s}, u"find: unknown option '-x'"_s},
-        // Only the subcommands with switches take a leading "-" for one.
-        {{u"sections"_s, u"-x"_s, u"a.ini"_s}, u"sections: too many arguments (expected FILE)"_s},
+        {{u"sections"_s, u"-x"_s, u"a.ini"_s}, u"sections: unknown option '-x'"_s},
         {{u"listing"_s, u"a.ini"_s, u"--to"_s}, u"listing: --to needs a path"_s},
         {{u"listing"_s, u"a.ini"_s, u"--to"_s, u"x"_s, u"--to"_s, u"y"_s},
          u"listing: --to given twice"_s},

@@ -105,7 +105,12 @@ TEST(KarvenIniCompletion, CompletesWhatEachWordStandsFor)
         // An option's value is no subcommand.
         {{u"--log"_s, u"x.log"_s, u"--comment"_s, u"get"_s, u"un"_s}, {u"undo"_s}},
         {{u"sections"_s, u""_s}, files},
-        {{u"find"_s, u""_s}, {u"-i"_s}},
+        {{u"find"_s, u""_s}, {u"-i"_s, u"-l"_s, u"--json"_s}},
+        // Options after the subcommand's name, before its operands.
+        {{u"set"_s, u"--log"_s, u""_s}, files},
+        {{u"set"_s, u"--comment"_s, u"x"_s, u"-n"_s, u"./a.ini"_s, u"T"_s}, {u"Two\\ Words"_s}},
+        {{u"merge"_s, u"./a.ini"_s, u"b"_s}, {u"b.log"_s}},
+        {{u"get"_s, u"--"_s, u"-"_s}, {}},
         {{u"find"_s, u"-i"_s, u"x"_s, u""_s}, files},
         {{u"find"_s, u"x"_s, u"a.ini"_s, u"b"_s}, {u"b.log"_s}},
         {{u"listing"_s, u"--to"_s, u""_s}, files},
@@ -123,8 +128,8 @@ TEST(KarvenIniCompletion, CompletesWhatEachWordStandsFor)
         {{u"get"_s, u"d/q.ini"_s, u"'I"_s}, {u"It'\\''s \"q\" $x"_s}},
         {{u"get"_s, u"./a.ini"_s, u"A"_s, u""_s}, {}},
         {{u"set"_s, u"./missing.ini"_s, u""_s}, {}},
-        // A bare name is a file in the settings folder, as karven-ini reads it.
-        {{u"section"_s, u"a.ini"_s, u""_s}, {u"Settings"_s}},
+        // A bare name is a file of the current folder, as karven-ini reads it.
+        {{u"section"_s, u"a.ini"_s, u""_s}, sections},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.join(u' ').toStdString());
@@ -173,7 +178,7 @@ TEST(KarvenIniCompletion, OffersTheSubcommandsAndOptionsKarvenIniTakes)
     EXPECT_EQ(complete({u"-"_s}), sorted(global));
     for (const karven::SubcommandHelp& s : table) {
         SCOPED_TRACE(s.name.toStdString());
-        EXPECT_EQ(complete({s.name, u"-"_s}), sorted(optionNames(s.options)));
+        EXPECT_EQ(complete({s.name, u"-"_s}), sorted(optionNames(s.options) + s.shared));
     }
 }
 

@@ -168,7 +168,8 @@ TEST_F(KarvenIniLog, LogFailureStopsBeforeTheFileChanges)
             SCOPED_TRACE((logPath + u' ' + change.front()).toStdString());
             const ProgramRun r = run(QStringList{QStringLiteral("--log"), logPath} + change);
             EXPECT_EQ(r.status, 1);
-            EXPECT_TRUE(r.err.startsWith((logPath + QStringLiteral(": ")).toUtf8()))
+            EXPECT_TRUE(
+                r.err.startsWith(("karven-ini: "_L1 + logPath + QStringLiteral(": ")).toUtf8()))
                 << r.err.toStdString();
             EXPECT_EQ(readBytes(ini), Sample);
         }
@@ -179,7 +180,8 @@ TEST_F(KarvenIniLog, LogFailureStopsBeforeTheFileChanges)
     const ProgramRun r = run({u"--log"_s, log, u"--comment"_s, u"two\nlines"_s, u"set"_s, ini,
                               u"Colors"_s, u"Border"_s, u"14"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.startsWith((log + QStringLiteral(": ")).toUtf8())) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(("karven-ini: "_L1 + log + QStringLiteral(": ")).toUtf8()))
+        << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(log));
     EXPECT_EQ(readBytes(ini), Sample);
 }
@@ -189,9 +191,8 @@ TEST_F(KarvenIniLog, FailedWriteLeavesNoLogLine)
     const QString unwritable = dir.file(QStringLiteral("missing/a.ini"));
     const ProgramRun r = run({u"--log"_s, log, u"set"_s, unwritable, u"S"_s, u"k"_s, u"v"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, (QStringLiteral("Unable to write to ") + unwritable +
-                      QStringLiteral(": No such file or directory\n"))
-                         .toUtf8());
+    EXPECT_EQ(r.err, karven::test::runtimeError(QStringLiteral("Unable to write to ") + unwritable +
+                                                QStringLiteral(": No such file or directory")));
     EXPECT_EQ(logged(log), QStringList());
 }
 
@@ -199,7 +200,8 @@ TEST_F(KarvenIniLog, FileWithoutANameIsRefusedUnlogged)
 {
     const ProgramRun r = run({u"--log"_s, log, u"set"_s, u""_s, u"S"_s, u"k"_s, u"v"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, QByteArray("Unable to write to : No such file or directory\n"));
+    EXPECT_EQ(r.err,
+              karven::test::runtimeError(u"Unable to write to : No such file or directory"_s));
     EXPECT_FALSE(QFileInfo::exists(log));
 }
 
@@ -297,7 +299,8 @@ TEST_F(KarvenIniLog, LogPrintsTheFileLinesWhateverItsFolderIsNamed)
     const QString oddLog = odd + QStringLiteral("/the [log]=.log");
     karven::test::writeBytes(a, Sample);
     karven::test::writeBytes(oddLog, "New Logfile created: 3/14/96 10:40:00 AM UTC\r\n");
-    // A relative FILE is logged as the absolute path, a bare name as the settings folder's file.
+    // A relative FILE is logged as the absolute path, a bare name too: a file of the current
+    // folder.
     const QStringList runs[] = {
         {u"--log"_s, oddLog, u"--comment"_s, u"tidy up"_s, u"set"_s, u"./a.ini"_s, u"Colors"_s,
          u"Border"_s, u"14"_s},
@@ -337,7 +340,7 @@ TEST_F(KarvenIniLog, LogPrintsTheFileLinesWhateverItsFolderIsNamed)
     }
     EXPECT_EQ(karven::parseLogLineOf(lines[0], a)->comment, QStringLiteral("tidy up"));
 
-    const QString bare = dir.file(QStringLiteral("config/karven/c.ini"));
+    const QString bare = odd + QStringLiteral("/c.ini");
     EXPECT_EQ(logged(oddLog).last(),
               expected(strings({"*( STAMP < FILE > Prior value )[S]k="}), bare).front());
     QStringList raw;
@@ -355,7 +358,8 @@ TEST_F(KarvenIniLog, LogOfAMissingLogIsEmptyAndOfAFolderFails)
 
     const ProgramRun folder = run({u"--log"_s, dir.path(), u"log"_s, ini});
     EXPECT_EQ(folder.status, 1);
-    EXPECT_TRUE(folder.err.startsWith((dir.path() + QStringLiteral(": ")).toUtf8()))
+    EXPECT_TRUE(
+        folder.err.startsWith(("karven-ini: "_L1 + dir.path() + QStringLiteral(": ")).toUtf8()))
         << folder.err.toStdString();
 }
 
@@ -388,9 +392,10 @@ TEST_F(KarvenIniLog, BadOptionsExitTwoNamingWhatIsWrongAndChangeNothing)
          u"delete: too many arguments (expected FILE SECTION KEY)"_s},
         {QStringList{u"log"_s}, u"log: too few arguments (expected FILE)"_s},
         {QStringList{u"log"_s, ini, u"extra"_s}, u"log: too many arguments (expected FILE)"_s},
-        // Options come before the subcommand only.
+        // Options come before the operands: one after them is named.
         {QStringList{u"erase"_s, ini, u"Fonts"_s, u"--no-log"_s},
-         u"erase: too many arguments (expected FILE SECTION)"_s},
+         u"erase: option '--no-log' after the operands: options come first (an operand that "
+         u"begins with \"-\" follows \"--\")"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());

@@ -74,8 +74,9 @@ TEST(KarvenIniMaintenance, CheckPrintsTheReportAndChangesNothing)
 
     const ProgramRun missing = karvenIni(dir, {u"check"_s, dir.file(u"none.ini"_s)});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Unable to read " + dir.file(u"none.ini"_s).toUtf8() +
-                               ": No such file or directory\n");
+    EXPECT_EQ(missing.err,
+              karven::test::runtimeError(u"Unable to read "_s + dir.file(u"none.ini"_s) +
+                                         u": No such file or directory"_s));
 }
 
 TEST(KarvenIniMaintenance, RepairBacksUpRewritesAndLogsAsTheEditorDoes)
@@ -137,7 +138,7 @@ TEST(KarvenIniMaintenance, ARepairWithoutBackupIsACheckAndFails)
     const ProgramRun r = karvenIni(dir, {u"--no-log"_s, u"repair"_s, bck});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(withoutTheTime(lines(r.out)), header(bck) + Report + Summary);
-    EXPECT_EQ(r.err, "Error copying file! " + bck.toUtf8() +
+    EXPECT_EQ(r.err, "karven-ini: Error copying file! " + bck.toUtf8() +
                          ": The file is its own backup\nRepair aborted!\n");
     EXPECT_EQ(readBytes(bck), Doubtful);
 }
@@ -192,7 +193,7 @@ TEST(KarvenIniMaintenance, ListingsGoToStandardOutputOrAreAppendedToAFile)
 
     const ProgramRun none = karvenIni(dir, {u"listing"_s, ini, u"Nope"_s});
     EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.err, ini.toUtf8() + ": no section [Nope]\n");
+    EXPECT_EQ(none.err, karven::test::runtimeError(ini + u": no section [Nope]"_s));
     const ProgramRun unwritable =
         karvenIni(dir, {u"listing"_s, ini, u"--to"_s, dir.file(u"no/such/out.ini"_s)});
     EXPECT_EQ(unwritable.status, 1);
@@ -226,15 +227,15 @@ TEST(KarvenIniMaintenance, PrintDrawsTheFileIntoAPdfOrTheConfiguredPrinter)
     writeBytes(dir.file(u"config/karven/KARVEN.INI"_s), "[Session]\n");
     const ProgramRun none = karvenIni(dir, {u"print"_s, ini}, QString(), NoPrinters);
     EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.err, "No printer is installed or configured: give --pdf OUT.pdf, or choose "
-                        "one with the editor's Printer Setup\n");
+    EXPECT_EQ(none.err, "karven-ini: No printer is installed or configured: give --pdf OUT.pdf, "
+                        "or choose one with the editor's Printer Setup\n");
     const ProgramRun missing = karvenIni(
         dir, {u"print"_s, dir.file(u"gone.ini"_s), u"--pdf"_s, pdf}, QString(), NoPrinters);
     EXPECT_EQ(missing.status, 1);
     const ProgramRun badFolder = karvenIni(
         dir, {u"print"_s, ini, u"--pdf"_s, dir.file(u"no/out.pdf"_s)}, QString(), NoPrinters);
     EXPECT_EQ(badFolder.status, 1);
-    EXPECT_EQ(badFolder.err, "Unable to print " + ini.toUtf8() + ": Cannot print to " +
+    EXPECT_EQ(badFolder.err, "karven-ini: Unable to print " + ini.toUtf8() + ": Cannot print to " +
                                  dir.file(u"no/out.pdf"_s).toUtf8() +
                                  ": No such file or directory\n");
 }

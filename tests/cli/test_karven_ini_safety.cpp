@@ -66,7 +66,7 @@ TEST(KarvenIniSafety, NamesAndValuesThatWouldBreakTheFileAreRefusedUnlogged)
         const QString ini = dir.write(u"a.ini"_s, c.file);
         const ProgramRun r = karvenIni(dir, QStringList{u"--log"_s, log, u"set"_s, ini} + c.args);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(QString::fromUtf8(r.err), QString(c.message).replace(u"INI"_s, ini) + u'\n');
+        EXPECT_EQ(r.err, karven::test::runtimeError(QString(c.message).replace(u"INI"_s, ini)));
         EXPECT_EQ(readBytes(ini), c.file);
         EXPECT_FALSE(QFileInfo::exists(log));
     }
@@ -116,8 +116,8 @@ TEST(KarvenIniSafety, FilesThatAreNoIniFilesAreRefusedAndNeverReplaced)
                                           QStringList{u"delete"_s, c.path, u"S"_s, u"k"_s}}) {
             const ProgramRun r = karvenIni(dir, QStringList{u"--log"_s, log} + change);
             EXPECT_EQ(r.status, 1) << change.front().toStdString();
-            EXPECT_EQ(QString::fromUtf8(r.err),
-                      u"Unable to write to "_s + c.path + u": "_s + c.reason + u'\n');
+            EXPECT_EQ(r.err, karven::test::runtimeError(u"Unable to write to "_s + c.path +
+                                                        u": "_s + c.reason));
         }
         // Reading one is an error too, not a missing key.
         for (const QStringList& query :
@@ -126,8 +126,8 @@ TEST(KarvenIniSafety, FilesThatAreNoIniFilesAreRefusedAndNeverReplaced)
             const ProgramRun r = karvenIni(dir, query);
             EXPECT_EQ(r.status, 1) << query.front().toStdString();
             EXPECT_EQ(r.out, QByteArray());
-            EXPECT_EQ(QString::fromUtf8(r.err),
-                      u"Unable to read "_s + c.path + u": "_s + c.reason + u'\n');
+            EXPECT_EQ(r.err, karven::test::runtimeError(u"Unable to read "_s + c.path + u": "_s +
+                                                        c.reason));
         }
         struct stat after
         {
@@ -152,9 +152,9 @@ TEST(KarvenIniSafety, Utf16FilesAreReadAndNotWritten)
     EXPECT_EQ(karvenIni(dir, {u"sections"_s, ini}).out, QByteArray("[A]\n"));
     const ProgramRun r = karvenIni(dir, {u"--no-log"_s, u"set"_s, ini, u"A"_s, u"k"_s, u"2"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(QString::fromUtf8(r.err), u"Unable to write to "_s + ini +
-                                            u": The file is UTF-16 text, which Karven reads but "
-                                            u"does not write\n"_s);
+    EXPECT_EQ(r.err, karven::test::runtimeError(u"Unable to write to "_s + ini +
+                                                u": The file is UTF-16 text, which Karven reads "
+                                                u"but does not write"_s));
     EXPECT_EQ(readBytes(ini), bytes);
 }
 
@@ -173,9 +173,9 @@ TEST(KarvenIniSafety, AWriterThatCannotGetTheLockGivesUpAndChangesNothing)
     const qint64 waited = timer.elapsed();
     ::close(fd);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(QString::fromUtf8(r.err), u"Unable to write to "_s + ini +
-                                            u": Another program kept the folder "_s + dir.path() +
-                                            u" locked for 5 seconds\n"_s);
+    EXPECT_EQ(r.err, karven::test::runtimeError(u"Unable to write to "_s + ini +
+                                                u": Another program kept the folder "_s +
+                                                dir.path() + u" locked for 5 seconds"_s));
     EXPECT_GE(waited, 5000);
     EXPECT_LT(waited, 15000);
     EXPECT_EQ(readBytes(ini), Sample);

@@ -62,14 +62,14 @@ TEST_F(KarvenIniUndo, UndoAndRedoStepThroughTheChangesOfScripts)
 
     const ProgramRun nothing = run({u"redo"_s});
     EXPECT_EQ(nothing.status, 1);
-    EXPECT_EQ(nothing.err, (u"Nothing to redo in "_s + ini + u"\n"_s).toUtf8());
+    EXPECT_EQ(nothing.err, karven::test::runtimeError(u"Nothing to redo in "_s + ini));
 }
 
 TEST_F(KarvenIniUndo, WithoutAChangeThereIsNothingToUndo)
 {
     const ProgramRun r = run({u"undo"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, (u"Nothing to undo in "_s + ini + u"\n"_s).toUtf8());
+    EXPECT_EQ(r.err, karven::test::runtimeError(u"Nothing to undo in "_s + ini));
     EXPECT_EQ(readBytes(ini), Sample);
     // Another file's changes are not this one's.
     const QString other = dir.write(u"b.ini"_s, Sample);

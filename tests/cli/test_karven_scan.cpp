@@ -89,19 +89,20 @@ TEST(KarvenIniScan, RefusesWhatItCannotScan)
     const auto gone = karvenIni(dir, {u"scan"_s, u"x"_s, missing});
     EXPECT_EQ(gone.status, 1);
     EXPECT_EQ(gone.out, QByteArray());
-    EXPECT_EQ(gone.err, lines(missing + u": No such file or directory\n"_s));
+    EXPECT_EQ(gone.err, lines(u"karven-ini: "_s + missing + u": No such file or directory\n"_s));
     const auto folder = karvenIni(dir, {u"scan"_s, u"x"_s, dir.path()});
     EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(folder.err, lines(dir.path() + u": Is a directory\n"_s));
+    EXPECT_EQ(folder.err, lines(u"karven-ini: "_s + dir.path() + u": Is a directory\n"_s));
 
-    const QString expected = u" (expected [-c] [--check-invalid] [--] PATTERN FILE)"_s;
+    const QString expected = u" (expected PATTERN FILE)"_s;
     const struct
     {
         QStringList args;
         QString message;
     } bad[] = {
         {{u"scan"_s, u"x"_s}, u"scan: too few arguments"_s + expected},
-        {{u"scan"_s, u"-i"_s, u"x"_s, missing}, u"scan: unknown option '-i'"_s},
+        {{u"scan"_s, u"-q"_s, u"x"_s, missing}, u"scan: unknown option '-q'"_s},
+        {{u"scan"_s, u"-i"_s, u"x"_s, missing}, u"scan: option '-i' does not go with scan"_s},
         {{u"scan"_s, u"x"_s, missing, missing}, u"scan: too many arguments"_s + expected},
     };
     for (const auto& c : bad) {

@@ -300,6 +300,36 @@ TEST_F(History, TheLinesOfOneChangeAreUndoneTogether)
     EXPECT_EQ(history({prior, line(u"+( %1 < %2 > Param )[U]k=new"_s, s)}).undo()->section, u"U"_s);
 }
 
+// A merge's lines after its comment are one change whatever their sections, and the lines
+// that its undo logs (copies and what they replaced, section after section) are its undo.
+TEST_F(History, TheLinesOfAMergeAreOneChange)
+{
+    const QString s = u"1/1/24-9:00:00 AM UTC"_s;
+    const QString n = u"1/1/24-9:05:00 AM UTC"_s;
+    const QString set = line(u"*( %1 < %2 > Prior value )[S]k=0"_s, s);
+    const QString merged =
+        line(u"c( %1 < %2 > /*"_s, s) + karven::mergeComment(u"/data/o.ini"_s) + u"*/"_s;
+    const QString a = line(u"*( %1 < %2 > Prior value )[S]a=1"_s, s);
+    const QString b = line(u"*( %1 < %2 > Prior value )[T]b="_s, s);
+    const QString u = line(u"+( %1 < %2 > Section )[U]"_s, s);
+    const UndoHistory h = history({set, merged, a, b, u});
+    ASSERT_TRUE(h.undo());
+    EXPECT_EQ(h.undo()->lines, (QStringList{u, b, a}));
+    // Without the comment they would be changes of their own.
+    EXPECT_EQ(history({set, a, b, u}).undo()->lines, QStringList{u});
+
+    const QString undoneU = line(u"-( %1 < %2 > Section )[U]"_s, n);
+    const QString undoneB = line(u"*( %1 < %2 > Prior value )[T]b=2"_s, n);
+    const QString undoneA = line(u"*( %1 < %2 > Prior value )[S]a=3"_s, n);
+    const QString copyU = line(u"-( %1 < %2 > Section )[U]"_s, s);
+    const QStringList undoLines = {copyU, undoneU, b, undoneB, a, undoneA};
+    const UndoHistory afterUndo = history(QStringList{set, merged, a, b, u} + undoLines);
+    ASSERT_TRUE(afterUndo.undo());
+    EXPECT_EQ(afterUndo.undo()->lines, QStringList{set});
+    ASSERT_TRUE(afterUndo.redo());
+    EXPECT_EQ(afterUndo.redo()->lines, (QStringList{undoneA, undoneB, undoneU}));
+}
+
 TEST_F(History, AnUndoIsFoundByTheStampsItKeeps)
 {
     const QString s = u"1/1/24-9:00:00 AM UTC"_s;
