@@ -99,7 +99,6 @@ int Invocation::finishChange(ProfileEdit& edit, const QStringList& logLines)
         before = edit.originalContent();
         after = edit.content();
     }
-    const TextBuffer encoding = edit.document().buffer();
     if (options.dryRun || !changed) {
         edit.cancel();
     } else {
@@ -107,12 +106,12 @@ int Invocation::finishChange(ProfileEdit& edit, const QStringList& logLines)
         if (Status s = edit.commit(); !s)
             return editFailure(edit, s);
     }
-    reportChange(edit.fileName(), changed, before, after, encoding);
+    reportChange(edit.fileName(), changed, before, after);
     return ExitDone;
 }
 
-void Invocation::reportChange(const QString& file, bool changed, QByteArrayView before,
-                              QByteArrayView after, const TextBuffer& encoding)
+void Invocation::reportChange(const QString& file, bool changed, const QByteArray& before,
+                              const QByteArray& after)
 {
     // The header names FILE as given, so that "patch -p1" run where karven-ini ran finds it.
     const QByteArray hunks = options.diff ? unifiedDiff(before, after) : QByteArray();
@@ -121,7 +120,7 @@ void Invocation::reportChange(const QString& file, bool changed, QByteArrayView 
     if (options.json) {
         QJsonObject document{{u"file"_s, absolutePath(file)}, {u"changed"_s, changed}};
         if (options.diff)
-            document.insert(u"diff"_s, header + encoding.decode(hunks));
+            document.insert(u"diff"_s, header + TextBuffer(before).decode(hunks));
         printJson(document);
     } else if (!hunks.isEmpty()) {
         printBytes(QFile::encodeName(header));

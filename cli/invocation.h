@@ -89,9 +89,10 @@ struct Invocation
     // otherwise logLines are logged, then the file is written. Then --diff prints the change
     // as a unified diff, --json the document {"file", "changed"[, "diff"]}.
     int finishChange(ProfileEdit& edit, const QStringList& logLines);
-    // The same report for a change made elsewhere (a repair): its bytes before and after.
-    void reportChange(const QString& file, bool changed, QByteArrayView before,
-                      QByteArrayView after, const TextBuffer& encoding);
+    // The same report for a change made elsewhere (a repair): its bytes before and after (the
+    // file's encoding, found in before, decodes the diff for --json).
+    void reportChange(const QString& file, bool changed, const QByteArray& before,
+                      const QByteArray& after);
 
     // Reads FILE, "-" being standard input; a missing file is an empty document (exists()
     // false). Failures carry the reason.

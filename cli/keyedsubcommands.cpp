@@ -30,6 +30,32 @@ int begin(Invocation& c, ProfileEdit& edit)
     return ExitDone;
 }
 
+// delete and remove: the key logged with its value as a parameter removal (which undo and the
+// log viewer write back), then emptied or its line taken out. A missing key is not changed;
+// delete leaves a key without a value alone too, since it counts as removed already.
+int takeKeyAway(Invocation& c, bool wholeLine)
+{
+    const QString& section = c.args[1];
+    const QString& key = c.args[2];
+    if (missingWithExisting(c))
+        return ExitNotFound;
+    ProfileEdit edit(c.args[0], c.logTarget());
+    if (const int status = begin(c, edit))
+        return status;
+    const std::optional<QString> old = edit.document().value(section, key);
+    if (!old && c.options.existing)
+        return ExitNotFound;
+    QStringList lines;
+    if (old && (wholeLine || !old->isEmpty())) {
+        if (Status s = wholeLine ? edit.removeKey(section, key)
+                                 : edit.writeString(section, key, QString());
+            !s)
+            return c.fail(s.message());
+        lines = c.logLines(edit, paramRemovedLine, section, {key + u'=' + *old});
+    }
+    return c.finishChange(edit, lines);
+}
+
 } // namespace
 
 // A file that cannot be read is an error, not the default: a script must not take a missing
@@ -105,50 +131,15 @@ int erase(Invocation& c)
     return c.finishChange(edit, lines);
 }
 
-// Logs the key with its value, then leaves the key with an empty value, as the editor's
-// parameter removal does. A key without a value counts as removed already: nothing happens.
+// As the editor's parameter removal does.
 int emptyKey(Invocation& c)
 {
-    const QString& section = c.args[1];
-    const QString& key = c.args[2];
-    if (missingWithExisting(c))
-        return ExitNotFound;
-    ProfileEdit edit(c.args[0], c.logTarget());
-    if (const int status = begin(c, edit))
-        return status;
-    const std::optional<QString> old = edit.document().value(section, key);
-    if (!old && c.options.existing)
-        return ExitNotFound;
-    QStringList lines;
-    if (old && !old->isEmpty()) {
-        if (Status s = edit.writeString(section, key, QString()); !s)
-            return c.fail(s.message());
-        lines = c.logLines(edit, paramRemovedLine, section, {key + u'=' + *old});
-    }
-    return c.finishChange(edit, lines);
+    return takeKeyAway(c, false);
 }
 
-// Logs the key with the value it had, as a parameter removal, which undo (and the log viewer)
-// writes back; then takes the key's line out. A missing key is not changed.
 int removeKey(Invocation& c)
 {
-    const QString& section = c.args[1];
-    const QString& key = c.args[2];
-    if (missingWithExisting(c))
-        return ExitNotFound;
-    ProfileEdit edit(c.args[0], c.logTarget());
-    if (const int status = begin(c, edit))
-        return status;
-    const std::optional<QString> old = edit.document().value(section, key);
-    if (!old && c.options.existing)
-        return ExitNotFound;
-    QStringList lines;
-    if (old) {
-        if (Status s = edit.removeKey(section, key); !s)
-            return c.fail(s.message());
-        lines = c.logLines(edit, paramRemovedLine, section, {key + u'=' + *old});
-    }
-    return c.finishChange(edit, lines);
+    return takeKeyAway(c, true);
 }
 
 // Each key of OTHER is written with its value as OTHER's line holds it (quotes kept), so FILE

@@ -62,8 +62,7 @@ int checkOrRepair(Invocation& c, bool repair)
         return ExitDone;
     if (!result.repaired())
         return ExitFailed;
-    c.reportChange(c.args[0], result.changed(), result.before, result.after,
-                   TextBuffer(result.before));
+    c.reportChange(c.args[0], result.changed(), result.before, result.after);
     return ExitDone;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/changelog.h"
 #include "support/testing.h"
 
 #include <QByteArray>
@@ -66,6 +67,14 @@ inline QMap<QString, QByteArray> folderContents(const QString& folder)
         files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
     }
     return files;
+}
+
+// The change log's lines, as the log viewer reads them; none for a missing log.
+inline QStringList logLinesOf(const QString& log)
+{
+    QStringList lines;
+    EXPECT_TRUE(karven::readLogLines(log, lines).isOk());
+    return lines;
 }
 
 // The JSON document a run printed; a null document when the output is none.

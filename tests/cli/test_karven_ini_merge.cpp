@@ -9,6 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using karven::test::karvenIni;
+using karven::test::logLinesOf;
 using karven::test::ProgramRun;
 using karven::test::readBytes;
 using karven::test::TempDir;
@@ -39,13 +40,6 @@ protected:
     {
         return QString::fromUtf8(run({u"get"_s, file, section, key, u"<absent>"_s}).out).chopped(1);
     }
-    QStringList logged() const
-    {
-        QStringList lines;
-        EXPECT_TRUE(karven::readLogLines(log, lines).isOk());
-        return lines;
-    }
-
     TempDir dir;
     const QString ini = dir.file(u"a.ini"_s);
     const QString other = dir.file(u"other.ini"_s);
@@ -69,7 +63,7 @@ TEST_F(KarvenIniMerge, SetsEveryKeyOfOtherAsGetReadsIt)
     EXPECT_EQ(run({u"sections"_s, ini}).out, "[net]\n[keep]\n[added]\n[empty]\n");
 
     // One change: a comment naming OTHER, then its lines, all with one stamp.
-    const QStringList lines = logged();
+    const QStringList lines = logLinesOf(log);
     ASSERT_EQ(lines.size(), 4);
     QSet<QString> stamps;
     for (const QString& line : lines)
@@ -82,7 +76,7 @@ TEST_F(KarvenIniMerge, SetsEveryKeyOfOtherAsGetReadsIt)
 
     // Merged again: nothing left to change, nothing logged.
     EXPECT_EQ(run({u"merge"_s, ini, u"-"_s}, Other).status, 0);
-    EXPECT_EQ(logged().size(), 4);
+    EXPECT_EQ(logLinesOf(log).size(), 4);
 }
 
 TEST_F(KarvenIniMerge, OneUndoReversesAllOfItAndOneRedoBringsItBack)
@@ -136,7 +130,7 @@ TEST_F(KarvenIniMerge, RemoveTakesTheKeysLineOutAndUndoWritesItBack)
     ASSERT_EQ(run({u"remove"_s, ini, u"NET"_s, u"port"_s}).status, 0);
     EXPECT_EQ(readBytes(ini), QByteArray(Target).replace("port = 80\r\n", ""));
     EXPECT_EQ(run({u"get"_s, u"-e"_s, ini, u"net"_s, u"port"_s}).status, 3);
-    const QStringList lines = logged();
+    const QStringList lines = logLinesOf(log);
     ASSERT_EQ(lines.size(), 1);
     const karven::LogEntry removed = karven::parseLogLine(lines[0]);
     EXPECT_EQ(removed.marker, u'-');

@@ -15,6 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 using karven::test::folderContents;
 using karven::test::jsonOf;
 using karven::test::karvenIni;
+using karven::test::logLinesOf;
 using karven::test::ProgramRun;
 using karven::test::readBytes;
 using karven::test::TempDir;
@@ -39,13 +40,6 @@ protected:
     {
         return karvenIni(dir, args, work, {}, input);
     }
-    QStringList logged() const
-    {
-        QStringList lines;
-        EXPECT_TRUE(karven::readLogLines(log, lines).isOk());
-        return lines;
-    }
-
     TempDir dir;
     const QString work = dir.file(u"work"_s);
     const QString ini = dir.file(u"work/a.ini"_s);
@@ -317,7 +311,7 @@ TEST_F(KarvenIniOptions, AChangeThatLeavesTheBytesIsNone)
     // The same set that changes the value is logged once.
     ASSERT_EQ(run({u"set"_s, u"a.ini"_s, u"old"_s, u"x"_s, u"2"_s}).status, 0);
     ASSERT_EQ(run({u"set"_s, u"a.ini"_s, u"old"_s, u"x"_s, u"2"_s}).status, 0);
-    EXPECT_EQ(logged().size(), 1);
+    EXPECT_EQ(logLinesOf(log).size(), 1);
 }
 
 } // namespace

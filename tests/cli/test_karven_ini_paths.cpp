@@ -69,8 +69,7 @@ TEST_F(KarvenIniPaths, EveryFileIsTakenAsGivenRelativeToTheCurrentFolder)
         EXPECT_EQ(readBytes(h1), QByteArray("[old]\n"));
         ASSERT_EQ(run({u"repair"_s, name}).status, 0);
 
-        QStringList lines;
-        ASSERT_TRUE(karven::readLogLines(log, lines).isOk());
+        const QStringList lines = karven::test::logLinesOf(log);
         ASSERT_FALSE(lines.isEmpty());
         for (const QString& line : std::as_const(lines))
             EXPECT_TRUE(karven::lineBelongsTo(line, h1)) << line.toStdString();
