@@ -191,7 +191,8 @@ int merge(Invocation& c)
         entries.clear();
     else if (!entries.isEmpty())
         entries = c.commentLines(name, stamp) +
-                  QStringList{commentLine(stamp, name, mergeComment(source))} + entries;
+                  QStringList{commentLine(stamp, name, mergeComment(source, entries.size()))} +
+                  entries;
     return c.finishChange(edit, entries);
 }
 

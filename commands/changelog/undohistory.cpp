@@ -4,6 +4,7 @@
 #include "reapply.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -13,6 +14,16 @@ namespace karven {
 namespace {
 
 const QString MergedFrom = QStringLiteral("Merged from ");
+
+// The number of lines a merge's comment announces, or 0 for any other comment.
+qsizetype mergedEntries(const QString& comment)
+{
+    static const QRegularExpression count(QStringLiteral(": (\\d+) entr(?:y|ies)$"));
+    if (!comment.startsWith(MergedFrom))
+        return 0;
+    const QRegularExpressionMatch m = count.match(comment);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
 
 struct Change
 {
@@ -133,8 +144,9 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
         ++current->ownSinceCopy;
         ownerOf.insert(line, qsizetype(changes.size())); // the place current will take
     };
-    // The stamp of a merge's comment while its lines may follow.
+    // The stamp of a merge's comment while its lines follow, and how many are still to come.
     QString mergeStamp;
+    qsizetype mergeLeft = 0;
     auto startReapplication = [&](const QString& copy, const QString& section) {
         current.emplace(section);
         current->copySection = section;
@@ -151,19 +163,20 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
         if (!parsed || parsed->kind == LogEntry::Kind::Comment ||
             parsed->kind == LogEntry::Kind::Other) {
             close();
-            mergeStamp = parsed && parsed->kind == LogEntry::Kind::Comment &&
-                                 parsed->comment.startsWith(MergedFrom)
-                             ? parsed->stamp
-                             : QString();
+            mergeLeft = parsed && parsed->kind == LogEntry::Kind::Comment
+                            ? mergedEntries(parsed->comment)
+                            : 0;
+            mergeStamp = mergeLeft > 0 ? parsed->stamp : QString();
             continue;
         }
         const LogEntry& e = *parsed;
         // A line seen before is no merge's own (a merge sets each key once): a re-applied
         // copy, which keeps its stamp.
-        if (!mergeStamp.isNull() &&
-            (e.stamp != mergeStamp || !isMergeLine(e) || seen.contains(reappliedLine(line))))
+        if (!mergeStamp.isNull() && (mergeLeft == 0 || e.stamp != mergeStamp || !isMergeLine(e) ||
+                                     seen.contains(reappliedLine(line))))
             mergeStamp.clear();
         if (!mergeStamp.isNull()) {
+            --mergeLeft;
             if (!current || !current->merge) {
                 close();
                 current.emplace(e.section);
@@ -246,9 +259,10 @@ UndoHistory::Step stepOf(const Change& change)
 
 } // namespace
 
-QString mergeComment(const QString& source)
+QString mergeComment(const QString& source, qsizetype entries)
 {
-    return MergedFrom + source;
+    return MergedFrom + source + QStringLiteral(": ") + QString::number(entries) +
+           (entries == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries"));
 }
 
 UndoHistory UndoHistory::of(const QStringList& logLines, const QString& absoluteFile)

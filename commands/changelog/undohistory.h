@@ -20,8 +20,8 @@ namespace karven {
 //    earlier line's counterpart) followed by the lines of what that re-application replaced,
 //    stamped with its own moment (see replacedLines): re-applying those reverses it.
 //  - A change of several keys at once (karven-ini merge) logs a comment line made by
-//    mergeComment() before its lines: the prior values and added sections of that comment's
-//    stamp that follow it are one change, whatever their sections.
+//    mergeComment() before its lines, which counts them: that many prior values and added
+//    sections of the comment's stamp that follow it are one change, whatever their sections.
 // A line is a re-applied copy when its counterpart came earlier in the file's lines and the
 // line after it is one that re-applying the counterpart could have replaced (a prior value of
 // its key, a section line of its section); the line after a copy is always taken as replaced.
@@ -37,8 +37,9 @@ namespace karven {
 // latest on the Redo side (the undo's lines of what it replaced, which bring the redone state
 // back). A restore of a log written before restores logged what they replaced holds only the
 // re-applied line: it reads as a change of its own, which Undo reverses by re-applying it.
-// The comment text that begins a change of several keys merged from source.
-QString mergeComment(const QString& source);
+// The comment text that begins a change of several keys merged from source, whose entries
+// lines follow it.
+QString mergeComment(const QString& source, qsizetype entries);
 
 class UndoHistory
 {

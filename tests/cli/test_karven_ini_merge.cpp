@@ -69,7 +69,7 @@ TEST_F(KarvenIniMerge, SetsEveryKeyOfOtherAsGetReadsIt)
     for (const QString& line : lines)
         stamps.insert(karven::parseLogLine(line).stamp);
     EXPECT_EQ(stamps.size(), 1);
-    EXPECT_EQ(karven::parseLogLine(lines[0]).comment, u"Merged from "_s + other);
+    EXPECT_EQ(karven::parseLogLine(lines[0]).comment, u"Merged from "_s + other + u": 3 entries"_s);
     EXPECT_EQ(karven::parseLogLine(lines[1]).item, u"host=old"_s);
     EXPECT_EQ(karven::parseLogLine(lines[2]).item, u"k="_s);
     EXPECT_EQ(karven::parseLogLine(lines[3]).section, u"empty"_s);

@@ -308,15 +308,18 @@ TEST_F(History, TheLinesOfAMergeAreOneChange)
     const QString n = u"1/1/24-9:05:00 AM UTC"_s;
     const QString set = line(u"*( %1 < %2 > Prior value )[S]k=0"_s, s);
     const QString merged =
-        line(u"c( %1 < %2 > /*"_s, s) + karven::mergeComment(u"/data/o.ini"_s) + u"*/"_s;
+        line(u"c( %1 < %2 > /*"_s, s) + karven::mergeComment(u"/data/o.ini"_s, 3) + u"*/"_s;
     const QString a = line(u"*( %1 < %2 > Prior value )[S]a=1"_s, s);
     const QString b = line(u"*( %1 < %2 > Prior value )[T]b="_s, s);
     const QString u = line(u"+( %1 < %2 > Section )[U]"_s, s);
     const UndoHistory h = history({set, merged, a, b, u});
     ASSERT_TRUE(h.undo());
     EXPECT_EQ(h.undo()->lines, (QStringList{u, b, a}));
-    // Without the comment they would be changes of their own.
+    // Without the comment they would be changes of their own; after the lines it counts, a
+    // line of the same moment is another change.
     EXPECT_EQ(history({set, a, b, u}).undo()->lines, QStringList{u});
+    const QString later = line(u"*( %1 < %2 > Prior value )[V]z="_s, s);
+    EXPECT_EQ(history({set, merged, a, b, u, later}).undo()->lines, QStringList{later});
 
     const QString undoneU = line(u"-( %1 < %2 > Section )[U]"_s, n);
     const QString undoneB = line(u"*( %1 < %2 > Prior value )[T]b=2"_s, n);
