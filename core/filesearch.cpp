@@ -5,11 +5,15 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <csetjmp>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string_view>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -383,6 +387,95 @@ qint64 endOfBlockHolding(qint64 offset, qsizetype m, qsizetype blockSize)
     return k * step + blockSize;
 }
 
+// Bus errors in a map: a page of a file that was truncated after it was mapped (or that
+// cannot be read) faults with SIGBUS when touched. The searching thread marks the map it is
+// scanning; the handler jumps back out of the scan when the fault lies in it, and hands
+// every other SIGBUS to the handler that was there before.
+struct GuardedMap
+{
+    const Byte* begin;
+    const Byte* end;
+    sigjmp_buf resume;
+};
+
+// Initial-exec: reading it in the handler must not allocate.
+__attribute__((tls_model("initial-exec"))) thread_local GuardedMap* guardedMap = nullptr;
+
+struct sigaction previousBusHandler;
+
+void onBusError(int signal, siginfo_t* info, void* context)
+{
+    GuardedMap* const map = guardedMap;
+    const Byte* const at = static_cast<const Byte*>(info->si_addr);
+    if (map && info->si_code > 0 && at >= map->begin && at < map->end)
+        siglongjmp(map->resume, 1);
+    if (previousBusHandler.sa_flags & SA_SIGINFO) {
+        previousBusHandler.sa_sigaction(signal, info, context);
+        return;
+    }
+    if (previousBusHandler.sa_handler != SIG_DFL && previousBusHandler.sa_handler != SIG_IGN) {
+        previousBusHandler.sa_handler(signal);
+        return;
+    }
+    // The default: a real fault recurs as the instruction runs again, and ends the program
+    // as it would have; a signal sent by another process is sent again.
+    struct sigaction fallback
+    {
+    };
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(SIGBUS, &fallback, nullptr);
+    if (info->si_code <= 0)
+        ::raise(SIGBUS);
+}
+
+bool catchBusErrors()
+{
+    static std::once_flag once;
+    static bool installed = false;
+    std::call_once(once, [] {
+        struct sigaction action
+        {
+        };
+        action.sa_sigaction = onBusError;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        installed = ::sigaction(SIGBUS, &action, &previousBusHandler) == 0;
+    });
+    return installed;
+}
+
+// Runs scan(); false when it touched a page of [begin, end) that faulted. scan must leave
+// nothing half done that the caller relies on after a false return: it is left at the fault.
+template <typename Scan> bool scanGuarded(const Byte* begin, const Byte* end, Scan&& scan)
+{
+    GuardedMap map{begin, end, {}};
+    GuardedMap* const outer = guardedMap;
+    if (sigsetjmp(map.resume, 1) != 0) {
+        guardedMap = outer;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        return false;
+    }
+    guardedMap = &map;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    scan();
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    guardedMap = outer;
+    return true;
+}
+
+// What tells one state of an open file from another: a truncation changes the size, a write
+// the times.
+bool sameFileState(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The map is scanned in stretches of this many window starts, so that a stop is seen soon.
+constexpr qsizetype MappedStretch = qsizetype(1) << 20;
+
 // Room before the read position for the bytes kept from the previous read; a multiple of 64
 // so that every read lands on an aligned address.
 constexpr qsizetype KeptRoom = 256;
@@ -488,6 +581,80 @@ qsizetype FileSearcher::searchBytes(QByteArrayView bytes) const
                         *m_needle, state);
 }
 
+std::optional<FindResult> FileSearcher::searchMapped(int fd, const std::atomic<bool>* stop)
+{
+    const Needle& nd = *m_needle;
+    struct stat before
+    {
+    };
+    if (m_options.mapFrom < 0 || ::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) ||
+        before.st_size < m_options.mapFrom || before.st_size == 0)
+        return std::nullopt;
+    const off_t position = ::lseek(fd, 0, SEEK_CUR);
+    if (position < 0 || position >= before.st_size)
+        return std::nullopt;
+    static const off_t page = off_t(::sysconf(_SC_PAGESIZE));
+    const off_t mapStart = position / page * page;
+    const size_t length = size_t(before.st_size - mapStart);
+    void* const mapped = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, mapStart);
+    if (mapped == MAP_FAILED)
+        return std::nullopt;
+    if (!catchBusErrors()) {
+        ::munmap(mapped, length);
+        return std::nullopt;
+    }
+    if (m_options.whileMapped)
+        m_options.whileMapped(fd);
+    const Byte* const begin = static_cast<const Byte*>(mapped);
+    const Byte* const data = begin + (position - mapStart);
+    const qint64 size = before.st_size - position;
+    qint64 found = -1;
+    bool stopped = false;
+    const bool scanned = scanGuarded(begin, begin + length, [&] {
+        ScanState state;
+        const qint64 lastStart = size - nd.m;
+        for (qint64 from = 0; from <= lastStart;) {
+            const qint64 last = std::min(lastStart, from + MappedStretch - 1);
+            const qsizetype at = findInBuffer(data, qsizetype(from), qsizetype(last), nd, state);
+            if (at >= 0) {
+                found = at;
+                break;
+            }
+            from = last + 1;
+            if (stop && stop->load(std::memory_order_relaxed)) {
+                stopped = true;
+                break;
+            }
+        }
+        if (found < 0)
+            return;
+        // As when reading: the block that holds the occurrence must read whole, so a read
+        // error there comes first.
+        const qint64 needed = std::min(size, endOfBlockHolding(found, nd.m, m_options.blockSize));
+        volatile Byte sink = 0;
+        for (qint64 at = found / page * page; at < needed; at += page)
+            sink = sink + data[at];
+        if (needed > 0)
+            sink = sink + data[needed - 1];
+    });
+    ::munmap(mapped, length);
+    struct stat after
+    {
+    };
+    if (!scanned || ::fstat(fd, &after) != 0 || !sameFileState(before, after)) {
+        // Truncated, rewritten or unreadable meanwhile: read it as it is now.
+        if (::lseek(fd, position, SEEK_SET) != position) {
+            const int error = errno;
+            return ioFailure(readErrorCode(error), error);
+        }
+        return std::nullopt;
+    }
+    FindResult result;
+    if (!stopped)
+        result.offset = found;
+    return result;
+}
+
 FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
 {
     const Needle& nd = *m_needle;
@@ -497,6 +664,8 @@ FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
         none.failure = FindResult::Failure::NoMemory;
         return none;
     }
+    if (std::optional<FindResult> mapped = searchMapped(fd, stop))
+        return *mapped;
 
     // Each read lands at readAt; the window starts not yet tested from the read before sit
     // just in front of it, so the data is [readAt - kept, readAt + got) from file offset

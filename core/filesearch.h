@@ -4,7 +4,9 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace karven {
 
@@ -64,6 +66,13 @@ struct FileSearchOptions
     // Bytes asked for by each read; 0 is four blocks. At least blockSize.
     qsizetype readSize = 0;
     Kernel kernel = Kernel::Best;
+    // Regular files of at least this many bytes are searched through a memory map instead of
+    // reads: no copy of the file out of the page cache. Negative: never.
+    qint64 mapFrom = DefaultMapFrom;
+    // For tests: called with the descriptor once the file is mapped, before it is scanned.
+    std::function<void(int fd)> whileMapped;
+
+    static constexpr qint64 DefaultMapFrom = qint64(4) << 20;
 };
 
 // Whether the processor runs FileSearchOptions::Kernel k; a FileSearcher given one it does
@@ -83,6 +92,14 @@ bool searchKernelAvailable(FileSearchOptions::Kernel k);
 // by the pattern's length; the result is the first occurrence in the blocks read before the
 // end of the file or the first read error, whatever the size of the reads. An occurrence
 // across a block boundary is found. Offsets are 64-bit: files over 2 GiB work.
+//
+// A large regular file is searched through a memory map (see FileSearchOptions::mapFrom),
+// with the same results. A map of a file that another program truncates faults (SIGBUS)
+// where the bytes went: such a fault, a read error met through the map, or a file whose size
+// or times changed while it was scanned, makes the search read the file again from where it
+// began, so the result is always one that reading the file gives. The fault is caught on the
+// searching thread only and only within the map (a handler installed at the first map);
+// every other SIGBUS goes to the handler there was before.
 //
 // Linux errors map onto the table's codes as follows. Opening: ENOENT is 2 when the file's
 // folder exists and 3 when it does not; ENOTDIR, ENAMETOOLONG and ELOOP are 3; EMFILE and
@@ -114,6 +131,9 @@ public:
     struct Needle; // the pattern prepared for the scan, in filesearch.cpp
 
 private:
+    // The search through a map; nothing when the file is not mapped or must be read instead.
+    std::optional<FindResult> searchMapped(int fd, const std::atomic<bool>* stop);
+
     struct FreeBuffer
     {
         void operator()(std::uint8_t* p) const;

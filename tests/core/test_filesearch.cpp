@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <random>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -64,12 +67,14 @@ const char* kernelName(Kernel k)
 }
 
 FindResult searchWith(Kernel kernel, QByteArrayView pattern, const QString& file, bool ignoreCase,
-                      qsizetype readSize = 0, qsizetype blockSize = SearchBlockSize)
+                      qsizetype readSize = 0, qsizetype blockSize = SearchBlockSize,
+                      qint64 mapFrom = -1)
 {
     FileSearchOptions options;
     options.kernel = kernel;
     options.blockSize = blockSize;
     options.readSize = readSize;
+    options.mapFrom = mapFrom;
     return FileSearcher(pattern, ignoreCase, options).search(file);
 }
 
@@ -324,11 +329,15 @@ TEST(FindTextRandom, AgreesWithAPlainSearch)
             const bool ignoreCase = pick(2) == 0;
             const qint64 expected = referenceSearch(data, pattern, ignoreCase);
             for (const Kernel k : scans) {
-                const FindResult r = searchWith(k, pattern, file, ignoreCase, readSize, 256);
-                ASSERT_EQ(r.offset, expected)
-                    << "seed " << seed << ", round " << round << ", " << kernelName(k) << ", read "
-                    << readSize << ", size " << size << ", pattern length " << m
-                    << (ignoreCase ? ", ignoring case" : "");
+                // Read, and through a map of the file.
+                for (const qint64 mapFrom : {qint64(-1), qint64(0)}) {
+                    const FindResult r =
+                        searchWith(k, pattern, file, ignoreCase, readSize, 256, mapFrom);
+                    ASSERT_EQ(r.offset, expected)
+                        << "seed " << seed << ", round " << round << ", " << kernelName(k)
+                        << ", read " << readSize << ", size " << size << ", pattern length " << m
+                        << (ignoreCase ? ", ignoring case" : "") << (mapFrom ? "" : ", mapped");
+                }
             }
         }
     }
@@ -412,6 +421,179 @@ TEST(FindTextReadErrors, OnlyTheBlocksReadWholeCount)
         EXPECT_EQ(r.offset, expected) << failsAt;
         EXPECT_EQ(r.failed(), expected < 0) << failsAt;
     }
+}
+
+TEST(FindTextMapped, MapsRegularFilesFromTheSizeGiven)
+{
+    TempDir dir;
+    const qint64 from = 100000;
+    const QString shorter = dir.write(u"shorter.bin"_s, planted(from - 1, "needle", {from - 7}));
+    const QString large = dir.write(u"large.bin"_s, planted(from, "needle", {from - 6}));
+    const QString fifo = dir.file(u"pipe.fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::thread writer([&fifo] {
+        QFile f(fifo);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(planted(2 * from, "needle", {from}));
+    });
+    struct Case
+    {
+        QString file;
+        qint64 mapFrom;
+        bool mapped;
+        qint64 expected;
+    } const cases[] = {
+        {shorter, from, false, from - 7}, {large, from, true, from - 6},
+        {large, -1, false, from - 6},     {fifo, 0, false, from},
+        {large, 0, true, from - 6},
+    };
+    for (const Case& c : cases) {
+        FileSearchOptions options;
+        options.mapFrom = c.mapFrom;
+        bool mapped = false;
+        options.whileMapped = [&mapped](int) { mapped = true; };
+        EXPECT_EQ(FileSearcher("Needle", true, options).search(c.file).offset, c.expected)
+            << c.file.toStdString() << ' ' << c.mapFrom;
+        EXPECT_EQ(mapped, c.mapped) << c.file.toStdString() << ' ' << c.mapFrom;
+    }
+    writer.join();
+    // The default maps the files whose reading costs the most.
+    EXPECT_EQ(FileSearchOptions().mapFrom, qint64(4) << 20);
+}
+
+// A file that another program truncates or rewrites while its map is searched: the search
+// never faults, and gives what a search of the file as it then is gives, never an offset it
+// found in bytes that went.
+TEST(FindTextMapped, AFileChangedWhileMappedGivesTheResultOfItsNewState)
+{
+    constexpr qint64 MiB = qint64(1) << 20;
+    const qint64 size = 5 * MiB + 100; // a last page only partly used
+    const QByteArray original = planted(size, "Needle", {5 * MiB + 50});
+    struct Case
+    {
+        const char* name;
+        QByteArray pattern;
+        std::function<void(int)> change; // on a descriptor open for writing
+        qint64 expected;
+    };
+    const auto rewrite = [](int fd, const QByteArray& bytes) {
+        ASSERT_EQ(::ftruncate(fd, 0), 0);
+        ASSERT_EQ(::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0), bytes.size());
+    };
+    const Case cases[] = {
+        {"cut before the occurrence", "needle",
+         [](int fd) { ASSERT_EQ(::ftruncate(fd, 2 * MiB + 1000), 0); }, -1},
+        {"cut to nothing", "needle", [](int fd) { ASSERT_EQ(::ftruncate(fd, 0), 0); }, -1},
+        {"cut inside the occurrence", "needle",
+         [](int fd) { ASSERT_EQ(::ftruncate(fd, 5 * MiB + 53), 0); }, -1},
+        {"rewritten in place, the occurrence moved", "needle",
+         [](int fd) {
+             ASSERT_EQ(::pwrite(fd, "......", 6, 5 * MiB + 50), 6);
+             ASSERT_EQ(::pwrite(fd, "NEEDLE", 6, 1000), 6);
+         },
+         1000},
+        {"cut and written again at its size, the occurrence elsewhere", "needle",
+         [&](int fd) { rewrite(fd, planted(size, "needle", {3 * MiB + 7})); }, 3 * MiB + 7},
+        {"cut and written again longer", "needle",
+         [&](int fd) { rewrite(fd, planted(size + 3 * MiB, "needle", {size + MiB})); }, size + MiB},
+        // The rest of the page past a new end reads as zero bytes through a map: no
+        // occurrence lies there.
+        {"zero bytes sought, cut inside a page", QByteArray(4, '\0'),
+         [](int fd) { ASSERT_EQ(::ftruncate(fd, 3 * MiB + 123), 0); }, -1},
+        {"unchanged", "needle", [](int) {}, 5 * MiB + 50},
+    };
+    TempDir dir;
+    const QString file = dir.file(u"changing.bin"_s);
+    for (const Case& c : cases) {
+        writeBytes(file, original);
+        FileSearchOptions options;
+        options.mapFrom = 0;
+        bool mapped = false;
+        options.whileMapped = [&](int) {
+            mapped = true;
+            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            c.change(fd);
+            ::close(fd);
+        };
+        const FindResult r = FileSearcher(c.pattern, true, options).search(file);
+        EXPECT_TRUE(mapped) << c.name;
+        EXPECT_FALSE(r.failed()) << c.name;
+        EXPECT_EQ(r.offset, c.expected) << c.name;
+    }
+}
+
+TEST(FindTextMapped, TruncatedAgainAndAgainDuringSearches)
+{
+    // Another thread cuts the file short and grows it back while it is searched: a search
+    // finds the occurrence or, while it is gone, nothing.
+    constexpr qint64 MiB = qint64(1) << 20;
+    TempDir dir;
+    const QString file = dir.write(u"cut.bin"_s, planted(8 * MiB, "needle", {7 * MiB}));
+    const QByteArray name = QFile::encodeName(file);
+    std::atomic<bool> done{false};
+    std::thread cutter([&] {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+        while (fd >= 0 && !done.load()) {
+            const bool ok = ::ftruncate(fd, MiB) == 0 && ::ftruncate(fd, 8 * MiB) == 0 &&
+                            ::pwrite(fd, "needle", 6, 7 * MiB) == 6;
+            if (!ok)
+                break;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    FileSearchOptions options;
+    options.mapFrom = 0;
+    for (int i = 0; i < 40; ++i) {
+        const FindResult r = FileSearcher("needle", false, options).search(file);
+        ASSERT_FALSE(r.failed()) << i;
+        ASSERT_TRUE(r.offset == -1 || r.offset == 7 * MiB) << i << ": " << r.offset;
+    }
+    done = true;
+    cutter.join();
+    // Once left alone the file is searched through its map as ever.
+    EXPECT_EQ(FileSearcher("needle", false, options).search(file).offset, 7 * MiB);
+}
+
+TEST(FindTextMappedDeathTest, BusErrorsOutsideTheSearchStillEndTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Killed by the signal, or ended by a sanitizer that reports it.
+    const auto died = [](int status) {
+        return (WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) ||
+               (WIFEXITED(status) && WEXITSTATUS(status) != 0);
+    };
+    TempDir dir;
+    const QString file = dir.write(u"f.bin"_s, planted(1 << 16, "needle", {100}));
+    const auto searchOnce = [&] {
+        FileSearchOptions options;
+        options.mapFrom = 0;
+        return FileSearcher("needle", false, options).search(file).offset;
+    };
+    // A map of the program's own whose file was cut short.
+    EXPECT_EXIT(
+        {
+            if (searchOnce() != 100)
+                std::_Exit(0);
+            const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CLOEXEC);
+            auto* bytes =
+                static_cast<volatile char*>(::mmap(nullptr, 1 << 16, PROT_READ, MAP_SHARED, fd, 0));
+            if (bytes == MAP_FAILED || ::ftruncate(fd, 0) != 0)
+                std::_Exit(0);
+            (void)bytes[1 << 15];
+            std::_Exit(0);
+        },
+        died, "");
+    // A SIGBUS sent by another process.
+    EXPECT_EXIT(
+        {
+            if (searchOnce() != 100)
+                std::_Exit(0);
+            ::kill(::getpid(), SIGBUS);
+            std::_Exit(0);
+        },
+        died, "");
 }
 
 TEST(FindTextConcurrency, SimultaneousSearchesKeepTheirOwnState)
