@@ -1,5 +1,7 @@
 #include "inidocument.h"
 
+#include "inisyntax.h"
+
 #include <QSet>
 #include <cstring>
 #include <limits>
@@ -8,158 +10,17 @@ namespace karven {
 
 namespace {
 
-bool isBlankChar(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// As QString::trimmed() counts spaces among ASCII characters.
-bool isAsciiSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-qsizetype firstNonBlank(QByteArrayView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && isBlankChar(text[i]))
-        ++i;
-    return i;
-}
-
-bool isBlankLine(QByteArrayView text)
-{
-    return firstNonBlank(text) == text.size();
-}
-
-bool isAscii(QByteArrayView text)
-{
-    for (char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-QByteArrayView asciiTrimmed(QByteArrayView text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && isAsciiSpace(text[from]))
-        ++from;
-    while (to > from && isAsciiSpace(text[to - 1]))
-        --to;
-    return text.sliced(from, to - from);
-}
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
-QString unquoted(QString value)
-{
-    if (value.size() >= 2) {
-        const QChar first = value.front();
-        if ((first == u'"' || first == u'\'') && value.back() == first)
-            return value.mid(1, value.size() - 2);
-    }
-    return value;
-}
+using namespace inisyntax;
 
 bool containsLineBreak(const QString& text)
 {
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-// FNV-1a over case-folded UTF-16 units, so an ASCII name hashes alike as bytes or as text.
-class FoldedHash
+// The buffer's decoding, for the syntax rules.
+auto decoderOf(const TextBuffer& buffer)
 {
-public:
-    void add(char16_t unit) { m_hash = (m_hash ^ unit) * 16777619u; }
-    quint32 value() const { return m_hash; }
-
-private:
-    quint32 m_hash = 2166136261u;
-};
-
-quint32 hashOfText(const QString& trimmed)
-{
-    FoldedHash h;
-    for (QChar c : trimmed.toCaseFolded())
-        h.add(c.unicode());
-    return h.value();
-}
-
-// A name being looked for, prepared once for comparisons with many raw names.
-struct Wanted
-{
-    explicit Wanted(const QString& name) : text(name.trimmed())
-    {
-        for (QChar c : text) {
-            if (c.unicode() >= 0x80) {
-                ascii = false;
-                break;
-            }
-        }
-        if (ascii) {
-            lower.reserve(text.size());
-            for (QChar c : text)
-                lower.append(asciiLower(char(c.unicode())));
-        }
-        hash = hashOfText(text);
-    }
-
-    QString text;
-    bool ascii = true;
-    QByteArray lower;
-    quint32 hash = 0;
-};
-
-// Does a raw name (bytes of the file, blanks around it included) match? Letter case and
-// surrounding blanks do not count, as in QString::compare(Qt::CaseInsensitive) of the
-// trimmed texts; ASCII names are compared as bytes.
-bool nameMatches(QByteArrayView raw, const Wanted& wanted, const TextBuffer& buffer)
-{
-    if (wanted.ascii && isAscii(raw)) {
-        const QByteArrayView t = asciiTrimmed(raw);
-        if (t.size() != wanted.lower.size())
-            return false;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            if (asciiLower(t[i]) != wanted.lower[i])
-                return false;
-        }
-        return true;
-    }
-    return buffer.decode(raw).trimmed().compare(wanted.text, Qt::CaseInsensitive) == 0;
-}
-
-// The hash of a raw name as Wanted computes it for the same name.
-quint32 hashOfRaw(QByteArrayView raw, const TextBuffer& buffer)
-{
-    if (isAscii(raw)) {
-        FoldedHash h;
-        for (char c : asciiTrimmed(raw))
-            h.add(char16_t(asciiLower(c)));
-        return h.value();
-    }
-    return hashOfText(buffer.decode(raw).trimmed());
-}
-
-// Line of text as a key line: the offset of its "=" within the line, or -1. The key is
-// line.first(eq), blanks around it not counting, and not empty.
-qsizetype keyEquals(QByteArrayView line)
-{
-    const qsizetype start = firstNonBlank(line);
-    if (start >= line.size() || line[start] == ';')
-        return -1;
-    const qsizetype eq = line.indexOf('=');
-    if (eq < 0)
-        return -1;
-    const QByteArrayView key = line.first(eq);
-    // A key of blanks only is no key; one that trims to nothing as text is none either.
-    if (isAscii(key) ? asciiTrimmed(key).isEmpty() : false)
-        return -1;
-    return eq;
+    return [&buffer](QByteArrayView bytes) { return buffer.decode(bytes); };
 }
 
 // The first occurrence of each case-folded key of a section, in open addressing: eight bytes
@@ -223,6 +84,7 @@ template <typename F>
 void forEachFirstKey(const TextBuffer& buffer, qsizetype first, qsizetype end, FoldedKeySet& seen,
                      F&& f)
 {
+    const auto decode = decoderOf(buffer);
     auto rawKeyAt = [&](qsizetype lineStart) {
         const QByteArrayView line = buffer.lineText(buffer.lineAt(lineStart));
         return line.first(keyEquals(line));
@@ -235,30 +97,14 @@ void forEachFirstKey(const TextBuffer& buffer, qsizetype first, qsizetype end, F
         if (eq < 0)
             continue;
         const QByteArrayView raw = text.first(eq);
-        // An ASCII name is compared as bytes, without a string.
-        const bool ascii = isAscii(raw);
-        if (ascii ? asciiTrimmed(raw).isEmpty() : buffer.decode(raw).trimmed().isEmpty())
+        if (isBlankKey(raw, decode))
             continue;
-        const quint32 hash = hashOfRaw(raw, buffer);
-        const Wanted self(ascii ? QString() : buffer.decode(raw).trimmed());
-        const bool repeated = seen.find(hash, [&](qsizetype other) {
-            const QByteArrayView earlier = rawKeyAt(other);
-            if (ascii && isAscii(earlier)) {
-                const QByteArrayView a = asciiTrimmed(raw);
-                const QByteArrayView b = asciiTrimmed(earlier);
-                if (a.size() != b.size())
-                    return false;
-                for (qsizetype i = 0; i < a.size(); ++i) {
-                    if (asciiLower(a[i]) != asciiLower(b[i]))
-                        return false;
-                }
-                return true;
-            }
-            return nameMatches(earlier, ascii ? Wanted(buffer.decode(raw)) : self, buffer);
+        const bool repeated = seen.find(hashOfRaw(raw, decode), [&](qsizetype other) {
+            return sameName(raw, rawKeyAt(other), decode);
         }) >= 0;
         if (repeated)
             continue;
-        seen.insert(hash, line.start);
+        seen.insert(hashOfRaw(raw, decode), line.start);
         f(line, text, eq);
     }
 }
@@ -412,11 +258,7 @@ qsizetype IniDocument::sectionCount() const
 
 QByteArrayView IniDocument::headerName(qsizetype number) const
 {
-    const TextBuffer::Line line = m_buffer.lineAt(m_index->headers[size_t(number)]);
-    QByteArrayView rest = m_buffer.lineText(line);
-    rest = rest.sliced(firstNonBlank(rest) + 1);
-    const qsizetype close = rest.indexOf(']');
-    return close >= 0 ? rest.first(close) : rest;
+    return headerNameOf(m_buffer.lineText(m_buffer.lineAt(m_index->headers[size_t(number)])));
 }
 
 std::optional<qsizetype> IniDocument::sectionNumberOf(const QString& section) const
@@ -431,7 +273,7 @@ std::optional<qsizetype> IniDocument::sectionNumberOf(const QString& section) co
                 return std::nullopt;
             if (s >= qsizetype(index.headers.size()))
                 return std::nullopt;
-            if (nameMatches(headerName(s), wanted, m_buffer))
+            if (nameMatches(headerName(s), wanted, decoderOf(m_buffer)))
                 return s;
         }
     }
@@ -442,16 +284,16 @@ std::optional<qsizetype> IniDocument::sectionNumberOf(const QString& section) co
         const std::vector<quint32>& starts = headers();
         for (size_t s = 0; s < starts.size(); ++s) {
             const QByteArrayView raw = headerName(qsizetype(s));
-            const quint32 hash = hashOfRaw(raw, m_buffer);
+            const quint32 hash = hashOfRaw(raw, decoderOf(m_buffer));
             const Wanted self(m_buffer.decode(raw));
             if (index.names.find(hash, [&](qsizetype other) {
-                    return nameMatches(headerName(other), self, m_buffer);
+                    return nameMatches(headerName(other), self, decoderOf(m_buffer));
                 }) < 0)
                 index.names.insert(hash, qsizetype(s));
         }
     }
     const qsizetype found = index.names.find(wanted.hash, [&](qsizetype number) {
-        return nameMatches(headerName(number), wanted, m_buffer);
+        return nameMatches(headerName(number), wanted, decoderOf(m_buffer));
     });
     if (found < 0)
         return std::nullopt;
@@ -510,7 +352,7 @@ IniDocument::findKey(qsizetype sectionNumber, const SectionRange& range, const Q
     if (keys.built) {
         const qsizetype at = keys.set.find(wanted.hash, [&](qsizetype lineStart) {
             qsizetype e = 0;
-            return nameMatches(keyAt(lineStart, &e), wanted, m_buffer);
+            return nameMatches(keyAt(lineStart, &e), wanted, decoderOf(m_buffer));
         });
         if (at < 0)
             return remember(std::nullopt);
@@ -523,7 +365,7 @@ IniDocument::findKey(qsizetype sectionNumber, const SectionRange& range, const Q
         start = line.end();
         const QByteArrayView text = m_buffer.lineText(line);
         const qsizetype eq = keyEquals(text);
-        if (eq >= 0 && nameMatches(text.first(eq), wanted, m_buffer))
+        if (eq >= 0 && nameMatches(text.first(eq), wanted, decoderOf(m_buffer)))
             return remember(KeyLine{line.start, eq});
     }
     return remember(std::nullopt);
@@ -538,7 +380,7 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     if (!k)
         return std::nullopt;
     const QByteArrayView line = m_buffer.lineText(m_buffer.lineAt(k->lineStart));
-    return unquoted(m_buffer.decode(line.sliced(k->equals + 1)).trimmed());
+    return valueOf(line, k->equals, decoderOf(m_buffer));
 }
 
 QString IniDocument::readString(const QString& section, const QString& key,
@@ -562,8 +404,8 @@ bool IniDocument::forEachKey(
     FoldedKeySet seen;
     forEachFirstKey(m_buffer, m_buffer.lineAt(range->header).end(), range->end, seen,
                     [&](const TextBuffer::Line&, QByteArrayView text, qsizetype eq) {
-                        f(m_buffer.decode(text.first(eq)).trimmed(),
-                          unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed()));
+                        f(keyOf(text, eq, decoderOf(m_buffer)),
+                          valueOf(text, eq, decoderOf(m_buffer)));
                     });
     return true;
 }
@@ -578,16 +420,7 @@ bool IniDocument::forEachKeyLine(
     FoldedKeySet seen;
     forEachFirstKey(m_buffer, m_buffer.lineAt(range->header).end(), range->end, seen,
                     [&](const TextBuffer::Line& line, QByteArrayView text, qsizetype eq) {
-                        const QByteArrayView value = text.sliced(eq + 1);
-                        bool empty;
-                        if (isAscii(value)) {
-                            const QByteArrayView t = asciiTrimmed(value);
-                            empty = t.isEmpty() || (t.size() == 2 &&
-                                                    (t[0] == '"' || t[0] == '\'') && t[1] == t[0]);
-                        } else {
-                            empty = unquoted(m_buffer.decode(value).trimmed()).isEmpty();
-                        }
-                        f(line.start, empty);
+                        f(line.start, isEmptyValue(text.sliced(eq + 1), decoderOf(m_buffer)));
                     });
     return true;
 }
@@ -598,8 +431,7 @@ KeyValue IniDocument::keyValueAt(qsizetype lineStart) const
     const qsizetype eq = keyEquals(text);
     if (eq < 0)
         return KeyValue{};
-    return KeyValue{m_buffer.decode(text.first(eq)).trimmed(),
-                    unquoted(m_buffer.decode(text.sliced(eq + 1)).trimmed())};
+    return KeyValue{keyOf(text, eq, decoderOf(m_buffer)), valueOf(text, eq, decoderOf(m_buffer))};
 }
 
 QString IniDocument::valueTextAt(qsizetype lineStart) const

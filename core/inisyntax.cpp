@@ -1,0 +1,80 @@
+#include "inisyntax.h"
+
+namespace karven::inisyntax {
+
+bool isAscii(QByteArrayView text)
+{
+    for (char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView asciiTrimmed(QByteArrayView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && isAsciiSpace(text[from]))
+        ++from;
+    while (to > from && isAsciiSpace(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+QString unquoted(QString value)
+{
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == u'"' || first == u'\'') && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+QByteArrayView headerNameOf(QByteArrayView headerLine)
+{
+    const QByteArrayView rest = headerLine.sliced(firstNonBlank(headerLine) + 1);
+    const qsizetype close = rest.indexOf(']');
+    return close >= 0 ? rest.first(close) : rest;
+}
+
+qsizetype keyEquals(QByteArrayView line)
+{
+    const qsizetype start = firstNonBlank(line);
+    if (start >= line.size() || line[start] == ';')
+        return -1;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return -1;
+    const QByteArrayView key = line.first(eq);
+    // A key of blanks only is no key; one that trims to nothing as text is none either.
+    if (isAscii(key) ? asciiTrimmed(key).isEmpty() : false)
+        return -1;
+    return eq;
+}
+
+quint32 hashOfText(const QString& trimmed)
+{
+    FoldedHash h;
+    for (QChar c : trimmed.toCaseFolded())
+        h.add(c.unicode());
+    return h.value();
+}
+
+Wanted::Wanted(const QString& name) : text(name.trimmed())
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        lower.reserve(text.size());
+        for (QChar c : text)
+            lower.append(asciiLower(char(c.unicode())));
+    }
+    hash = hashOfText(text);
+}
+
+} // namespace karven::inisyntax
