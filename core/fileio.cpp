@@ -209,9 +209,9 @@ void adviseLargePages(QByteArray& data)
 
 } // namespace
 
-Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp, qint64 limit)
+Status openFileToRead(const QString& path, int& fd, FileStamp* stamp, qint64 limit)
 {
-    out.clear();
+    fd = -1;
     if (stamp)
         *stamp = FileStamp();
     if (pathHasLostBytes(path))
@@ -225,26 +225,54 @@ Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp, qin
         if (const QString why = refusal(st); !why.isEmpty())
             return Status::failure(why);
     }
-    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor opened(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     // A file another program holds a lease on (a file server's): wait for the lease's end.
-    if (fd.get() < 0 && errno == EWOULDBLOCK)
-        fd.reset(::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    if (opened.get() < 0 && errno == EWOULDBLOCK)
+        opened.reset(::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+    if (opened.get() < 0) {
         if (errno == ENOENT)
             return Status::success();
         return Status::failure(systemErrorText(errno));
     }
+    if (Status s = checkOpenFileToRead(opened.get(), stamp, limit); !s)
+        return s;
+    fd = opened.release();
+    return Status::success();
+}
+
+Status checkOpenFileToRead(int fd, FileStamp* stamp, qint64 limit)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return Status::failure(systemErrorText(errno));
+    if (const QString why = refusal(st); !why.isEmpty())
+        return Status::failure(why);
+    // Decided from the size before a byte is read: a file of exactly the limit is read.
+    if (st.st_size > limit)
+        return Status::failure(tooLarge(limit));
+    if (stamp)
+        *stamp = stampOf(st);
+    return Status::success();
+}
+
+Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp, qint64 limit)
+{
+    out.clear();
+    if (stamp)
+        *stamp = FileStamp();
+    int opened = -1;
+    if (Status s = openFileToRead(path, opened, nullptr, limit); !s || opened < 0)
+        return s;
+    Descriptor fd(opened);
     for (int attempt = 0;; ++attempt) {
-        if (::fstat(fd.get(), &st) != 0)
-            return Status::failure(systemErrorText(errno));
-        const FileStamp before = stampOf(st);
-        if (const QString why = refusal(st); !why.isEmpty())
-            return Status::failure(why);
-        // Decided from the size before a byte is read: a file of exactly the limit is read.
-        if (st.st_size > limit)
-            return Status::failure(tooLarge(limit));
+        FileStamp before;
+        if (Status s = checkOpenFileToRead(fd.get(), &before, limit); !s)
+            return s;
+        const qint64 size = before.size;
         // One buffer of the file's size; a file that grows meanwhile is read on to its end.
-        QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+        QByteArray data(qsizetype(size), Qt::Uninitialized);
         // Large pages for a large file: its pages cost a fault each when first written.
         if (data.size() >= LargePageFileSize)
             adviseLargePages(data);

@@ -54,6 +54,14 @@ FileStamp statFile(const QString& path);
 Status readFileWhole(const QString& path, QByteArray& out, FileStamp* stamp = nullptr,
                      qint64 limit = MaxFileSize);
 
+// Opens a file to be read as readFileWhole reads it, without reading it: refused alike, a
+// missing file (ENOENT) gives success with fd -1. The caller closes fd. stamp (may be null)
+// gets the stamp of the file opened.
+Status openFileToRead(const QString& path, int& fd, FileStamp* stamp = nullptr,
+                      qint64 limit = MaxFileSize);
+// The checks of openFileToRead on a descriptor open already (a file opened again, or given).
+Status checkOpenFileToRead(int fd, FileStamp* stamp = nullptr, qint64 limit = MaxFileSize);
+
 // Writes all of data, continuing a short write, so that a failure is reported by the call
 // that gets no byte through: only that one carries the platform's reason. The device must
 // be unbuffered for the reason to be the write's own.
