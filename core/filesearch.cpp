@@ -536,36 +536,47 @@ bool FileSearcher::obtainBuffer()
 
 FindResult FileSearcher::search(const QString& fileName, const std::atomic<bool>* stop)
 {
+    return searchPath(QFile::encodeName(fileName), stop);
+}
+
+FindResult openFailure(const QByteArray& path, int error)
+{
+    return ioFailure(openErrorCode(error, path), error);
+}
+
+FindResult FileSearcher::searchPath(const QByteArray& path, const std::atomic<bool>* stop,
+                                    bool regular)
+{
     // The buffer first: without one the file is not touched.
     if (!obtainBuffer()) {
         FindResult none;
         none.failure = FindResult::Failure::NoMemory;
         return none;
     }
-    const QByteArray path = QFile::encodeName(fileName);
     // A FIFO or a device is refused as a folder is, before it is opened: opening one can wait
-    // for a writer or have effects of its own, and reading one may never end.
+    // for a writer or have effects of its own, and reading one may never end. A file that a
+    // folder's walk found regular is not looked at first: the look after the open still
+    // refuses one replaced meanwhile.
     struct stat st
     {
     };
     auto isSearchable = [](const struct stat& s) {
         return S_ISREG(s.st_mode) || S_ISDIR(s.st_mode);
     };
-    if (::stat(path.constData(), &st) == 0 && !isSearchable(st))
+    if (!regular && ::stat(path.constData(), &st) == 0 && !isSearchable(st))
         return ioFailure(FileAccessDenied, 0);
     int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // A file another program holds a lease on (a file server's): wait for the lease's end.
     if (fd < 0 && errno == EWOULDBLOCK)
         fd = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        return ioFailure(openErrorCode(error, path), error);
-    }
-    if (::fstat(fd, &st) == 0 && !isSearchable(st)) {
+    if (fd < 0)
+        return openFailure(path, errno);
+    const bool looked = ::fstat(fd, &st) == 0;
+    if (looked && !isSearchable(st)) {
         ::close(fd);
         return ioFailure(FileAccessDenied, 0);
     }
-    FindResult result = searchDescriptor(fd, stop);
+    FindResult result = searchOpen(fd, stop, looked && S_ISREG(st.st_mode) ? st.st_size : -1);
     // EINTR from close leaves the descriptor closed on Linux: nothing to report.
     if (::close(fd) != 0 && errno != EINTR && !result.failed()) {
         const int error = errno;
@@ -657,15 +668,29 @@ std::optional<FindResult> FileSearcher::searchMapped(int fd, const std::atomic<b
 
 FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
 {
-    const Needle& nd = *m_needle;
-    const qsizetype m = nd.m;
     if (!obtainBuffer()) {
         FindResult none;
         none.failure = FindResult::Failure::NoMemory;
         return none;
     }
-    if (std::optional<FindResult> mapped = searchMapped(fd, stop))
-        return *mapped;
+    return searchOpen(fd, stop, -1);
+}
+
+FindResult FileSearcher::searchOpen(int fd, const std::atomic<bool>* stop, qint64 regularSize)
+{
+    const Needle& nd = *m_needle;
+    const qsizetype m = nd.m;
+    // A large regular file is mapped. Of a descriptor whose kind is not known, only once a
+    // first read has filled the buffer, so a small file costs no more than its reads.
+    // A regular file is read up to the size it had when it was opened, without a read that
+    // only finds its end (not one that tells no size, as the kernel's own files do).
+    qint64 limit = regularSize > 0 ? regularSize : -1;
+    if (regularSize > 0 && m_options.mapFrom >= 0 && regularSize >= m_options.mapFrom) {
+        if (std::optional<FindResult> mapped = searchMapped(fd, stop))
+            return *mapped;
+        limit = -1; // not mapped, or changed meanwhile: read it as it now is
+    }
+    bool mayMap = regularSize < 0 && m_options.mapFrom >= 0;
 
     // Each read lands at readAt; the window starts not yet tested from the read before sit
     // just in front of it, so the data is [readAt - kept, readAt + got) from file offset
@@ -675,9 +700,18 @@ FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
     ScanState state;
     qint64 base = 0;
     qsizetype kept = 0;
+    qint64 done = 0; // bytes read
+    const auto wanted = [&](qint64 upTo) {
+        const qint64 left = limit >= 0 ? std::min(upTo, limit - done) : upTo;
+        return qsizetype(std::max<qint64>(0, left));
+    };
     for (;;) {
         qsizetype got = 0;
-        int error = readFully(fd, readAt, m_readSize, got);
+        const qsizetype want = wanted(m_readSize);
+        int error = want > 0 ? readFully(fd, readAt, want, got) : 0;
+        done += got;
+        // The end: a read short of what was asked, or the size the file had.
+        const bool atEnd = !error && (got < want || got < m_readSize);
         const Byte* const data = readAt - kept;
         const qsizetype size = kept + got;
         const qsizetype at = findInBuffer(data, 0, size - m, nd, state);
@@ -687,13 +721,14 @@ FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
             const qint64 offset = base + at;
             const qint64 needed = endOfBlockHolding(offset, m, m_options.blockSize);
             qint64 readUpTo = base + size;
-            bool atEnd = !error && got < m_readSize;
-            while (!error && !atEnd && readUpTo < needed) {
-                const qsizetype want = qsizetype(std::min<qint64>(m_readSize, needed - readUpTo));
-                qsizetype more = 0;
-                error = readFully(fd, readAt, want, more);
-                readUpTo += more;
-                atEnd = !error && more < want;
+            bool ended = atEnd;
+            while (!error && !ended && readUpTo < needed) {
+                const qsizetype more = wanted(std::min<qint64>(m_readSize, needed - readUpTo));
+                qsizetype read = 0;
+                error = more > 0 ? readFully(fd, readAt, more, read) : 0;
+                readUpTo += read;
+                done += read;
+                ended = !error && (read < more || more == 0);
             }
             if (error && readUpTo < needed)
                 return ioFailure(readErrorCode(error), error);
@@ -703,8 +738,26 @@ FindResult FileSearcher::searchDescriptor(int fd, const std::atomic<bool>* stop)
         }
         if (error)
             return ioFailure(readErrorCode(error), error);
-        if (got < m_readSize || (stop && stop->load(std::memory_order_relaxed)))
+        if (atEnd || (stop && stop->load(std::memory_order_relaxed)))
             return FindResult{};
+        mayMap = mayMap && base == 0;
+        struct stat st
+        {
+        };
+        if (mayMap && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_size >= m_options.mapFrom) {
+            mayMap = false;
+            if (::lseek(fd, -off_t(got), SEEK_CUR) >= 0) {
+                if (std::optional<FindResult> mapped = searchMapped(fd, stop))
+                    return *mapped;
+                // Not mapped, or changed meanwhile: read from the start, as it now is.
+                state = ScanState();
+                base = 0;
+                kept = 0;
+                done = 0;
+                continue;
+            }
+        }
         // The last m - 1 bytes begin the windows not yet tested.
         kept = std::min(m - 1, size);
         std::memmove(readAt - kept, data + size - kept, size_t(kept));

@@ -67,7 +67,8 @@ struct FileSearchOptions
     qsizetype readSize = 0;
     Kernel kernel = Kernel::Best;
     // Regular files of at least this many bytes are searched through a memory map instead of
-    // reads: no copy of the file out of the page cache. Negative: never.
+    // reads, no copy of the file out of the page cache, once a first read has filled the
+    // buffer (so a small file costs its reads alone). Negative: never.
     qint64 mapFrom = DefaultMapFrom;
     // For tests: called with the descriptor once the file is mapped, before it is scanned.
     std::function<void(int fd)> whileMapped;
@@ -121,6 +122,12 @@ public:
     [[nodiscard]] FindResult search(const QString& fileName,
                                     const std::atomic<bool>* stop = nullptr);
 
+    // The same for a path as the file system takes it (encoded). regular: a folder's walk found
+    // a regular file there, so it is not looked at before it is opened.
+    [[nodiscard]] FindResult searchPath(const QByteArray& path,
+                                        const std::atomic<bool>* stop = nullptr,
+                                        bool regular = false);
+
     // The same over a descriptor the caller opened, read from its current position to its
     // end; the caller closes it.
     [[nodiscard]] FindResult searchDescriptor(int fd, const std::atomic<bool>* stop = nullptr);
@@ -131,6 +138,9 @@ public:
     struct Needle; // the pattern prepared for the scan, in filesearch.cpp
 
 private:
+    // The search of an open descriptor; regularSize: the size of a regular file when opened,
+    // or -1 when its kind is not known.
+    FindResult searchOpen(int fd, const std::atomic<bool>* stop, qint64 regularSize);
     // The search through a map; nothing when the file is not mapped or must be read instead.
     std::optional<FindResult> searchMapped(int fd, const std::atomic<bool>* stop);
 
@@ -158,6 +168,9 @@ private:
 // (behaves as when no buffer could be obtained) or more than MaxSearchPatternLength.
 [[nodiscard]] FindResult findTextInFile(QByteArrayView pattern, const QString& fileName,
                                         bool ignoreCase, qsizetype blockSize);
+
+// What a search of the file at the encoded path gives when opening it fails with errno error.
+[[nodiscard]] FindResult openFailure(const QByteArray& path, int error);
 
 // The text of the box that reports a failed search: "Not enough memory to perform search."
 // or "Cannot scan " + the file name in upper case + ".\n" + the error text + ".". Empty when

@@ -15,63 +15,78 @@ namespace karven {
 
 namespace {
 
-// Walks the folder open at fd, whose path is prefix (ending with "/"), adding the paths of its
-// regular files to out in the byte order of the paths: a folder's entries sorted with "/" after
-// each subfolder's name, which is where the paths of its files sort.
-void walk(int fd, const QByteArray& prefix, std::vector<QByteArray>& out,
-          const std::function<void(const QString&, const QString&)>& onUnreadable)
+// The path of a name in a folder, as it is shown.
+QByteArray joined(const QByteArray& folder, const char* name)
 {
+    QByteArray path = folder;
+    if (!path.endsWith('/'))
+        path += '/';
+    return path + name;
+}
+
+// Lists one folder: its regular files to onFile, its folders into folders. errno on failure.
+int listOne(const QByteArray& folder, bool given,
+            const std::function<void(QByteArray path)>& onFile, std::vector<QByteArray>& folders)
+{
+    // Below the folder given, a folder replaced by a link meanwhile is not followed.
+    const int fd =
+        ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (given ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return errno;
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
         const int error = errno;
         ::close(fd);
-        if (onUnreadable)
-            onUnreadable(QFile::decodeName(prefix.chopped(1)), systemErrorText(error));
-        return;
+        return error;
     }
-    std::vector<QByteArray> entries; // file names, and folder names followed by "/"
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const struct dirent* entry = ::readdir(dir);
+        if (!entry) {
+            error = errno;
+            break;
+        }
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
         unsigned char type = entry->d_type;
         if (type == DT_UNKNOWN) {
+            // Some file systems do not tell the kind in the listing.
             struct stat st
             {
             };
-            if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
-            type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+            type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
         }
         if (type == DT_REG)
-            entries.emplace_back(name);
+            onFile(joined(folder, name));
         else if (type == DT_DIR)
-            entries.push_back(QByteArray(name) + '/');
-        errno = 0;
-    }
-    if (errno != 0 && onUnreadable)
-        onUnreadable(QFile::decodeName(prefix.chopped(1)), systemErrorText(errno));
-    std::sort(entries.begin(), entries.end());
-    for (const QByteArray& entry : entries) {
-        if (!entry.endsWith('/')) {
-            out.push_back(prefix + entry);
-            continue;
-        }
-        const QByteArray name = entry.chopped(1);
-        const int sub = ::openat(::dirfd(dir), name.constData(),
-                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub < 0) {
-            if (onUnreadable)
-                onUnreadable(QFile::decodeName(prefix + name), systemErrorText(errno));
-            continue;
-        }
-        walk(sub, prefix + entry, out, onUnreadable);
+            folders.push_back(joined(folder, name));
     }
     ::closedir(dir);
+    return error;
 }
 
 } // namespace
+
+int walkFolder(const QByteArray& folder, const std::function<void(QByteArray path)>& onFile,
+               const std::function<void(QByteArray path, int error)>& onUnreadable)
+{
+    std::vector<QByteArray> pending;
+    if (const int e = listOne(folder, true, onFile, pending); e != 0)
+        return e;
+    // Each folder is read whole and closed before the ones below it: as deep as the tree
+    // goes, one folder is open at a time.
+    while (!pending.empty()) {
+        const QByteArray next = std::move(pending.back());
+        pending.pop_back();
+        if (const int e = listOne(next, false, onFile, pending); e != 0 && e != ELOOP)
+            onUnreadable(next, e);
+    }
+    return 0;
+}
 
 QStringList filesUnder(const QStringList& paths,
                        const std::function<void(const QString&, const QString&)>& onUnreadable)
@@ -86,17 +101,20 @@ QStringList filesUnder(const QStringList& paths,
             files.append(path);
             continue;
         }
-        const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            if (onUnreadable)
-                onUnreadable(path, systemErrorText(errno));
-            continue;
-        }
-        QByteArray prefix = encoded;
-        if (!prefix.endsWith('/'))
-            prefix += '/';
         std::vector<QByteArray> found;
-        walk(fd, prefix, found, onUnreadable);
+        std::vector<std::pair<QByteArray, int>> unreadable;
+        const int error = walkFolder(
+            encoded, [&](QByteArray file) { found.push_back(std::move(file)); },
+            [&](QByteArray folder, int why) { unreadable.emplace_back(std::move(folder), why); });
+        if (error != 0)
+            unreadable.emplace_back(encoded, error);
+        std::sort(unreadable.begin(), unreadable.end());
+        if (onUnreadable) {
+            for (const auto& [folder, why] : unreadable)
+                onUnreadable(QFile::decodeName(folder), systemErrorText(why));
+        }
+        // The byte order of the paths is where each folder's files sort among its names.
+        std::sort(found.begin(), found.end());
         files.reserve(files.size() + qsizetype(found.size()));
         for (const QByteArray& file : found)
             files.append(QFile::decodeName(file));

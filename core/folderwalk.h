@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,9 +13,17 @@ namespace karven {
 // sockets there are left out. Any other path stands for itself, missing or not, so that the
 // search reports it. The files found under one path come in the byte order of their paths; the
 // paths keep their order. A folder that cannot be read is passed to onUnreadable with the
-// reason and left out, and the walk goes on.
+// reason and left out, and the walk goes on; those of one path in the order of their paths.
 QStringList filesUnder(
     const QStringList& paths,
     const std::function<void(const QString& folder, const QString& reason)>& onUnreadable = {});
+
+// The walk of one folder (encoded) by the same rules, handing each file and each folder below
+// that cannot be read over as it is met, in no particular order, as encoded paths: for a
+// search that begins before the walk ends. A path is the folder as given, "/" (not a second
+// one after a folder given with one), and the path below it. Returns errno when the folder
+// itself cannot be read, else 0.
+int walkFolder(const QByteArray& folder, const std::function<void(QByteArray path)>& onFile,
+               const std::function<void(QByteArray path, int error)>& onUnreadable);
 
 } // namespace karven

@@ -1,10 +1,15 @@
 #include "parallelfilesearch.h"
 
+#include "fileio.h"
+#include "folderwalk.h"
+
+#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 
@@ -159,6 +164,181 @@ bool findTextInFiles(QByteArrayView pattern, const QStringList& files, bool igno
             search.cancel();
             return false;
         }
+    }
+    return true;
+}
+
+namespace {
+
+// The files of a path search as they are met, searched by workers in that order; the results
+// are put in the paths' order afterwards. Workers start as files come, one per file up to the
+// number of threads.
+class PathSearch
+{
+public:
+    PathSearch(QByteArrayView pattern, bool ignoreCase, int threads, const FileSearchOptions& o)
+        : m_pattern(pattern.toByteArray()), m_ignoreCase(ignoreCase), m_threads(threads),
+          m_options(o)
+    {
+    }
+    ~PathSearch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop.store(true, std::memory_order_relaxed);
+            m_walking = false;
+        }
+        m_ready.notify_all();
+        for (std::thread& t : m_workers)
+            t.join();
+    }
+
+    // Files met, handed to the workers when enough have come (or at flush()); the number
+    // the first of them will have.
+    // found: by a folder's walk, which saw a regular file there.
+    size_t meet(QByteArray path, bool found)
+    {
+        m_met.push_back(File{std::move(path), found});
+        const size_t number = m_count++;
+        if (m_met.size() >= 64)
+            flush();
+        return number;
+    }
+    size_t count() const { return m_count; }
+    // The path of a file met: only the calling thread adds them.
+    const QByteArray& pathOf(size_t file) const
+    {
+        return file < m_files.size() ? m_files[file].path : m_met[file - m_files.size()].path;
+    }
+
+    void flush()
+    {
+        if (m_met.empty())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            for (File& file : m_met) {
+                m_files.push_back(std::move(file));
+                m_results.emplace_back();
+            }
+        }
+        m_met.clear();
+        // Fewer threads than wanted still search every file; none at all is an error.
+        while (m_workers.size() < std::min<size_t>(size_t(m_threads), m_files.size())) {
+            try {
+                m_workers.emplace_back(&PathSearch::run, this);
+            } catch (const std::system_error&) {
+                if (m_workers.empty())
+                    throw;
+                m_threads = int(m_workers.size());
+            }
+        }
+        m_ready.notify_all();
+    }
+
+    void endWalk()
+    {
+        flush();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_walking = false;
+        }
+        m_ready.notify_all();
+    }
+
+    FindResult resultOf(size_t file)
+    {
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait(lock, [&] { return m_results[file].has_value(); });
+        return std::move(*m_results[file]);
+    }
+
+private:
+    void run()
+    {
+        FileSearcher searcher(m_pattern, m_ignoreCase, m_options);
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_ready.wait(lock, [&] {
+                return m_stop.load(std::memory_order_relaxed) || m_next < m_files.size() ||
+                       !m_walking;
+            });
+            if (m_stop.load(std::memory_order_relaxed) || m_next >= m_files.size())
+                return;
+            const size_t i = m_next++;
+            const File file = m_files[i];
+            lock.unlock();
+            FindResult r = searcher.searchPath(file.path, &m_stop, file.found);
+            lock.lock();
+            m_results[i] = std::move(r);
+            m_arrived.notify_all();
+        }
+    }
+
+    const QByteArray m_pattern;
+    const bool m_ignoreCase;
+    int m_threads;
+    const FileSearchOptions m_options;
+    struct File
+    {
+        QByteArray path;
+        bool found;
+    };
+    std::vector<File> m_met; // met, not yet handed over
+    size_t m_count = 0;      // files met
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;   // a file to search, or the end of the walk
+    std::condition_variable m_arrived; // a result
+    std::vector<File> m_files;         // guarded: written by the calling thread alone
+    std::vector<std::optional<FindResult>> m_results; // guarded
+    size_t m_next = 0;                                // guarded
+    bool m_walking = true;                            // guarded
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_workers;
+};
+
+} // namespace
+
+bool findTextInPaths(
+    QByteArrayView pattern, const QStringList& paths, bool ignoreCase,
+    const std::function<bool(const QString& path, const FindResult&)>& onResult,
+    const std::function<void(const QString& folder, const QString& reason)>& onUnreadable,
+    int threads, const FileSearchOptions& options)
+{
+    if (threads <= 0)
+        threads = std::min(QThread::idealThreadCount(), ParallelFileSearch::MaxSearchThreads);
+    PathSearch search(pattern, ignoreCase, std::max(threads, 1), options);
+    // The files met, by number, in the order they are reported.
+    std::vector<size_t> reports;
+    for (const QString& given : paths) {
+        const QByteArray path = QFile::encodeName(given);
+        struct stat st
+        {
+        };
+        if (path.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            reports.push_back(search.meet(path, false));
+            continue;
+        }
+        const size_t first = reports.size();
+        std::vector<std::pair<QByteArray, int>> unreadable;
+        const int error = walkFolder(
+            path, [&](QByteArray file) { reports.push_back(search.meet(std::move(file), true)); },
+            [&](QByteArray folder, int why) { unreadable.emplace_back(std::move(folder), why); });
+        if (error != 0)
+            unreadable.emplace_back(path, error);
+        std::sort(unreadable.begin(), unreadable.end());
+        if (onUnreadable) {
+            for (const auto& [folder, why] : unreadable)
+                onUnreadable(QFile::decodeName(folder), systemErrorText(why));
+        }
+        std::sort(reports.begin() + qsizetype(first), reports.end(),
+                  [&](size_t a, size_t b) { return search.pathOf(a) < search.pathOf(b); });
+    }
+    search.endWalk();
+    for (const size_t file : reports) {
+        if (!onResult(QFile::decodeName(search.pathOf(file)), search.resultOf(file)))
+            return false;
     }
     return true;
 }

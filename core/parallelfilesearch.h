@@ -72,6 +72,19 @@ bool findTextInFiles(QByteArrayView pattern, const QStringList& files, bool igno
                      std::chrono::milliseconds interval = std::chrono::milliseconds(100),
                      int threads = 0);
 
+// Searches paths for one pattern, as filesUnder (folderwalk.h) lists the files they stand for:
+// a folder's walk goes on while worker threads already search the files met. Every result
+// goes to onResult(path, result) on the calling thread, in filesUnder's order, once every walk
+// is done; the folders that could not be read go to onUnreadable (may be empty) during the
+// walks, in the order of their paths. A path that is no folder is searched as a file, so a
+// missing one fails as a missing file does. onResult returning false cancels the rest; the
+// return value is false then. threads as for ParallelFileSearch.
+bool findTextInPaths(
+    QByteArrayView pattern, const QStringList& paths, bool ignoreCase,
+    const std::function<bool(const QString& path, const FindResult&)>& onResult,
+    const std::function<void(const QString& folder, const QString& reason)>& onUnreadable = {},
+    int threads = 0, const FileSearchOptions& options = {});
+
 // Every file's result, in list order.
 [[nodiscard]] std::vector<FindResult>
 findTextInFiles(QByteArrayView pattern, const QStringList& files, bool ignoreCase, int threads = 0);

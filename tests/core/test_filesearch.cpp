@@ -1,4 +1,5 @@
 #include "core/filesearch.h"
+#include "core/folderwalk.h"
 #include "core/parallelfilesearch.h"
 #include "support/restrictions.h"
 #include "support/testing.h"
@@ -429,13 +430,6 @@ TEST(FindTextMapped, MapsRegularFilesFromTheSizeGiven)
     const qint64 from = 100000;
     const QString shorter = dir.write(u"shorter.bin"_s, planted(from - 1, "needle", {from - 7}));
     const QString large = dir.write(u"large.bin"_s, planted(from, "needle", {from - 6}));
-    const QString fifo = dir.file(u"pipe.fifo"_s);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    std::thread writer([&fifo] {
-        QFile f(fifo);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(planted(2 * from, "needle", {from}));
-    });
     struct Case
     {
         QString file;
@@ -443,20 +437,29 @@ TEST(FindTextMapped, MapsRegularFilesFromTheSizeGiven)
         bool mapped;
         qint64 expected;
     } const cases[] = {
-        {shorter, from, false, from - 7}, {large, from, true, from - 6},
-        {large, -1, false, from - 6},     {fifo, 0, false, from},
+        {shorter, from, false, from - 7},
+        {large, from, true, from - 6},
+        {large, -1, false, from - 6},
         {large, 0, true, from - 6},
     };
     for (const Case& c : cases) {
         FileSearchOptions options;
         options.mapFrom = c.mapFrom;
+        // A descriptor of a kind not known is mapped once a first read has filled the buffer.
+        options.blockSize = 1024;
+        options.readSize = 1024;
         bool mapped = false;
         options.whileMapped = [&mapped](int) { mapped = true; };
         EXPECT_EQ(FileSearcher("Needle", true, options).search(c.file).offset, c.expected)
             << c.file.toStdString() << ' ' << c.mapFrom;
         EXPECT_EQ(mapped, c.mapped) << c.file.toStdString() << ' ' << c.mapFrom;
+        mapped = false;
+        const int fd = ::open(QFile::encodeName(c.file).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(FileSearcher("Needle", true, options).searchDescriptor(fd).offset, c.expected);
+        ::close(fd);
+        EXPECT_EQ(mapped, c.mapped) << "descriptor " << c.file.toStdString() << ' ' << c.mapFrom;
     }
-    writer.join();
     // The default maps the files whose reading costs the most.
     EXPECT_EQ(FileSearchOptions().mapFrom, qint64(4) << 20);
 }
@@ -969,6 +972,64 @@ TEST(ParallelSearch, NotifiesWhenTheNextResultIsReady)
     EXPECT_TRUE(search.atEnd());
     EXPECT_EQ(handedOut, folder.files.size());
     EXPECT_FALSE(search.next(std::chrono::milliseconds(0)));
+}
+
+} // namespace
+
+namespace {
+
+// A path search's reports as "path result" lines, and the folders it could not read.
+QStringList searchedPaths(const QStringList& paths, int threads, int stopAfter = -1,
+                          QStringList* unreadable = nullptr)
+{
+    QStringList seen;
+    findTextInPaths(
+        "needle", paths, true,
+        [&](const QString& path, const FindResult& r) {
+            seen << path + u' ' +
+                        (r.failed() ? u"failed %1"_s.arg(r.code) : QString::number(r.offset));
+            return seen.size() != stopAfter;
+        },
+        [&](const QString& folder, const QString&) {
+            if (unreadable)
+                *unreadable << folder;
+        },
+        threads);
+    return seen;
+}
+
+TEST(PathSearch, FilesAsGivenAndFoldersWalkedInPathOrder)
+{
+    TempDir dir;
+    const QString top = dir.file(u"top"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"top/sub/closed"_s));
+    for (int i = 0; i < 150; ++i)
+        dir.write(u"top/f%1.ini"_s.arg(i, 3, 10, QChar(u'0')), planted(100 + i, "Needle", {i}));
+    dir.write(u"top/sub/deep.ini"_s, planted(5000, "NEEDLE", {4000}));
+    dir.write(u"top/sub.txt"_s, "no");
+    dir.write(u"top/sub/closed/hidden.ini"_s, "needle");
+    const QString lone = dir.write(u"lone.ini"_s, "a needle");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.file(u"top/sub/closed"_s)).constData(), 0), 0);
+    // The files as filesUnder lists them, each with what a search of it alone gives.
+    const QStringList paths{lone, top, dir.file(u"missing.ini"_s), lone};
+    const test::PlainUser plain(dir.path());
+    QStringList expected;
+    for (const QString& file : filesUnder(paths)) {
+        const FindResult r = findTextInFile("needle", file, true);
+        expected << file + u' ' +
+                        (r.failed() ? u"failed %1"_s.arg(r.code) : QString::number(r.offset));
+    }
+    ASSERT_EQ(expected.size(), 155);
+    EXPECT_EQ(expected[1], top + u"/f000.ini 0"_s);
+    EXPECT_EQ(expected[152], dir.file(u"top/sub/deep.ini 4000"_s));
+    EXPECT_EQ(expected[153], dir.file(u"missing.ini failed 2"_s));
+    for (const int threads : {1, 3, 0}) {
+        QStringList unreadable;
+        EXPECT_EQ(searchedPaths(paths, threads, -1, &unreadable), expected) << threads;
+        EXPECT_EQ(unreadable, QStringList{dir.file(u"top/sub/closed"_s)}) << threads;
+    }
+    // Returning false ends the search there.
+    EXPECT_EQ(searchedPaths(paths, 2, 3), expected.mid(0, 3));
 }
 
 } // namespace
