@@ -1,7 +1,8 @@
 #!/bin/sh
 # Times "karven-ini find" against GNU grep and ripgrep on the same data, side by side:
 # - one 1 GiB INI-like text file, for each pattern in PATTERNS, exact and ignoring case,
-#   against "grep -F -l" and "rg -F -l -j1" (ripgrep on one thread);
+#   against "grep -F -l", "rg -F -l -j1" (ripgrep on one thread) and a cached read of the
+#   file by "dd bs=256K" (the cost of reading the file at all);
 # - a folder of 10,000 small INI files, ignoring case, against "rg -F -i -l" with its
 #   default threads and "grep -F -i -l", given the files by a glob and given the folder
 #   ("grep -r").
@@ -10,8 +11,8 @@
 # each, then RUNS counted runs each, so the page cache is warm): many short rounds, so that
 # the tools take turns while the shared machine's speed drifts. It prints a Markdown table:
 # each tool's median wall time (the median over the rounds of each round's median) and the
-# ratios karven/grep and karven/rg (the median of the rounds' ratios, which holds while the
-# machine's speed drifts).
+# ratios karven/grep, karven/rg and karven/dd (the median of the rounds' ratios, which holds
+# while the machine's speed drifts).
 #
 # Needs hyperfine and ripgrep (Debian packages hyperfine and ripgrep; "scripts/deps.sh bench"
 # installs them) besides sh, awk, coreutils and grep; taskset (util-linux) when CPUS is set.
@@ -131,20 +132,22 @@ same() {
     [ "$a" = "$b" ] && [ "$b" = "$c" ] || { echo "$what: the tools disagree" >&2; exit 1; }
 }
 
-# One row: hyperfine ROUNDS times over the three commands. shell is "none" (the commands run
-# without a shell) or "sh" (for a glob, whose cost all three pay alike).
+# One row: hyperfine ROUNDS times over the three commands, and over a cached dd read of FILE
+# in blocks of 256 KiB when one is given. shell is "none" (the commands run without a shell)
+# or "sh" (for a glob, whose cost all three pay alike).
 row() {
-    what=$1 shell=$2 k=$3 g=$4 r=$5
+    what=$1 shell=$2 k=$3 g=$4 r=$5 file=${6:-}
     same "$what" "$k" "$g" "$r"
     : >"$TMP/rounds"
     n=0
     while [ $n -lt "$ROUNDS" ]; do
+        set -- -n karven "$PIN $k" -n grep "$PIN $g" -n rg "$PIN $r"
+        [ -n "$file" ] && set -- "$@" -n dd "$PIN dd if=$file of=/dev/null bs=256K"
         hyperfine --shell="$shell" --ignore-failure --style=none --warmup "$WARMUP" \
-            --runs "$RUNS" --export-csv "$TMP/round.csv" \
-            -n karven "$PIN $k" -n grep "$PIN $g" -n rg "$PIN $r" >/dev/null 2>"$TMP/log" ||
+            --runs "$RUNS" --export-csv "$TMP/round.csv" "$@" >/dev/null 2>"$TMP/log" ||
             { cat "$TMP/log" >&2; exit 1; }
         # command,mean,stddev,median,user,system,min,max
-        awk -F, 'NR > 1 { t[$1] = $4 } END { print t["karven"], t["grep"], t["rg"] }' \
+        awk -F, 'NR > 1 { t[$1] = $4 } END { print t["karven"], t["grep"], t["rg"], t["dd"] + 0 }' \
             "$TMP/round.csv" >>"$TMP/rounds"
         n=$((n + 1))
     done
@@ -153,25 +156,32 @@ row() {
             for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
             return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
         }
-        { k[NR] = $1; g[NR] = $2; r[NR] = $3; kg[NR] = $1 / $2; kr[NR] = $1 / $3 }
+        {
+            k[NR] = $1; g[NR] = $2; r[NR] = $3; d[NR] = $4
+            kg[NR] = $1 / $2; kr[NR] = $1 / $3; kd[NR] = $4 > 0 ? $1 / $4 : 0
+        }
         END {
-            printf "| %s | %.1f ms | %.1f ms | %.1f ms | %.2f | %.2f |\n", what,
+            if (median(d, NR) > 0)
+                dd = sprintf("%.1f ms | %.2f", 1000 * median(d, NR), median(kd, NR))
+            else
+                dd = "- | -"
+            printf "| %s | %.1f ms | %.1f ms | %.1f ms | %.2f | %.2f | %s |\n", what,
                 1000 * median(k, NR), 1000 * median(g, NR), 1000 * median(r, NR),
-                median(kg, NR), median(kr, NR)
+                median(kg, NR), median(kr, NR), dd
         }' "$TMP/rounds"
 }
 
 echo "Medians of $ROUNDS rounds of $RUNS runs after $WARMUP warm-up runs${CPUS:+, on processors $CPUS}."
 echo
-echo "| case | karven-ini | grep | rg | karven/grep | karven/rg |"
-echo "|---|---|---|---|---|---|"
+echo "| case | karven-ini | grep | rg | karven/grep | karven/rg | dd | karven/dd |"
+echo "|---|---|---|---|---|---|---|---|"
 if [ "${BIG:-1}" != 0 ]; then
     for P in $PATTERNS; do
         for I in "" "-i"; do
             row "$BIG_MIB MiB, \`$P\` (${#P} bytes)${I:+ -i}" none \
                 "$KARVEN_INI find $I -- $P $BIGFILE" \
                 "grep -F -l $I -- $P $BIGFILE" \
-                "rg -F -l $I -j1 --no-config -- $P $BIGFILE"
+                "rg -F -l $I -j1 --no-config -- $P $BIGFILE" "$BIGFILE"
         done
     done
 fi
