@@ -18,7 +18,7 @@ shapes="ordinary:Section002500:Key5 onekey:Section050000:Key bigsections:Section
 # Microseconds that a command takes, its output dropped.
 micros() {
     s=$(date +%s%N)
-    "$@" > /dev/null
+    "$@" > /dev/null || true # "not found" is an answer too
     e=$(date +%s%N)
     echo $(((e - s) / 1000))
 }
