@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -309,19 +310,33 @@ TextEncoding LineStream::encoding()
     return TextEncoding(m_encoding);
 }
 
-// One open file for the streams: opened by readFileWhole's rules, and told whether it is
-// still the file opened.
+// One open file for the streams, its lines read from the start: opened by readFileWhole's
+// rules, and told whether it is still the file opened.
 struct StreamedFile
 {
     int fd = -1;
     FileStamp stamp;
+    std::optional<LineStream> lines; // none for a missing file or on a failure
+
     ~StreamedFile()
     {
+        lines.reset();
         if (fd >= 0)
             ::close(fd);
     }
 
-    Status open(const QString& path) { return openFileToRead(path, fd, &stamp); }
+    Status open(const QString& path, qsizetype blockSize)
+    {
+        if (Status s = openFileToRead(path, fd, &stamp); !s || fd < 0)
+            return s;
+        lines.emplace(fd, blockSize);
+        if (!lines->start()) {
+            Status failed = lines->status();
+            lines.reset();
+            return failed;
+        }
+        return Status::success();
+    }
     bool unchanged() const
     {
         FileStamp now;
@@ -403,11 +418,9 @@ Status streamValue(const QString& path, const QString& section, const QString& k
     for (int attempt = 0;; ++attempt) {
         value.reset();
         StreamedFile file;
-        if (Status s = file.open(path); !s || file.fd < 0)
+        if (Status s = file.open(path, options.blockSize); !s || !file.lines)
             return s;
-        LineStream lines(file.fd, options.blockSize);
-        if (!lines.start())
-            return lines.status();
+        LineStream& lines = *file.lines;
         const Wanted wanted(key);
         const auto decode = [&lines](QByteArrayView b) { return lines.decode(b); };
         if (!wanted.text.isEmpty() && findSection(lines, section)) {
@@ -434,11 +447,9 @@ Status streamSectionKeys(const QString& path, const QString& section,
     if (found)
         *found = false;
     StreamedFile file;
-    if (Status s = file.open(path); !s || file.fd < 0)
+    if (Status s = file.open(path, options.blockSize); !s || !file.lines)
         return s;
-    LineStream lines(file.fd, options.blockSize);
-    if (!lines.start())
-        return lines.status();
+    LineStream& lines = *file.lines;
     if (findSection(lines, section)) {
         if (found)
             *found = true;
@@ -461,11 +472,9 @@ Status streamSectionLines(const QString& path, const std::function<void(const QS
                           const IniStreamOptions& options)
 {
     StreamedFile file;
-    if (Status s = file.open(path); !s || file.fd < 0)
+    if (Status s = file.open(path, options.blockSize); !s || !file.lines)
         return s;
-    LineStream lines(file.fd, options.blockSize);
-    if (!lines.start())
-        return lines.status();
+    LineStream& lines = *file.lines;
     QByteArrayView line;
     while (lines.nextSectionLine(line))
         f(lines.decode(line));

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QStringEncoder>
-#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -238,49 +237,30 @@ TEST(IniStream, ReadsOnlyAsFarAsTheAnswerNeeds)
     const struct
     {
         const char* name;
-        std::function<Status()> read;
+        QString section, key;
+        std::optional<QString> value;
         qint64 atMost; // bytes read
     } cases[] = {
-        {"a key of the first section",
-         [&] {
-             std::optional<QString> v;
-             Status s = streamValue(file, u"first"_s, u"j"_s, v);
-             EXPECT_EQ(v, u"2"_s);
-             return s;
-         },
-         1 << 20},
-        {"a key missing from the second section",
-         [&] {
-             std::optional<QString> v;
-             Status s = streamValue(file, u"second"_s, u"x"_s, v);
-             EXPECT_EQ(v, std::nullopt);
-             return s;
-         },
-         1 << 20},
-        {"the keys of the first section",
-         [&] {
-             QStringList keys;
-             Status s = streamSectionKeys(file, u"First"_s,
-                                          [&](const QString& k, const QString&) { keys << k; });
-             EXPECT_EQ(keys, (QStringList{u"k"_s, u"j"_s}));
-             return s;
-         },
-         1 << 20},
-        {"the last section, read to the end",
-         [&] {
-             std::optional<QString> v;
-             Status s = streamValue(file, u"last"_s, u"k"_s, v);
-             EXPECT_EQ(v, u"4"_s);
-             return s;
-         },
+        {"a key of the first section", u"first"_s, u"j"_s, u"2"_s, 1 << 20},
+        {"a key missing from the second section", u"second"_s, u"x"_s, std::nullopt, 1 << 20},
+        {"the last section, read to the end", u"last"_s, u"k"_s, u"4"_s,
          qint64(bytes.size()) + (1 << 20)},
     };
     for (const auto& c : cases) {
         const qint64 before = bytesRead();
         ASSERT_GE(before, 0);
-        EXPECT_TRUE(c.read()) << c.name;
+        std::optional<QString> value;
+        EXPECT_TRUE(streamValue(file, c.section, c.key, value)) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
         EXPECT_LE(bytesRead() - before, c.atMost) << c.name;
     }
+    // A section's keys end at the next header.
+    const qint64 before = bytesRead();
+    QStringList keys;
+    EXPECT_TRUE(
+        streamSectionKeys(file, u"First"_s, [&](const QString& k, const QString&) { keys << k; }));
+    EXPECT_EQ(keys, (QStringList{u"k"_s, u"j"_s}));
+    EXPECT_LE(bytesRead() - before, 1 << 20);
 }
 
 TEST(IniStream, FilesAreOpenedAsTheParsedFileOpensThem)
