@@ -160,7 +160,8 @@ bool LineStream::refill()
         const QByteArray text = decoded.toUtf8();
         if (size_t(m_end + text.size()) > m_buf.size())
             m_buf.resize(size_t(m_end + text.size()));
-        std::memcpy(m_buf.data() + m_end, text.constData(), size_t(text.size()));
+        if (!text.isEmpty())
+            std::memcpy(m_buf.data() + m_end, text.constData(), size_t(text.size()));
         m_end += text.size();
     } else {
         if (size_t(m_end + m_blockSize) > m_buf.size())
