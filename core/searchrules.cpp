@@ -27,7 +27,22 @@ bool entryMatches(const QString& entry, const QString& pattern, bool caseSensiti
 {
     if (pattern.isEmpty())
         return false;
-    return (caseSensitive ? entry : upperAsciiLetters(entry)).contains(pattern);
+    if (caseSensitive)
+        return entry.contains(pattern);
+    // As a search in the upper-cased entry, without making it: a scan walks every entry.
+    const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+    const char16_t* e = reinterpret_cast<const char16_t*>(entry.constData());
+    const char16_t* p = reinterpret_cast<const char16_t*>(pattern.constData());
+    const qsizetype n = entry.size();
+    const qsizetype m = pattern.size();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype k = 0;
+        while (k < m && upper(e[i + k]) == p[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
 }
 
 std::optional<int> gaugePercent(qint64 index, qint64 count)
