@@ -15,9 +15,12 @@
 #include <fcntl.h>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace karven {
 
@@ -420,6 +423,133 @@ Status readLogLines(const QString& logPath, QStringList& lines)
     return Status::success();
 }
 
+namespace {
+
+qint64 g_segmentSize = 0;
+
+struct FoundLine
+{
+    qint64 offset;
+    qint64 length;
+    QString line;
+};
+
+// What every line of the file holds: its path followed by " > ", the file's name with that
+// telling its lines from other files' soonest. A line written in Latin-1 holds the path's
+// Latin-1 bytes, so a path that is not ASCII is looked for by its ASCII start.
+QByteArray needleOf(const QString& absoluteFilePath)
+{
+    const QByteArray utf8 = absoluteFilePath.toUtf8();
+    qsizetype ascii = 0;
+    while (ascii < utf8.size() && uchar(utf8[ascii]) < 0x80)
+        ++ascii;
+    return ascii == utf8.size() ? utf8.mid(utf8.lastIndexOf('/') + 1) + QByteArrayLiteral(" > ")
+                                : QByteArrayLiteral(" < ") + utf8.left(ascii);
+}
+
+// The file's lines that begin in [from, to) of the log, read with pread, in order.
+Status scanLines(int fd, qint64 from, qint64 to, const QByteArray& needle, const QString& file,
+                 const std::function<void(FoundLine&&)>& f)
+{
+    // The search engine's vector scan finds the needle at memory speed. Reads this small stay
+    // in the processor's caches while they are searched: twice as fast as reads of megabytes
+    // on the machines measured (bench/README.md).
+    const FileSearcher searcher(needle, false);
+    constexpr qsizetype BlockSize = qsizetype(64) << 10;
+    // From the byte before, to tell whether from begins a line.
+    qint64 readAt = qMax<qint64>(0, from - 1);
+    QByteArray buffer;
+    qint64 bufferAt = readAt; // log offset of buffer[0]
+    bool atEnd = false;
+    bool first = true;
+    qsizetype lineStart = -1; // in buffer: the first line that begins at or after from
+    while (!atEnd) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + BlockSize);
+        qsizetype got = 0;
+        while (got < BlockSize) {
+            const ssize_t n =
+                ::pread(fd, buffer.data() + kept + got, size_t(BlockSize - got), off_t(readAt));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return Status::failure(systemErrorText(errno));
+            if (n == 0) {
+                atEnd = true;
+                break;
+            }
+            got += n;
+            readAt += n;
+        }
+        buffer.resize(kept + got);
+        const char* data = buffer.constData();
+        // Lines are taken up to the last break; the rest waits for the next block.
+        qsizetype complete = buffer.size();
+        if (!atEnd) {
+            complete = qMax(buffer.lastIndexOf('\n'), buffer.lastIndexOf('\r')) + 1;
+            if (complete > 0 && data[complete - 1] == '\r')
+                --complete; // its LF may come in the next block
+        }
+        if (first) {
+            if (from == 0) {
+                lineStart = buffer.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+            } else {
+                // A line begins after the first break that ends at from or later.
+                for (qsizetype i = 0; i < complete; ++i) {
+                    const char c = data[i];
+                    if (c == '\n' ||
+                        (c == '\r' && (i + 1 == buffer.size() || data[i + 1] != '\n'))) {
+                        lineStart = i + 1;
+                        break;
+                    }
+                }
+                if (lineStart < 0 && !atEnd)
+                    continue; // one line fills the block: read on
+                if (lineStart < 0)
+                    return Status::success();
+            }
+            first = false;
+        }
+        qsizetype at = lineStart;
+        while (at < complete) {
+            const qsizetype found = searcher.searchBytes(QByteArrayView(data + at, complete - at));
+            if (found < 0)
+                break;
+            const qsizetype hitAt = at + found;
+            qsizetype start = hitAt;
+            while (start > lineStart && data[start - 1] != '\n' && data[start - 1] != '\r')
+                --start;
+            if (bufferAt + start >= to)
+                return Status::success();
+            qsizetype end = hitAt;
+            while (end < complete && data[end] != '\n' && data[end] != '\r')
+                ++end;
+            qsizetype next = end;
+            if (next < buffer.size() && data[next] == '\r')
+                ++next;
+            if (next < buffer.size() && data[next] == '\n' && (next == end || data[end] == '\r'))
+                ++next;
+            QString line = decodedLine(QByteArrayView(data + start, end - start));
+            if (lineBelongsTo(line, file))
+                f(FoundLine{bufferAt + start, next - start, std::move(line)});
+            at = qMax(next, hitAt + 1);
+        }
+        if (bufferAt + complete >= to)
+            return Status::success();
+        buffer.remove(0, complete);
+        bufferAt += complete;
+        lineStart = 0;
+    }
+    return Status::success();
+}
+
+} // namespace
+
+void setLogSegmentSize(qint64 bytes)
+{
+    g_segmentSize = bytes;
+}
+
 Status
 forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
                  const std::function<void(const QString& line, qint64 offset, qint64 length)>& f)
@@ -444,83 +574,43 @@ forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
         return Status::failure(systemErrorText(EISDIR));
     if (!S_ISREG(st.st_mode))
         return Status::failure(QStringLiteral("Not a regular file"));
+    const QByteArray needle = needleOf(absoluteFilePath);
+    auto emit = [&](FoundLine&& found) { f(found.line, found.offset, found.length); };
+    const qint64 size = qint64(st.st_size);
 
-    // Every line of the file holds its path followed by " > ": the file's name with that is
-    // what tells its lines from other files' soonest. A line written in Latin-1 holds the path's
-    // Latin-1 bytes, so a path that is not ASCII is looked for by its ASCII start.
-    const QByteArray utf8 = absoluteFilePath.toUtf8();
-    qsizetype ascii = 0;
-    while (ascii < utf8.size() && uchar(utf8[ascii]) < 0x80)
-        ++ascii;
-    const QByteArray needle = ascii == utf8.size()
-                                  ? utf8.mid(utf8.lastIndexOf('/') + 1) + QByteArrayLiteral(" > ")
-                                  : QByteArrayLiteral(" < ") + utf8.left(ascii);
-    // The search engine's vector scan finds the needle at memory speed.
-    const FileSearcher searcher(needle, false);
-
-    // Reads this small stay in the processor's caches while they are searched: twice as fast
-    // as reads of megabytes on the machines measured (bench/README.md).
-    constexpr qsizetype BlockSize = qsizetype(64) << 10;
-    QByteArray buffer;
-    qint64 bufferAt = 0; // log offset of buffer[0]
-    bool atEnd = false;
-    bool first = true;
-    while (!atEnd) {
-        // Read a block after the line the last one ended in.
-        const qsizetype kept = buffer.size();
-        buffer.resize(kept + BlockSize);
-        qsizetype got = 0;
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer.data() + kept + got, size_t(BlockSize - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return Status::failure(systemErrorText(errno));
-            if (n == 0) {
-                atEnd = true;
-                break;
-            }
-            got += n;
-            if (got == BlockSize)
-                break;
+    // A large log is read by several threads at once, a segment each, a round of segments
+    // at a time, their lines handed on in log order: reading is what costs, and one thread
+    // alone does not read as fast as memory goes. A round holds only its segments' lines.
+    const qint64 Segment = g_segmentSize > 0 ? g_segmentSize : qint64(8) << 20;
+    const int threads = int(qBound(1u, std::thread::hardware_concurrency(), 4u));
+    if (size < 4 * Segment || threads == 1)
+        return scanLines(fd, 0, std::numeric_limits<qint64>::max(), needle, absoluteFilePath, emit);
+    const qint64 segments = (size + Segment - 1) / Segment;
+    for (qint64 round = 0; round < segments; round += threads) {
+        const int count = int(qMin<qint64>(threads, segments - round));
+        std::vector<std::vector<FoundLine>> lines(static_cast<size_t>(count));
+        std::vector<Status> results(static_cast<size_t>(count), Status::success());
+        auto work = [&](int i) {
+            const qint64 from = (round + i) * Segment;
+            // The last segment takes what the log grew by meanwhile.
+            const qint64 to =
+                round + i + 1 == segments ? std::numeric_limits<qint64>::max() : from + Segment;
+            results[size_t(i)] =
+                scanLines(fd, from, to, needle, absoluteFilePath,
+                          [&](FoundLine&& found) { lines[size_t(i)].push_back(std::move(found)); });
+        };
+        std::vector<std::thread> helpers;
+        for (int i = 1; i < count; ++i)
+            helpers.emplace_back(work, i);
+        work(0);
+        for (std::thread& helper : helpers)
+            helper.join();
+        for (int i = 0; i < count; ++i) {
+            if (!results[size_t(i)])
+                return results[size_t(i)];
+            for (FoundLine& found : lines[size_t(i)])
+                emit(std::move(found));
         }
-        buffer.resize(kept + got);
-        qsizetype from = 0;
-        if (first && buffer.startsWith("\xEF\xBB\xBF"))
-            from = 3;
-        first = false;
-        // Lines are taken up to the last break; the rest waits for the next block.
-        qsizetype complete = buffer.size();
-        if (!atEnd) {
-            complete = qMax(buffer.lastIndexOf('\n'), buffer.lastIndexOf('\r')) + 1;
-            if (complete > 0 && buffer[complete - 1] == '\r')
-                --complete; // its LF may come in the next block
-        }
-        const char* data = buffer.constData();
-        qsizetype at = from;
-        while (at < complete) {
-            const qsizetype found = searcher.searchBytes(QByteArrayView(data + at, complete - at));
-            if (found < 0)
-                break;
-            const qsizetype hitAt = at + found;
-            qsizetype start = hitAt;
-            while (start > from && data[start - 1] != '\n' && data[start - 1] != '\r')
-                --start;
-            qsizetype end = hitAt;
-            while (end < complete && data[end] != '\n' && data[end] != '\r')
-                ++end;
-            qsizetype next = end;
-            if (next < buffer.size() && data[next] == '\r')
-                ++next;
-            if (next < buffer.size() && data[next] == '\n' && (next == end || data[end] == '\r'))
-                ++next;
-            const QString line = decodedLine(QByteArrayView(data + start, end - start));
-            if (lineBelongsTo(line, absoluteFilePath))
-                f(line, bufferAt + start, next - start);
-            at = qMax(next, hitAt + 1);
-        }
-        buffer.remove(0, complete);
-        bufferAt += complete;
     }
     return Status::success();
 }

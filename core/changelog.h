@@ -139,12 +139,15 @@ private:
 Status readLogLines(const QString& logPath, QStringList& lines);
 // Calls f for each line of the log that belongs to absoluteFilePath (lineBelongsTo), in log
 // order, with where its bytes begin in the log and how many there are, its line break
-// included. The log is read in blocks, and only lines that hold the file's path are decoded,
-// so a log of many files costs little more than its reading, and little memory. A missing log
-// has no lines.
+// included. The log is read in blocks (a large one by several threads), and only lines that
+// hold the file's path are decoded, so a log of many files costs little more than its reading,
+// and little memory. A missing log has no lines.
 Status
 forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
                  const std::function<void(const QString& line, qint64 offset, qint64 length)>& f);
+// For tests: the size of the segments a large log (four of them or more) is read in by several
+// threads at once; 0 restores the default (8 MiB).
+void setLogSegmentSize(qint64 bytes);
 // The same lines in a list (offsets, may be null: where each begins).
 Status readLogLinesOf(const QString& logPath, const QString& absoluteFilePath, QStringList& lines,
                       QList<qint64>* offsets = nullptr);

@@ -428,24 +428,30 @@ TEST(JournalAndLog, TheLinesOfOneFileAreFoundInALargeLogOfMany)
 
     QStringList all;
     ASSERT_TRUE(readLogLines(log, all).isOk());
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        // What reading every line and keeping the file's gives.
-        QStringList expected;
-        for (const QString& line : std::as_const(all)) {
-            if (lineBelongsTo(line, name))
-                expected.append(line);
-        }
-        QStringList lines;
-        QList<qint64> offsets;
-        ASSERT_TRUE(readLogLinesOf(log, name, lines, &offsets).isOk());
-        EXPECT_EQ(lines.size(), expected.size());
-        EXPECT_TRUE(lines == expected);
-        for (qsizetype i = 0; i < qMin<qsizetype>(offsets.size(), 50); ++i) {
-            const QByteArray at = bytes.mid(offsets[i], 20);
-            EXPECT_TRUE(at.startsWith("*( ") || at.startsWith("-( ")) << offsets[i];
+    // Read by one thread, and in segments smaller than its longest lines by several.
+    for (qint64 segment : {qint64(0), qint64(60000)}) {
+        setLogSegmentSize(segment);
+        for (const QString& name : names) {
+            SCOPED_TRACE(segment);
+            SCOPED_TRACE(name.toStdString());
+            // What reading every line and keeping the file's gives.
+            QStringList expected;
+            for (const QString& line : std::as_const(all)) {
+                if (lineBelongsTo(line, name))
+                    expected.append(line);
+            }
+            QStringList lines;
+            QList<qint64> offsets;
+            ASSERT_TRUE(readLogLinesOf(log, name, lines, &offsets).isOk());
+            EXPECT_EQ(lines.size(), expected.size());
+            EXPECT_TRUE(lines == expected);
+            for (qsizetype i = 0; i < offsets.size(); ++i) {
+                const QByteArray at = bytes.mid(offsets[i], 3);
+                ASSERT_TRUE(at == "*( " || at == "-( ") << offsets[i];
+            }
         }
     }
+    setLogSegmentSize(0);
 }
 
 } // namespace
