@@ -1,7 +1,6 @@
 #include "historysubcommands.h"
 
-#include "commands/changelog/reapply.h"
-#include "commands/changelog/undohistory.h"
+#include "commands/changelog/undostep.h"
 #include "core/changelog.h"
 
 using namespace Qt::StringLiterals;
@@ -10,8 +9,8 @@ namespace karven::cli {
 
 namespace {
 
-// Reverses the latest logged change of the file, or applies the latest undone one again, as
-// the editor's Undo and Redo do: over the same history and re-application, logged the same way.
+// Reverses the latest change of the file to its exact bytes, or makes the latest undone one
+// again, as the editor's Undo and Redo do: the same step (stageUndo), logged the same way.
 int undoOrRedo(Invocation& c, bool redo)
 {
     if (c.options.noLog)
@@ -20,22 +19,23 @@ int undoOrRedo(Invocation& c, bool redo)
     ProfileEdit edit(c.args[0], logPath);
     if (Status s = edit.begin(); !s)
         return c.editFailure(edit, s);
-    const QString name = absolutePath(edit.path());
-    // Read while the log's folder is locked, so no change logged meanwhile is missed.
-    QStringList lines;
-    if (Status s = readLogLines(logPath, lines); !s)
-        return c.fail(logPath + QStringLiteral(": ") + s.message());
-    const UndoHistory history = UndoHistory::of(lines, name);
-    const std::optional<UndoHistory::Step>& step = redo ? history.redo() : history.undo();
-    if (!step)
-        return c.fail(
-            (redo ? QStringLiteral("Nothing to redo in ") : QStringLiteral("Nothing to undo in ")) +
-            c.args[0]);
+    const QString name = edit.absolutePath();
     const QString stamp = Invocation::stamp();
     QStringList entries = c.commentLines(name, stamp);
-    if (Status s = stageReapply(edit, step->lines, name, stamp, entries); !s)
+    UndoStep step;
+    // Worked out while the file's and the log's folders are locked, so no change made
+    // meanwhile is missed.
+    if (Status s = stageUndo(edit, redo, logPath, name, stamp, entries, step); !s) {
+        if (step.nothing)
+            return c.fail((redo ? QStringLiteral("Nothing to redo in ")
+                                : QStringLiteral("Nothing to undo in ")) +
+                          c.args[0]);
         return c.fail(s.message());
-    return c.finishChange(edit, entries);
+    }
+    const int status = c.finishChange(edit, entries);
+    if (status == ExitDone && !c.options.dryRun && !step.fallback.isEmpty())
+        c.err << "karven-ini: " << step.fallback << ".\n";
+    return status;
 }
 
 } // namespace
@@ -50,17 +50,15 @@ int redo(Invocation& c)
     return undoOrRedo(c, true);
 }
 
+// The file's lines as they are found, so a log of any size is printed in little memory.
 int printLog(Invocation& c)
 {
     const QString path = c.logPath();
-    QStringList lines;
-    if (Status s = readLogLines(path, lines); !s)
-        return c.fail(path + QStringLiteral(": ") + s.message());
     const QString name = absolutePath(c.args[0]);
-    for (const QString& line : lines) {
-        if (lineBelongsTo(line, name))
-            c.out << line << '\n';
-    }
+    if (Status s = forEachLogLineOf(
+            path, name, [&](const QString& line, qint64, qint64) { c.out << line << '\n'; });
+        !s)
+        return c.fail(path + QStringLiteral(": ") + s.message());
     return 0;
 }
 

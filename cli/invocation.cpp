@@ -105,6 +105,9 @@ int Invocation::finishChange(ProfileEdit& edit, const QStringList& logLines)
         edit.addLogLines(logLines);
         if (Status s = edit.commit(); !s)
             return editFailure(edit, s);
+        // Made, but something went wrong after (the folder could not be flushed to disk).
+        if (!edit.warning().isEmpty())
+            err << "karven-ini: " << edit.warning() << '\n';
     }
     reportChange(edit.fileName(), changed, before, after);
     return ExitDone;

@@ -570,10 +570,8 @@ forEachLogLineOf(const QString& logPath, const QString& absoluteFilePath,
     };
     if (::fstat(fd, &st) != 0)
         return Status::failure(systemErrorText(errno));
-    if (S_ISDIR(st.st_mode))
-        return Status::failure(systemErrorText(EISDIR));
-    if (!S_ISREG(st.st_mode))
-        return Status::failure(QStringLiteral("Not a regular file"));
+    if (const QString why = refusal(st); !why.isEmpty())
+        return Status::failure(why);
     const QByteArray needle = needleOf(absoluteFilePath);
     auto emit = [&](FoundLine&& found) { f(found.line, found.offset, found.length); };
     const qint64 size = qint64(st.st_size);

@@ -43,7 +43,8 @@ FileStamp stampOf(const struct stat& st)
                      nowNanoseconds()};
 }
 
-// Why a file that is there cannot be read or written as a text file; empty when it can.
+} // namespace
+
 QString refusal(const struct stat& st)
 {
     if (S_ISREG(st.st_mode))
@@ -57,6 +58,8 @@ QString refusal(const struct stat& st)
                                               : "not a file";
     return QStringLiteral("Not a regular file (") + QLatin1StringView(kind) + u')';
 }
+
+namespace {
 
 QString tooLarge(qint64 limit)
 {

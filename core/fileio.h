@@ -9,6 +9,7 @@
 #include <span>
 
 class QFileDevice;
+struct stat;
 
 namespace karven {
 
@@ -190,6 +191,10 @@ inline Status writeFileAtomically(const QString& path, QByteArrayView data,
 // The permission bits of the file at path (set-id and sticky included); none when it cannot
 // be looked at.
 std::optional<unsigned> permissionBits(const QString& path);
+
+// Why a file that is there cannot be read or written as a text file (a folder, a device, a
+// FIFO: "Not a regular file (a FIFO)"); empty when it can.
+QString refusal(const struct stat& st);
 
 // The platform's text for an errno value, for messages.
 QString systemErrorText(int errnoValue);

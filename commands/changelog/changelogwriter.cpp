@@ -85,6 +85,7 @@ bool sameState(const IniDocument& a, const IniDocument& b)
 
 bool ChangeLogWriter::change(bool logsEntries, const Stage& stage)
 {
+    m_changed = false;
     if (!openLog())
         return false;
     bool withComment = false;
@@ -115,6 +116,10 @@ bool ChangeLogWriter::change(bool logsEntries, const Stage& stage)
         m_errors.reportFailure(committed.message());
         return false;
     }
+    m_changed = edit.changed();
+    // Made, but something went wrong after (the folder could not be flushed to disk).
+    if (!edit.warning().isEmpty())
+        m_errors.reportFailure(edit.warning());
     std::shared_ptr<const IniDocument> written = edit.result();
     document.parsed.adopt(written);
     // The lists go on showing the file only when they showed the state this change began

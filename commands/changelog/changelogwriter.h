@@ -48,6 +48,9 @@ public:
     // they are taken to show the new state (the caller brings them up to date). False when
     // nothing was written.
     [[nodiscard]] bool change(bool logsEntries, const Stage& stage);
+    // After change(): whether it changed the file's bytes (a change that leaves them as they
+    // were writes and logs nothing).
+    bool changedFile() const { return m_changed; }
 
     const QString& logComment() const { return m_logComment; }
     bool commentAccepted() const { return m_commentAccepted; }
@@ -63,6 +66,7 @@ private:
     const Clock& m_clock;
     QString m_logComment;
     bool m_commentAccepted = false;
+    bool m_changed = false;
 };
 
 } // namespace karven

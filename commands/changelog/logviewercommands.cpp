@@ -1,9 +1,12 @@
 #include "logviewercommands.h"
 
 #include "core/changelog.h"
+#include "core/contenthash.h"
+#include "core/fileio.h"
 #include "reapply.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace karven {
 
@@ -55,19 +58,24 @@ void LogViewerCommands::listLines()
             return;
         }
     }
-    QStringList all;
-    if (Status read = readLogLines(logPath, all); !read) {
+    QStringList mine;
+    m_offsets.clear();
+    m_notMade.clear();
+    const QString file = absolutePath(m_state.document.activeFilePath);
+    if (Status read = readLogLinesOf(logPath, file, mine, &m_offsets); !read) {
         m_messages.beep();
         m_errors.reportFailure(read.message());
         return;
     }
-    QStringList mine;
-    const QString file = absolutePath(m_state.document.activeFilePath);
-    if (!file.isEmpty()) {
-        for (const QString& line : std::as_const(all)) {
-            if (lineBelongsTo(line, file))
-                mine.append(line);
-        }
+    if (!mine.isEmpty()) {
+        // Whether the file's latest change was made, should its writer have been killed, the
+        // file as it is now tells.
+        QByteArray bytes;
+        FileStamp stamp;
+        (void)readFileWhole(file, bytes, &stamp);
+        m_notMade = UndoJournal::stillInLog(
+            logPath,
+            UndoJournal::history(logPath, file, stamp.exists, ContentHash::of(bytes)).notDone);
     }
     lines.setLines(mine);
     if (mine.isEmpty())
@@ -131,10 +139,26 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
     return true;
 }
 
+bool LogViewerCommands::isOfChangeNotMade(int row) const
+{
+    if (row < 0 || row >= m_offsets.size())
+        return false;
+    const qint64 at = m_offsets[row];
+    return std::any_of(m_notMade.cbegin(), m_notMade.cend(), [at](const UndoJournal::LogRange& r) {
+        return at >= r.offset && at < r.offset + r.length;
+    });
+}
+
 void LogViewerCommands::restore()
 {
     if (!lines.hasCurrent()) {
         m_messages.showError(QStringLiteral("List index out of bounds (-1)"));
+        return;
+    }
+    if (isOfChangeNotMade(lines.current())) {
+        m_messages.beep();
+        m_messages.showMessage(QStringLiteral(
+            "This line belongs to a change that was never made: it is not applied."));
         return;
     }
     const QString line = lines.currentLine();
@@ -150,7 +174,9 @@ void LogViewerCommands::restore()
         if (!m_state.view.sections.isEmpty())
             m_browse.refreshSectionHint();
     }
-    m_messages.showMessage(yes ? QStringLiteral("Re-Select the Section [") + section +
+    // A restore that leaves the file as it was is no change.
+    m_messages.showMessage(yes && m_log.changedFile()
+                               ? QStringLiteral("Re-Select the Section [") + section +
                                      QStringLiteral("]  Parameter {") + key +
                                      QStringLiteral("} to verify changes")
                                : QStringLiteral("No changes made!"));

@@ -9,6 +9,9 @@
 #include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "core/undojournal.h"
+
+#include <vector>
 
 namespace karven {
 
@@ -36,18 +39,23 @@ public:
     // When the window is made: the default log path when none is set yet.
     void useDefaultLogIfUnset();
     // Each time the window becomes active: creates a missing log with its header line and
-    // lists the active file's lines.
+    // lists the active file's lines (and notes those of changes the undo journal says were
+    // never made).
     void listLines();
     // When the window shows its lines: the hint, the enabling, the first line selected.
     void selectFirstLine();
     QString title() const;
     // The popup opening: which of "Add / Update" and "Delete" can run on the selected line.
     void enableRestoreEntries();
-    // "Add / Update" and "Delete": applies the selected line to the active file again.
+    // "Add / Update" and "Delete": applies the selected line to the active file again (not a
+    // line of a change that was never made).
     void restore();
 
 private:
     bool apply(const QString& line, QString* section, QString* key, bool* answeredYes);
+    // Whether the line at row belongs to a change that was never made (its writer failed or
+    // was killed after logging it): such a line is listed, but never applied.
+    bool isOfChangeNotMade(int row) const;
 
     MainState& m_state;
     MessagePrompts& m_messages;
@@ -57,6 +65,8 @@ private:
     const Clock& m_clock;
     BrowseCommands& m_browse;
     ChangeLogWriter& m_log;
+    QList<qint64> m_offsets; // where each listed line begins in the log
+    std::vector<UndoJournal::LogRange> m_notMade;
 };
 
 } // namespace karven

@@ -108,7 +108,7 @@ QStringList replacedLines(const IniDocument& document, const ReapplyAction& a, c
 }
 
 Status stageReapply(ProfileEdit& edit, const QStringList& lines, const QString& file,
-                    const QString& stamp, QStringList& log)
+                    const QString& stamp, QStringList& log, QStringList* replacedLog)
 {
     for (const QString& line : lines) {
         const std::optional<LogEntry> entry = parseLogLineOf(line, file);
@@ -133,6 +133,8 @@ Status stageReapply(ProfileEdit& edit, const QStringList& lines, const QString& 
             return staged;
         log.append(reappliedLine(line));
         log += replaced;
+        if (replacedLog)
+            *replacedLog += replaced;
     }
     return Status::success();
 }

@@ -54,10 +54,11 @@ QStringList replacedLines(const IniDocument& document, const ReapplyAction& acti
 
 // Stages the re-application of the file's log lines on edit, one after the other, each on the
 // file as the ones before left it, and appends to log, for each line: the line as re-applied
-// (reappliedLine: its stamp kept), then what its change replaces (replacedLines). file is the
-// file's absolute path, as the lines name it; lines of another file are skipped. A refused
-// write (checkWrite, checkErase) stages nothing more and gives the reason.
+// (reappliedLine: its stamp kept), then what its change replaces (replacedLines), which
+// replaced (may be null) gets alone. file is the file's absolute path, as the lines name it;
+// lines of another file are skipped. A refused write (checkWrite, checkErase) stages nothing
+// more and gives the reason.
 Status stageReapply(ProfileEdit& edit, const QStringList& lines, const QString& file,
-                    const QString& stamp, QStringList& log);
+                    const QString& stamp, QStringList& log, QStringList* replaced = nullptr);
 
 } // namespace karven

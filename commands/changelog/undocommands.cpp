@@ -1,8 +1,7 @@
 #include "undocommands.h"
 
 #include "core/changelog.h"
-#include "reapply.h"
-#include "undohistory.h"
+#include "undostep.h"
 
 #include <QFileInfo>
 
@@ -24,43 +23,32 @@ void UndoCommands::run(bool redo)
     }
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString& logPath = m_state.settings.logFilePath;
-    auto stepOf = [redo](const UndoHistory& history) {
-        return redo ? history.redo() : history.undo();
-    };
-    QStringList lines;
-    if (Status read = readLogLines(logPath, lines); !read) {
-        m_errors.reportFailure(read.message());
-        return;
-    }
-    std::optional<UndoHistory::Step> step = stepOf(UndoHistory::of(lines, file));
-    if (!step) {
+    if (!hasUndoStep(logPath, file, redo)) {
         m_messages.beep();
         m_state.view.statusText =
             redo ? QStringLiteral("Nothing to redo") : QStringLiteral("Nothing to undo");
         return;
     }
     BusyScope busy(m_busy);
+    UndoStep step;
     const bool done =
         m_log.change(true, [&](ProfileEdit& edit, const QString& stamp, QStringList& entries) {
-            // Read again now that the log is locked: another program may have logged since.
-            QStringList now;
-            if (Status read = readLogLines(logPath, now); !read)
-                return read;
-            step = stepOf(UndoHistory::of(now, file));
-            if (!step)
-                return Status::failure(redo ? QStringLiteral("Nothing to redo")
-                                            : QStringLiteral("Nothing to undo"));
-            return stageReapply(edit, step->lines, file, stamp, entries);
+            // Worked out again under the locks: another program may have changed it since.
+            return stageUndo(edit, redo, logPath, file, stamp, entries, step);
         });
     busy.end();
     if (!done)
         return;
-    m_browse.showFileAgain(step->section, step->key, false);
-    QString what = u'[' + step->section + u']';
-    if (!step->key.isEmpty())
-        what += u' ' + step->key;
-    m_state.view.statusText =
-        (redo ? QStringLiteral("Redone: ") : QStringLiteral("Undone: ")) + what;
+    m_browse.showFileAgain(step.section, step.key, false);
+    QString what = redo ? QStringLiteral("Redone") : QStringLiteral("Undone");
+    if (!step.section.isNull()) {
+        what += QStringLiteral(": [") + step.section + u']';
+        if (!step.key.isEmpty())
+            what += u' ' + step.key;
+    }
+    m_state.view.statusText = what;
+    if (!step.fallback.isEmpty())
+        m_messages.showMessage(step.fallback + u'.');
 }
 
 } // namespace karven

@@ -9,11 +9,11 @@
 
 namespace karven {
 
-// Edit > Undo and Redo of the active file: the latest logged change is reversed, or the
-// latest undone one applied again, through the log viewer's re-application (reapply.h), so
-// both are logged themselves and survive a restart; which logged change comes next is worked
-// out from the log (UndoHistory). The lists then show the file with the changed section and
-// key selected, and the status line says what was done.
+// Edit > Undo and Redo of the active file: the latest change is reversed to its exact bytes, or
+// the latest undone one made again, through the undo journal (stageUndo, undostep.h), so both
+// are logged and journaled themselves and survive a restart; a journal that cannot be used
+// makes them work from the log's lines, and a box says so. The lists then show the file with
+// the changed section and key selected, and the status line says what was done.
 class UndoCommands
 {
 public:

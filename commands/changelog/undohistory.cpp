@@ -238,7 +238,7 @@ std::vector<Change> changesOf(const QStringList& logLines, const QString& file)
     return changes;
 }
 
-UndoHistory::Step stepOf(const Change& change)
+UndoHistory::Step stepOfChange(const Change& change)
 {
     UndoHistory::Step step;
     step.section = change.section;
@@ -290,10 +290,31 @@ UndoHistory UndoHistory::of(const QStringList& logLines, const QString& absolute
     }
     UndoHistory history;
     if (!undoable.empty())
-        history.m_undo = stepOf(undoable.back());
+        history.m_undo = stepOfChange(undoable.back());
     if (!redoable.empty())
-        history.m_redo = stepOf(redoable.back());
+        history.m_redo = stepOfChange(redoable.back());
     return history;
+}
+
+UndoHistory::Step UndoHistory::stepOf(const QStringList& ownLines, const QString& absoluteFile)
+{
+    Change change{QString()};
+    for (const QString& line : ownLines) {
+        const std::optional<LogEntry> e = parseLogLineOf(line, absoluteFile);
+        if (!e || e->kind == LogEntry::Kind::Comment || e->kind == LogEntry::Kind::Other)
+            continue;
+        if (change.own.isEmpty())
+            change.section = e->section;
+        change.own.append(line);
+        change.ownEntries.append(*e);
+    }
+    UndoHistory::Step step = stepOfChange(change);
+    // A change of several sections (a merge) names no key.
+    for (const LogEntry& e : std::as_const(change.ownEntries)) {
+        if (e.section != change.section)
+            step.key.clear();
+    }
+    return step;
 }
 
 } // namespace karven

@@ -55,6 +55,8 @@ public:
 
     // The history of the file at absoluteFile (as the lines name it) in the log's lines.
     static UndoHistory of(const QStringList& logLines, const QString& absoluteFile);
+    // The step that re-applies the own lines of one change (in log order) of the file.
+    static Step stepOf(const QStringList& ownLines, const QString& absoluteFile);
 
     const std::optional<Step>& undo() const { return m_undo; }
     const std::optional<Step>& redo() const { return m_redo; }
