@@ -1,9 +1,13 @@
+#include "core/profileedit.h"
 #include "core/sectionscan.h"
 #include "editfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace karven;
@@ -280,6 +284,63 @@ TEST_F(LogViewer, RestoreAnsweredNoChangesNothingButRescans)
         EXPECT_EQ(prompts.problems(), QStringList());
         prompts.clear();
     }
+}
+
+TEST_F(LogViewer, ARestoreThatLeavesTheFileAsItWasSaysNoChangesMade)
+{
+    open(DemoIni);
+    const QString line = old(u"*( %1 < %2 > Prior value )[Colors]Border=12"_s);
+    writeLog({line});
+    k.logViewer.listLines();
+    restoreLine(0, Answer::Yes);
+    EXPECT_EQ(boxes().last(), u"None Ok Centred: No changes made!"_s);
+    EXPECT_EQ(logLines(), QStringList{line});
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+}
+
+// A writer killed after it logged its change and before the file took it: the line is listed
+// but never applied, for the change it records was never made.
+TEST_F(LogViewer, ALineOfAChangeThatWasNeverMadeIsNotApplied)
+{
+    open(DemoIni);
+    const QString made = logLine(u"*( %1 < %2 > Prior value )[Colors]Shadow=8"_s, Stamp1040);
+    const QString notMade = logLine(u"*( %1 < %2 > Prior value )[Colors]Border=12"_s, Stamp1040);
+    auto change = [&](const QString& key, const QString& line) {
+        ProfileEdit edit(filePath, logPath);
+        Status s = edit.begin();
+        if (s)
+            s = edit.writeString(u"Colors"_s, key, u"99"_s);
+        edit.addLogLines({line});
+        return s ? edit.commit() : s;
+    };
+    ASSERT_TRUE(change(u"Shadow"_s, made).isOk());
+    const QByteArray before = readBytes(filePath);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ProfileEdit::setCommitStepHook([](int step) {
+            if (step == 3) // logged, the file not yet in place
+                ::raise(SIGKILL);
+        });
+        (void)change(u"Border"_s, notMade);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(logLines(), (QStringList{made, notMade}));
+
+    k.logViewer.listLines();
+    ASSERT_EQ(k.logViewer.lines.lines(), (QStringList{made, notMade}));
+    prompts.clear();
+    k.logViewer.lines.setCurrent(1);
+    k.logViewer.restore();
+    EXPECT_EQ(boxes(), QStringList{u"None Ok Centred: This line belongs to a change that was "
+                                   u"never made: it is not applied."_s});
+    EXPECT_EQ(prompts.beeps(), 1);
+    EXPECT_EQ(readBytes(filePath), before);
+    // The other is restored as ever.
+    restoreLine(0, Answer::Yes);
+    EXPECT_EQ(readBytes(filePath), DemoIni);
 }
 
 TEST_F(LogViewer, CommentLinesAndOtherFilesLinesChangeNothing)

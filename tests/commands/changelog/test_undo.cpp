@@ -1,11 +1,13 @@
 #include "commands/changelog/undohistory.h"
 #include "core/changelog.h"
 #include "core/inidocument.h"
+#include "core/undojournal.h"
 #include "editfixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace karven;
@@ -74,36 +76,30 @@ struct ChangeCase
 {
     const char* name;
     std::function<void()> change;
-    // A key's change comes back byte for byte; an erased section is made again at the file's
-    // end, with its keys in their order.
-    bool sameBytes;
 };
 
 // Every kind of change is undone, redone and undone again, each step a change of its own.
 TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedone)
 {
     const QList<ChangeCase> cases = {
-        {"post", [this] { post(u"[Colors]"_s, u"Shadow"_s, u"9"_s); }, true},
-        {"post of an empty value", [this] { post(u"[Colors]"_s, u"Border"_s, QString()); }, true},
+        {"post", [this] { post(u"[Colors]"_s, u"Shadow"_s, u"9"_s); }},
+        {"post of an empty value", [this] { post(u"[Colors]"_s, u"Border"_s, QString()); }},
         {"delete parameter",
          [this] {
              selectSection(u"[Fonts]"_s);
              selectParameter(u"Size"_s);
              prompts.answer(Answer::Yes);
              k.edit.deleteParameter();
-         },
-         true},
-        {"insert a new parameter", [this] { addParameter(u"[Colors]"_s, u"Frame"_s, u"blue"_s); },
-         false},
-        {"insert over a key", [this] { addParameter(u"[Colors]"_s, u"Shadow"_s, u"3"_s); }, true},
+         }},
+        {"insert a new parameter", [this] { addParameter(u"[Colors]"_s, u"Frame"_s, u"blue"_s); }},
+        {"insert over a key", [this] { addParameter(u"[Colors]"_s, u"Shadow"_s, u"3"_s); }},
         {"add section",
          [this] {
              prompts.input({u"Printing"_s, QString()}).answer(Answer::Yes);
              k.edit.addSection();
-         },
-         false},
-        {"erase a section with keys", [this] { eraseSection(u"[Fonts]"_s); }, false},
-        {"erase an empty section", [this] { eraseSection(u"[Empty]"_s); }, false},
+         }},
+        {"erase a section with keys", [this] { eraseSection(u"[Fonts]"_s); }},
+        {"erase an empty section", [this] { eraseSection(u"[Empty]"_s); }},
     };
     const QStringList original = contentOf(filePath);
     for (const ChangeCase& c : cases) {
@@ -119,18 +115,14 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedone)
         ASSERT_NE(changedContent, original);
         prompts.clear();
 
+        // Byte for byte: an erased section comes back where it was, with its comments and
+        // blank lines; an added key or section leaves nothing behind.
         undo();
-        EXPECT_EQ(contentOf(filePath), original);
-        if (c.sameBytes) {
-            EXPECT_EQ(readBytes(filePath), DemoIni);
-        }
+        EXPECT_EQ(readBytes(filePath), DemoIni);
         redo();
-        EXPECT_EQ(contentOf(filePath), changedContent);
-        if (c.sameBytes) {
-            EXPECT_EQ(readBytes(filePath), changed);
-        }
+        EXPECT_EQ(readBytes(filePath), changed);
         undo();
-        EXPECT_EQ(contentOf(filePath), original);
+        EXPECT_EQ(readBytes(filePath), DemoIni);
         // Nothing asked: Undo and Redo are the user's own keys.
         EXPECT_TRUE(prompts.events().isEmpty());
         EXPECT_EQ(prompts.problems(), QStringList());
@@ -179,19 +171,147 @@ TEST_F(Undo, ANewChangeAfterAnUndoLeavesNothingToRedo)
     EXPECT_EQ(readBytes(filePath), DemoIni);
 }
 
-TEST_F(Undo, TheHistoryComesFromTheLogAndSurvivesARestart)
+TEST_F(Undo, TheHistorySurvivesARestart)
 {
     post(u"[Colors]"_s, u"Border"_s, u"1"_s);
+    const QByteArray posted = readBytes(filePath);
     eraseSection(u"[Fonts]"_s);
+    const QByteArray erased = readBytes(filePath);
     undo();
     restart();
     // The erase was undone before the restart: redone now, then both changes undone.
     again->undo.redo();
+    EXPECT_EQ(readBytes(filePath), erased);
     EXPECT_EQ(contentOf(filePath), (QStringList{u"[Colors]\nBorder=1\nShadow=8"_s, u"[Empty]"_s}));
     again->undo.undo();
+    EXPECT_EQ(readBytes(filePath), posted);
     again->undo.undo();
-    EXPECT_EQ(contentOf(filePath), contentOf(dir.write(u"demo-copy.ini"_s, DemoIni)));
-    EXPECT_EQ(readBytes(filePath).left(35), QByteArray("; demo\n[Colors]\nBorder=12\nShadow=8\n"));
+    EXPECT_EQ(readBytes(filePath), DemoIni);
+}
+
+// Bytes that a read does not give come back too: padding, quotes, a ";" the quotes protect,
+// comments, blank lines and empty keys of an erased section, mixed line breaks, Latin-1.
+TEST_F(Undo, TheBytesComeBackThatAReadDoesNotGive)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        std::function<void()> change;
+    };
+    const QList<Case> cases = {
+        {"padding", "[A]\r\nx = 1 \r\n", [this] { post(u"[A]"_s, u"x"_s, u"2"_s); }},
+        {"quotes", "[A]\ny=\"a b\"\nz=\"a;b\"\n", [this] { post(u"[A]"_s, u"z"_s, u"c"_s); }},
+        {"an erased section's other lines",
+         "[A]\r\n; note\r\nk=1\r\n\r\n=empty\r\njunk\rv=2\n[B]\r\nx=1\r\n",
+         [this] { eraseSection(u"[A]"_s); }},
+        {"Latin-1", "[A]\nk=caf\xe9\n", [this] { post(u"[A]"_s, u"k"_s, u"th\u00e9"_s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.file);
+        QFile::remove(logPath);
+        QFile::remove(journalPathFor(logPath));
+        c.change();
+        const QByteArray changed = readBytes(filePath);
+        ASSERT_NE(changed, c.file);
+        undo();
+        EXPECT_EQ(readBytes(filePath), c.file);
+        redo();
+        EXPECT_EQ(readBytes(filePath), changed);
+        prompts.clear();
+    }
+}
+
+// All on the clock's one second: each change is one step, and nothing is confused.
+TEST_F(Undo, ChangesWithinOneSecondAreUndoneOneByOne)
+{
+    std::vector<QByteArray> states{readBytes(filePath)};
+    for (const QString& value : {u"2"_s, u"1"_s, u"2"_s, u"3"_s}) {
+        post(u"[Colors]"_s, u"Border"_s, value);
+        states.push_back(readBytes(filePath));
+    }
+    prompts.clear();
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        undo();
+        ASSERT_EQ(readBytes(filePath), states[i - 1]);
+    }
+    undo();
+    EXPECT_EQ(state.view.statusText, u"Nothing to undo"_s);
+}
+
+TEST_F(Undo, APostThatChangesNothingIsNothingToUndo)
+{
+    post(u"[Colors]"_s, u"Border"_s, u"12"_s);
+    EXPECT_TRUE(logLines().isEmpty());
+    prompts.clear();
+    undo();
+    EXPECT_EQ(state.view.statusText, u"Nothing to undo"_s);
+    EXPECT_EQ(prompts.beeps(), 1);
+}
+
+// Another program (one that does not log) changed what the change wrote: nothing is undone.
+TEST_F(Undo, AFileChangedByAnotherProgramIsNotUndone)
+{
+    post(u"[Colors]"_s, u"Border"_s, u"1"_s);
+    const QByteArray other = QByteArray(DemoIni).replace("Border=12", "Border=77");
+    writeBytes(filePath, other);
+    const QStringList logged = logLines();
+    prompts.clear();
+    undo();
+    EXPECT_EQ(prompts.texts(), QStringList{u"Nothing was undone: "_s + filePath +
+                                           u" was changed by another program since."_s});
+    EXPECT_EQ(readBytes(filePath), other);
+    EXPECT_EQ(logLines(), logged);
+    // What it changed elsewhere does not stand in the way.
+    writeBytes(filePath, QByteArray(DemoIni).replace("Border=12", "Border=1") + "; later\n");
+    prompts.clear();
+    undo();
+    EXPECT_EQ(readBytes(filePath), DemoIni + "; later\n");
+}
+
+// A journal that is missing, damaged or another log's: Undo works from the log's lines alone,
+// as before there was a journal, and says so.
+TEST_F(Undo, WithoutAJournalToUseUndoWorksFromTheLogAndSaysSo)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> spoil;
+        QString why;
+    };
+    const QString journal = journalPathFor(logPath);
+    const QList<Case> cases = {
+        {"missing", [&] { QFile::remove(journal); }, u"is missing"_s},
+        {"damaged", [&] { writeBytes(journal, QByteArray(100, 'x')); },
+         u"is damaged (its header is not a journal's)"_s},
+        {"another log's",
+         [&] {
+             const QString copy = dir.write(u"copy.log"_s, readBytes(logPath));
+             QFile::remove(logPath);
+             QFile::rename(copy, logPath);
+         },
+         u"does not belong to this change log (the change log was replaced since)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(DemoIni);
+        QFile::remove(logPath);
+        QFile::remove(journal);
+        post(u"[Colors]"_s, u"Border"_s, u"1"_s);
+        c.spoil();
+        prompts.clear();
+        undo();
+        EXPECT_EQ(readBytes(filePath), DemoIni);
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{u"The undo journal "_s + journal + u" "_s + c.why +
+                              u": undone from the change log's lines alone, which give values "
+                              u"as they read, not their bytes."_s});
+        EXPECT_EQ(state.view.statusText, u"Undone: [Colors] Border"_s);
+        prompts.clear();
+        redo();
+        EXPECT_EQ(readBytes(filePath), QByteArray(DemoIni).replace("Border=12", "Border=1"));
+    }
 }
 
 TEST_F(Undo, TheListsShowTheChangedSectionAndKey)
