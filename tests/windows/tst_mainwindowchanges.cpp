@@ -2,6 +2,7 @@
 // of other programs, which the lists follow.
 
 #include "core/profilefile.h"
+#include "core/sectionscan.h"
 #include "windowharness.h"
 #include "windows/commentprompt.h"
 #include "windows/inputdialog.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <vector>
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
@@ -123,6 +125,7 @@ private Q_SLOTS:
     void aChangeDuringACommandIsFollowedAfterIt();
 
     void undoAndRedoFromTheMenuAndTheKeys();
+    void undoAndRedoGiveBackEverySnapshot();
     void inTheValueFieldTheKeysUndoItsText();
     void aHundredKilobyteValueIsPostedWhole();
     void theHintLineFollowsAnEraseAtOnce();
@@ -291,6 +294,103 @@ void TestMainWindowChanges::undoAndRedoFromTheMenuAndTheKeys()
     h.window.actions().reset->trigger();
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
+}
+
+// Every kind of change made through the window, Undo and Redo from the keys in between: after
+// each step the file is byte for byte the snapshot of that step, and the lists show it.
+void TestMainWindowChanges::undoAndRedoGiveBackEverySnapshot()
+{
+    FileHarness h;
+    test::writeBytes(h.path, "; by hand\r\n[Colors]\r\nBorder = 12 \r\nShadow=\"a;b\"\n\r\n"
+                             "=empty\r\n[Fonts] ; note\r\nTitle=Arial\rSize=10\r\n\r\n[Last]\r\n");
+    QVERIFY(h.show());
+    h.commands.state.settings.options.logComments = false;
+    h.load(h.path);
+    MainWindow& w = h.window;
+    KarvenListBox* sections = w.controls().sectionList;
+    KarvenListBox* parameters = w.controls().parameterList;
+    std::vector<QByteArray> states{test::readBytes(h.path)};
+    size_t at = 0;
+    // The file is the snapshot, and the section list lists the file's sections.
+    auto shows = [&](size_t state) {
+        if (test::readBytes(h.path) != states[state])
+            return false;
+        SectionScan scan;
+        return scanSections(h.path, scan).isOk() && rows(sections) == scan.sectionLines;
+    };
+    auto changed = [&] {
+        states.resize(at + 1);
+        states.push_back(test::readBytes(h.path));
+        ++at;
+        return states[at] != states[at - 1];
+    };
+    auto key = [&](bool redo) {
+        sections->setFocus();
+        QTest::keyClick(sections, Qt::Key_Z,
+                        redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        at = redo ? at + 1 : at - 1;
+        return shows(at);
+    };
+    auto select = [&](int section, int parameter) {
+        test::clickRow(sections, section);
+        if (parameter >= 0)
+            test::clickRow(parameters, parameter);
+    };
+
+    // A post, typed into the value field.
+    select(1, 0);
+    QLineEdit* field = w.controls().valueField;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, u"  14  "_s);
+    h.prompts.answer(Answer::Yes);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(changed());
+    // A parameter inserted, and one deleted.
+    select(2, -1);
+    h.prompts.input(InputReply{u"Face"_s, u"caf\u00e9"_s}).answer(Answer::Yes);
+    w.actions().parametersInsert->trigger();
+    QVERIFY(changed());
+    QVERIFY(key(false));
+    QVERIFY(key(true));
+    select(1, 1);
+    h.prompts.answer(Answer::Yes);
+    w.actions().parametersDelete->trigger();
+    QVERIFY(changed());
+    // A section erased, then one added.
+    select(2, -1);
+    h.prompts.answer(Answer::Yes);
+    w.actions().sectionsErase->trigger();
+    QVERIFY(changed());
+    QVERIFY(key(false));
+    QVERIFY(key(false));
+    QVERIFY(key(true));
+    h.prompts.input(InputReply{u"Added"_s, QString()}).answer(Answer::Yes);
+    w.actions().sectionsAdd->trigger();
+    QVERIFY(changed());
+    // A repair (blank lines go, the empty value is filled), then a restore from the log.
+    h.prompts.answer(Answer::Yes);
+    w.actions().repairFile->trigger();
+    QVERIFY(changed());
+    h.commands.logViewer.listLines();
+    h.commands.logViewer.lines.setCurrent(0); // the first post's prior value
+    h.prompts.answer(Answer::Yes);
+    h.commands.logViewer.restore();
+    QVERIFY(changed());
+    QCOMPARE(h.prompts.problems(), QStringList());
+    h.prompts.clear();
+
+    // All the way back and forward again, from the keys and from the menu.
+    while (at > 0)
+        QVERIFY2(key(false), qPrintable(QString::number(at)));
+    QCOMPARE(h.status(), u"Undone: [Fonts] Title"_s);
+    while (at + 1 < states.size())
+        QVERIFY2(key(true), qPrintable(QString::number(at)));
+    w.actions().undo->trigger();
+    QVERIFY(shows(--at));
+    w.actions().redo->trigger();
+    QVERIFY(shows(++at));
+    QCOMPARE(h.prompts.problems(), QStringList());
 }
 
 void TestMainWindowChanges::inTheValueFieldTheKeysUndoItsText()
