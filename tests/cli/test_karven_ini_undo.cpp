@@ -172,9 +172,9 @@ TEST_F(KarvenIniUndo, AFileChangedByAnotherProgramIsRefusedByName)
     writeBytes(ini, other);
     const ProgramRun r = run({u"undo"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.err,
-        (u"Nothing was undone: "_s + ini + u" was changed by another program since\n"_s).toUtf8());
+    EXPECT_EQ(r.err, (u"karven-ini: Nothing was undone: "_s + ini +
+                      u" was changed by another program since\n"_s)
+                         .toUtf8());
     EXPECT_EQ(readBytes(ini), other);
 }
 
@@ -185,7 +185,7 @@ TEST_F(KarvenIniUndo, WithoutTheJournalUndoSaysItWorksFromTheLog)
     ASSERT_TRUE(QFile::remove(karven::journalPathFor(log)));
     const ProgramRun r = run({u"undo"_s});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, (u"The undo journal "_s + karven::journalPathFor(log) +
+    EXPECT_EQ(r.err, (u"karven-ini: The undo journal "_s + karven::journalPathFor(log) +
                       u" is missing: undone from the change log's lines alone, which give values "
                       u"as they read, not their bytes.\n"_s)
                          .toUtf8());
