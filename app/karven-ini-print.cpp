@@ -2,6 +2,7 @@
 // only printing loads Qt Gui. It runs the same subcommands over a printer text device.
 
 #include "cli/karvenini.h"
+#include "core/translations.h"
 #include "print/qtprinter.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const karven::AppPaths paths =
         karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
+    const auto translations = karven::installTranslations(paths);
     karven::QtTextPrinter printer(
         [&paths] { return karven::settingsPrintFont(paths.settingsFile()); });
     const int status = karven::runKarvenIni(arguments, out, err, paths, &printer);

@@ -1,4 +1,5 @@
 #include "cli/karvenini.h"
+#include "core/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,8 +24,11 @@ int main(int argc, char** argv)
         err << "karven-ini: cannot start " << helper << ": " << std::strerror(errno) << '\n';
         return 1;
     }
-    const int status = karven::runKarvenIni(
-        arguments, out, err, karven::AppPaths::forProgram(QCoreApplication::applicationFilePath()));
+    const karven::AppPaths paths =
+        karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
+    // Messages and help in the user's language; what goes to standard output never changes.
+    const auto translations = karven::installTranslations(paths);
+    const int status = karven::runKarvenIni(arguments, out, err, paths);
     out.flush();
     err.flush();
     return status;

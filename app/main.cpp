@@ -3,6 +3,7 @@
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "core/translations.h"
 #include "print/qtprinter.h"
 #include "windows/aboutbox.h"
 #include "windows/commentprompt.h"
@@ -80,13 +81,15 @@ int main(int argc, char** argv)
     // The desktop matches the windows to their desktop entry and icon by this id.
     QGuiApplication::setDesktopFileName(karven::applicationId());
     karven::installIcons();
+    const karven::AppPaths paths =
+        karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
+    // Before the first window: every text is taken in the user's language as it is made.
+    const auto translations = karven::installTranslations(paths);
     try {
         {
             karven::SplashScreen splash;
             splash.showFor(splashTime());
         }
-        const karven::AppPaths paths =
-            karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
         karven::SystemClock clock;
         karven::QtPrompts prompts;
         karven::QtProgress progress;

@@ -67,6 +67,19 @@ QString AppPaths::helpFile() const
     return QString();
 }
 
+QString AppPaths::translationsFolder() const
+{
+    const QString name = QStringLiteral("translations");
+    const Places fromPrograms = placesOf(programFolder(), installedDataFolder(), name);
+    const Places fromHelpers = placesOf(programFolder(), installedDataFolderFromHelpers(), name);
+    for (const QString& candidate :
+         {fromPrograms.beside, fromPrograms.installed, fromHelpers.installed}) {
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return QString();
+}
+
 QString AppPaths::printHelper() const
 {
     const Places helper =

@@ -23,6 +23,10 @@ struct AppPaths
     // The help file next to the executable, else in the installed data folder; empty when
     // neither exists.
     QString helpFile() const;
+    // The folder of the program's catalogs (karven_de.qm): translations/ next to the
+    // executable (the build folder), else the installed data folder's translations/, seen
+    // from the programs' folder or from the helpers'; empty when there is none.
+    QString translationsFolder() const;
     // karven-ini's printing helper: next to the executable (the build folder), else in the
     // installed helper folder (../libexec/karven); the one next to it when neither holds it,
     // so that the failed start names the usual place.

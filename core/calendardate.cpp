@@ -1,5 +1,6 @@
 #include "calendardate.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -7,9 +8,25 @@ namespace karven {
 
 namespace {
 
+// The texts' context in the catalogs.
+struct CalendarDateText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::CalendarDate)
+};
+
 const std::array<const char*, 12> MonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "January"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "February"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "March"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "April"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "May"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "June"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "July"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "August"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "September"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "October"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "November"),
+    QT_TRANSLATE_NOOP("karven::CalendarDate", "December"),
 };
 
 QString twoDigits(int n)
@@ -25,11 +42,11 @@ QDate clampedDate(int year, int month, int day)
 
 } // namespace
 
-QString englishMonthName(int month)
+QString monthName(int month)
 {
     if (month < 1 || month > 12)
         return QString();
-    return QString::fromLatin1(MonthNames[size_t(month - 1)]);
+    return CalendarDateText::tr(MonthNames[size_t(month - 1)]);
 }
 
 QString dayMonthYearText(const QDate& date)
@@ -46,8 +63,10 @@ QString dateFieldText(const QDate& date)
 
 QString monthCaptionText(const QDate& date)
 {
-    return englishMonthName(date.month()) + u' ' +
-           QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+    //: The calendar's strip: the month's name, the year.
+    return CalendarDateText::tr("%1 %2")
+        .arg(monthName(date.month()),
+             QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')));
 }
 
 std::optional<QDate> parseDayMonthYear(const QString& text, const QDate& today)
@@ -78,7 +97,7 @@ std::optional<QDate> parseDayMonthYear(const QString& text, const QDate& today)
 
 QString notAValidDateText(const QString& text)
 {
-    return u'\'' + text + QStringLiteral("' is not a valid date");
+    return CalendarDateText::tr("'%1' is not a valid date").arg(text);
 }
 
 QDate withMonth(const QDate& date, int month)

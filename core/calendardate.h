@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-// The date texts and moves of the calendar window. Month names are English whatever the
-// locale.
+// The date texts and moves of the calendar window. Month names are in the program's language
+// (the catalog's), whatever the machine's locale.
 namespace karven {
 
 // The years the calendar can show: four digits, never below 1.
@@ -13,7 +13,7 @@ inline constexpr int FirstCalendarYear = 1;
 inline constexpr int LastCalendarYear = 9999;
 
 // "January" to "December" for 1 to 12; empty otherwise.
-QString englishMonthName(int month);
+QString monthName(int month);
 
 // "5/3/1997": day, month and four-digit year without leading zeros.
 QString dayMonthYearText(const QDate& date);

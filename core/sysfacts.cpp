@@ -1,11 +1,18 @@
 #include "sysfacts.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
 
 namespace karven {
 
 namespace {
+
+// The texts' context in the catalogs.
+struct SystemFactsText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::SystemFacts)
+};
 
 // The number after "Name:" on the line of that name, as /proc/meminfo and /proc/self/status
 // write them ("MemTotal:       24678068 kB").
@@ -142,7 +149,7 @@ QString userFullName(const QString& gecos, const QString& login)
 
 QString printerLine(const QString& name, const QString& where)
 {
-    return name + QStringLiteral(" on ") + where;
+    return SystemFactsText::tr("%1 on %2").arg(name, where);
 }
 
 QString withoutTrailingSlash(const QString& folder)
@@ -156,12 +163,12 @@ QString withoutTrailingSlash(const QString& folder)
 QStringList additionalFactsLines(const AdditionalFacts& facts)
 {
     return {
-        QStringLiteral("Company = ") + facts.company,
-        QStringLiteral("User Name = ") + facts.userName,
-        QStringLiteral("ScreenSaverDelay = ") + QString::number(facts.screenSaverSeconds / 60) +
-            QStringLiteral(" min"),
-        QStringLiteral("Windows path = ") + withoutTrailingSlash(facts.settingsFolder),
-        QStringLiteral("Windows System path = ") + withoutTrailingSlash(facts.programFolder),
+        SystemFactsText::tr("Company = %1").arg(facts.company),
+        SystemFactsText::tr("User Name = %1").arg(facts.userName),
+        SystemFactsText::tr("ScreenSaverDelay = %1 min").arg(facts.screenSaverSeconds / 60),
+        SystemFactsText::tr("Windows path = %1").arg(withoutTrailingSlash(facts.settingsFolder)),
+        SystemFactsText::tr("Windows System path = %1")
+            .arg(withoutTrailingSlash(facts.programFolder)),
     };
 }
 

@@ -6,7 +6,11 @@
 set -euo pipefail
 
 build=(build-essential cmake qt6-base-dev qt6-svg-dev libgtest-dev)
+# lupdate and lrelease, and their CMake package: the catalogs are built with the program.
+build+=(qt6-l10n-tools qt6-tools-dev)
 run=(qt6-qpa-plugins libqt6svg6 xdg-utils fonts-dejavu-core)
+# Qt's own catalogs: the standard dialogs' buttons in the user's language.
+run+=(qt6-translations-l10n)
 test=(xvfb xauth poppler-utils libbenchmark-dev clang-format-14)
 # The bash completion and the manual pages are tested for real.
 test+=(bash-completion man-db groff-base)

@@ -18,12 +18,12 @@ using namespace Qt::Literals::StringLiterals;
 AboutBox::AboutBox(const QString& programFile, QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"AboutBox"_s);
-    setWindowTitle(u"About KARVEN"_s);
-    m_product = named(new QLabel(u"  Karven V"_s + versionText(), this), u"ProductName"_s);
+    setWindowTitle(tr("About KARVEN"));
+    m_product = named(new QLabel(tr("  Karven V%1").arg(versionText()), this), u"ProductName"_s);
     auto* platforms =
-        named(new QLabel(u"  for  Windows 3.x, '95, NT and OS/2"_s, this), u"Comments"_s);
+        named(new QLabel(tr("  for  Windows 3.x, '95, NT and OS/2"), this), u"Comments"_s);
 
-    auto* stamp = new QGroupBox(u"Creation Time Stamp"_s, this);
+    auto* stamp = new QGroupBox(tr("Creation Time Stamp"), this);
     const QDateTime built = QFileInfo(programFile).lastModified();
     m_timeStamp = named(new QLabel(dateTimeText(built), stamp), u"TimeStamp"_s);
     auto* stampLayout = new QVBoxLayout(stamp);

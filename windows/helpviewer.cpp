@@ -10,7 +10,7 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     : QWidget(parent, Qt::Window), m_helpFile(helpFile)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Karven Help"));
+    setWindowTitle(tr("Karven Help"));
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(true);
     auto* layout = new QVBoxLayout(this);

@@ -7,13 +7,23 @@
 
 namespace karven {
 
+namespace {
+
+// The texts' context in the catalogs.
+struct PrintScreenText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::PrintScreen)
+};
+
+} // namespace
+
 Status printActiveWindow(const PrinterChoice& printer, QWidget* fallback)
 {
     QWidget* window = QApplication::activeWindow();
     if (!window)
         window = fallback;
     if (!window)
-        return Status::failure(QStringLiteral("No window is active"));
+        return Status::failure(PrintScreenText::tr("No window is active"));
     const QImage image = window->grab().toImage();
     return printImage(printer, QStringLiteral("KARVEN"), image,
                       window->logicalDpiX() * image.devicePixelRatio());

@@ -33,17 +33,17 @@ void SplashScreen::paintEvent(QPaintEvent*)
     title.setBold(true);
     p.setFont(title);
     const QRect top(0, 30, width(), 80);
+    const QString product = tr("   KARVEN V%1 ").arg(versionText());
     p.setPen(QColor(0, 0, 0, 160)); // a shadow under the label
-    p.drawText(top.translated(3, 3), Qt::AlignCenter,
-               QStringLiteral("   KARVEN V") + versionText() + u' ');
+    p.drawText(top.translated(3, 3), Qt::AlignCenter, product);
     p.setPen(Qt::yellow);
-    p.drawText(top, Qt::AlignCenter, QStringLiteral("   KARVEN V") + versionText() + u' ');
+    p.drawText(top, Qt::AlignCenter, product);
 
     QFont line(QStringLiteral("Arial"));
     line.setPixelSize(18);
     p.setFont(line);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 130, width(), 40), Qt::AlignCenter, QStringLiteral("INI file editor"));
+    p.drawText(QRect(0, 130, width(), 40), Qt::AlignCenter, tr("INI file editor"));
 }
 
 void SplashScreen::showFor(int milliseconds)

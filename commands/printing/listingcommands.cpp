@@ -24,19 +24,19 @@ bool ListingCommands::confirmed(const QString& question)
 ListingCommands::Output ListingCommands::chooseOutput()
 {
     Output output;
-    if (m_messages.show(Message{QStringLiteral("Output to a File?"), Icon::Information,
+    if (m_messages.show(Message{tr("Output to a File?"), Icon::Information,
                                 Buttons::YesNo, Placement::DialogAnchor}) != Answer::Yes)
         return output;
     output.toFile = true;
     FileDialogRequest request;
-    request.title = QStringLiteral("Output to File...");
-    request.filter = QStringLiteral("Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*");
+    request.title = tr("Output to File...");
+    request.filter = tr("Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("ini");
     request.folder = QFileInfo(m_state.document.activeFilePath).absolutePath();
     request.confirmCreate = true;
     const std::optional<QString> chosen = m_files.openFileName(request);
     if (!chosen) {
-        m_messages.showMessage(QStringLiteral("Error in opendialog startup!"));
+        m_messages.showMessage(tr("Error in opendialog startup!"));
         return output;
     }
     output.fileName = QFileInfo(*chosen).absoluteFilePath();
@@ -88,18 +88,18 @@ void ListingCommands::printSectionContents()
     const ListState& sections = m_state.view.sections;
     if (!sections.hasCurrent()) {
         m_messages.beep();
-        m_messages.showMessage(QStringLiteral("Nothing selected!"));
+        m_messages.showMessage(tr("Nothing selected!"));
         return;
     }
     const QString section = sections.currentLine();
     const Output output = chooseOutput();
-    if (!confirmed(QStringLiteral("Print/Write Section ") + section + u'?'))
+    if (!confirmed(tr("Print/Write Section %1?").arg(section)))
         return;
     const std::optional<PrinterChoice> printer = printerFor(output);
     if (!printer)
         return;
     BusyScope busy(m_busy);
-    m_state.view.statusText = QStringLiteral("Printing Section ") + section;
+    m_state.view.statusText = tr("Printing Section %1").arg(section);
     const Status written = write(output, *printer, sectionContentsLines(section));
     // The selection walks down the list as the lines go out and stays on the last one.
     ListState& parameters = m_state.view.parameters;
@@ -108,27 +108,27 @@ void ListingCommands::printSectionContents()
     busy.end();
     m_state.view.statusText.clear();
     if (!written)
-        m_messages.showMessage(QStringLiteral("Error printing parameter list for Section ") +
-                               section + QStringLiteral("\n\n") + written.message());
+        m_messages.showMessage(tr("Error printing parameter list for Section %1\n\n%2")
+                                   .arg(section, written.message()));
 }
 
 void ListingCommands::printAllSections()
 {
     const Output output = chooseOutput();
-    if (!confirmed(QStringLiteral("Print/Write Section Headers?")))
+    if (!confirmed(tr("Print/Write Section Headers?")))
         return;
     const std::optional<PrinterChoice> printer = printerFor(output);
     if (!printer)
         return;
     const QString path = m_state.document.activeFilePath;
     BusyScope busy(m_busy);
-    m_state.view.statusText = QStringLiteral("Printing Section Headers for") + path;
+    m_state.view.statusText = tr("Printing Section Headers for%1").arg(path);
     const Status written = write(output, *printer, allSectionsLines());
     busy.end();
     m_state.view.statusText.clear();
     if (!written)
-        m_messages.showMessage(QStringLiteral("Error printing Section Header list for ") + path +
-                               QStringLiteral("\n\n") + written.message());
+        m_messages.showMessage(tr("Error printing Section Header list for %1\n\n%2")
+                                   .arg(path, written.message()));
 }
 
 } // namespace karven

@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "printcommands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace karven {
@@ -17,6 +18,8 @@ namespace karven {
 // leaves it a well-formed INI file.
 class ListingCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::ListingCommands)
+
 public:
     ListingCommands(MainState& state, MessagePrompts& messages, FilePrompts& files,
                     BusyCursor& busy, const Clock& clock, PrintCommands& print);

@@ -50,7 +50,7 @@ Status printJob(TextPrinter& textPrinter, const PrinterChoice& printer,
 
 QStringList printFileHeader(const QString& path)
 {
-    return {QStringLiteral("   FileName = ") + path, QString(), QString()};
+    return {PrintCommands::tr("   FileName = %1").arg(path), QString(), QString()};
 }
 
 Status printTextFile(TextPrinter& textPrinter, const PrinterChoice& printer, const QString& path,
@@ -72,7 +72,7 @@ Status printTextFile(TextPrinter& textPrinter, const PrinterChoice& printer, con
                 return s;
             start = line.end();
             if (!run.step(start))
-                return Status::failure(QStringLiteral("Printing was stopped"));
+                return Status::failure(PrintCommands::tr("Printing was stopped"));
         }
         return Status::success();
     });
@@ -141,7 +141,7 @@ void PrintCommands::printStrings(const QStringList& lines)
         printJob(*printer, [&lines](PrintJob& job) { return writeLines(job, lines); });
     busy.end();
     if (!printed)
-        m_messages.show(Message{QStringLiteral("Error Printing text.\n\n") + printed.message(),
+        m_messages.show(Message{tr("Error Printing text.\n\n%1").arg(printed.message()),
                                 Icon::Error, Buttons::Ok});
 }
 
@@ -151,7 +151,8 @@ bool PrintCommands::confirmed(const QString& question)
                                    Placement::DialogAnchor}) == Answer::Ok;
 }
 
-bool PrintCommands::printOnJobPrinter(const QString& status, const QString& failure,
+bool PrintCommands::printOnJobPrinter(const QString& status,
+                                      const std::function<QString(const QString&)>& failure,
                                       const std::function<Status(const PrinterChoice&)>& print)
 {
     const std::optional<PrinterChoice> printer = printerForJob();
@@ -163,7 +164,7 @@ bool PrintCommands::printOnJobPrinter(const QString& status, const QString& fail
     busy.end();
     m_state.view.statusText.clear();
     if (!printed)
-        m_errors.reportFailure(failure + printed.message());
+        m_errors.reportFailure(failure(printed.message()));
     return true;
 }
 
@@ -177,15 +178,17 @@ void PrintCommands::printFile()
 {
     const QString path = m_state.document.activeFilePath;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        m_messages.showMessage(QStringLiteral("No file to print!"));
+        m_messages.showMessage(tr("No file to print!"));
         return;
     }
-    if (!confirmed(QStringLiteral("Print ") + path + u'?')) {
+    if (!confirmed(tr("Print %1?").arg(path))) {
         m_state.view.statusText.clear();
         return;
     }
-    if (!printOnJobPrinter(QStringLiteral("Printing ") + path,
-                           QStringLiteral("Unable to print ") + path + QStringLiteral(": "),
+    if (!printOnJobPrinter(tr("Printing %1").arg(path),
+                           [&](const QString& why) {
+                               return tr("Unable to print %1: %2").arg(path, why);
+                           },
                            [&](const PrinterChoice& printer) {
                                return printTextFile(printer, path, printFileHeader(path));
                            }))
@@ -194,28 +197,29 @@ void PrintCommands::printFile()
 
 void PrintCommands::printLog()
 {
-    if (!confirmed(QStringLiteral("Print KARVEN Logfile?")))
+    if (!confirmed(tr("Print KARVEN Logfile?")))
         return;
     const QString log = m_state.settings.logFilePath;
     if (log.isEmpty() || !QFileInfo(log).isFile()) {
-        m_messages.showMessage(QStringLiteral("Logfile ") + log +
-                               QStringLiteral(" does not exist!"));
+        m_messages.showMessage(tr("Logfile %1 does not exist!").arg(log));
         return;
     }
     printOnJobPrinter(
-        QStringLiteral("Printing KARVEN Logfile"),
-        QStringLiteral("Unable to print ") + log + QStringLiteral(": "),
+        tr("Printing KARVEN Logfile"),
+        [&](const QString& why) { return tr("Unable to print %1: %2").arg(log, why); },
         [&](const PrinterChoice& printer) {
-            return printTextFile(printer, log, {QStringLiteral("Logfile = ") + log, QString()});
+            return printTextFile(printer, log, {tr("Logfile = %1").arg(log), QString()});
         });
 }
 
 void PrintCommands::printScreen(const WindowImagePrinter& printActiveWindow)
 {
-    if (!confirmed(QStringLiteral("Print  Active KARVEN Screen?")))
+    if (!confirmed(tr("Print  Active KARVEN Screen?")))
         return;
-    printOnJobPrinter(QStringLiteral("Generating active screen print..."),
-                      QStringLiteral("Unable to print the screen: "), printActiveWindow);
+    printOnJobPrinter(
+        tr("Generating active screen print..."),
+        [](const QString& why) { return tr("Unable to print the screen: %1").arg(why); },
+        printActiveWindow);
 }
 
 } // namespace karven

@@ -9,6 +9,7 @@
 #include "core/apppaths.h"
 #include "textprinter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -20,6 +21,8 @@ namespace karven {
 // and saved there at once (Name= a printer, File= a PDF file).
 class PrintCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::PrintCommands)
+
 public:
     PrintCommands(MainState& state, MessagePrompts& messages, PrintPrompts& printPrompts,
                   BusyCursor& busy, Progress& progress, ErrorReporter& errors, TextPrinter& printer,
@@ -67,9 +70,10 @@ private:
     Status printTextFile(const PrinterChoice& printer, const QString& path,
                          const QStringList& header);
     // A print command past its question: on the job's printer, busy and with the status text
-    // while print() runs, a failure reported after the failure text. False when no printer
-    // was chosen, and then nothing is printed.
-    bool printOnJobPrinter(const QString& status, const QString& failure,
+    // while print() runs, a failure reported as failure(its reason) makes it. False when no
+    // printer was chosen, and then nothing is printed.
+    bool printOnJobPrinter(const QString& status,
+                           const std::function<QString(const QString&)>& failure,
                            const std::function<Status(const PrinterChoice&)>& print);
     // An OK/Cancel question at the dialog anchor; true on OK.
     bool confirmed(const QString& question);

@@ -21,7 +21,7 @@ public:
     const QDate& date() const { return m_date; }
     int year() const { return m_year; }
     QString caption() const { return monthCaptionText(m_date); } // the strip
-    QString monthName() const { return englishMonthName(m_date.month()); }
+    QString monthName() const { return karven::monthName(m_date.month()); }
     QString yearText() const { return QString::number(m_year); }
     const QString& dateField() const { return m_dateField; }
 

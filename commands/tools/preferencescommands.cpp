@@ -122,8 +122,7 @@ void PreferencesCommands::switchLog(const QString& edited)
     // still starts it with its header.
     const bool existed = QFileInfo::exists(wanted);
     if (Status opened = appendLogLines(wanted, {}); !opened) {
-        m_messages.showError(QStringLiteral("Unable to write to ") + wanted + QStringLiteral(": ") +
-                             opened.message());
+        m_messages.showError(tr("Unable to write to %1: %2").arg(wanted, opened.message()));
         return;
     }
     if (!existed)

@@ -5,6 +5,7 @@
 #include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,11 +48,13 @@ enum class SettingsBox
 // names are written to the settings file here; everything else is saved at close.
 class PreferencesCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::PreferencesCommands)
+
 public:
     PreferencesCommands(MainState& state, MessagePrompts& messages, ErrorReporter& errors,
                         const AppPaths& paths);
 
-    // The start modes offered, sorted.
+    // The start modes offered, sorted: settings values, the same in every language.
     static QStringList startModes();
 
     // The controls' contents from the settings; the offered names from the settings file.

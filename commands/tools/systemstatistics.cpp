@@ -1,5 +1,6 @@
 #include "systemstatistics.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <pwd.h>
@@ -8,6 +9,16 @@
 extern char** environ;
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct SystemStatisticsText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::SystemStatistics)
+};
+
+} // namespace
 
 SystemStatistics::SystemStatistics(QString procRoot) : m_root(std::move(procRoot))
 {
@@ -60,12 +71,12 @@ StatisticsTexts SystemStatistics::sample()
 
 QString kernelVersionLine(const QString& kernelVersion)
 {
-    return QStringLiteral("Dos Version = ") + majorMinorText(kernelVersion);
+    return SystemStatisticsText::tr("Dos Version = %1").arg(majorMinorText(kernelVersion));
 }
 
 QString toolkitVersionLine(const QString& qtVersion)
 {
-    return QStringLiteral("Windows Version = ") + majorMinorText(qtVersion);
+    return SystemStatisticsText::tr("Windows Version = %1").arg(majorMinorText(qtVersion));
 }
 
 QStringList environmentLines()

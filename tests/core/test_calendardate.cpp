@@ -16,8 +16,8 @@ TEST(CalendarDate, Texts)
     EXPECT_EQ(dateFieldText(QDate(2005, 12, 31)), QStringLiteral("31/12/05"));
     EXPECT_EQ(monthCaptionText(QDate(2005, 12, 31)), QStringLiteral("December 2005"));
     EXPECT_EQ(monthCaptionText(QDate(5, 1, 1)), QStringLiteral("January 0005"));
-    EXPECT_EQ(englishMonthName(0), QString());
-    EXPECT_EQ(englishMonthName(13), QString());
+    EXPECT_EQ(monthName(0), QString());
+    EXPECT_EQ(monthName(13), QString());
 }
 
 TEST(CalendarDate, ReadsDayMonthYear)

@@ -1,6 +1,7 @@
 #include "calendarwindow.h"
 
 #include "commands/karvencommands.h"
+#include "core/translations.h"
 #include "windows/designname.h"
 #include "windows/icons.h"
 #include "windows/mainwindow.h"
@@ -30,7 +31,7 @@ CalendarWindow::CalendarWindow(KarvenCommands& commands, MainWindow& mainWindow)
       m_main(mainWindow), m_calendar(commands.errors, commands.appClock)
 {
     setObjectName(u"frmCal"_s);
-    setWindowTitle(u"Calendar"_s);
+    setWindowTitle(tr("Calendar"));
     setProperty("helpContext", 1023);
     setAttribute(Qt::WA_DeleteOnClose);
     // The main window's font before the layout, which measures texts in it.
@@ -54,9 +55,11 @@ void CalendarWindow::buildLayout()
     c.strip->setFrameShadow(QFrame::Raised);
 
     c.grid = named(new QCalendarWidget(this), u"Calendar1"_s);
-    // English day names whatever the machine's locale; the window has its own month and year
-    // controls, so the grid's navigation bar stays hidden.
-    c.grid->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Day names in the program's language whatever the machine's locale; the window has its
+    // own month and year controls, so the grid's navigation bar stays hidden.
+    const QString language = uiLanguage();
+    c.grid->setLocale(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(language));
     c.grid->setFirstDayOfWeek(Qt::Sunday);
     c.grid->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     c.grid->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -66,7 +69,11 @@ void CalendarWindow::buildLayout()
     c.grid->setWeekdayTextFormat(Qt::Saturday, QTextCharFormat());
     c.grid->setWeekdayTextFormat(Qt::Sunday, QTextCharFormat());
     // Wide enough for the longest day name in the window's font.
-    const int cell = c.grid->fontMetrics().horizontalAdvance(u"Wed"_s) + 16;
+    int widestDay = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        widestDay = qMax(widestDay, c.grid->fontMetrics().horizontalAdvance(
+                                        c.grid->locale().dayName(day, QLocale::ShortFormat)));
+    const int cell = widestDay + 16;
     c.grid->setMinimumSize(qMax(291, 7 * cell), 234);
     connect(c.grid, &QCalendarWidget::selectionChanged, this,
             [this] { change([this] { m_calendar.pickDate(m_controls.grid->selectedDate()); }); });
@@ -89,7 +96,7 @@ void CalendarWindow::buildLayout()
     c.month->setEditable(true);
     c.month->setInsertPolicy(QComboBox::NoInsert);
     for (int m = 1; m <= 12; ++m)
-        c.month->addItem(englishMonthName(m));
+        c.month->addItem(monthName(m));
     c.month->setMaxVisibleItems(6);
     connect(c.month, &QComboBox::activated, this,
             [this](int index) { change([this, index] { m_calendar.pickMonth(index); }); });
@@ -117,7 +124,7 @@ void CalendarWindow::buildLayout()
     spin->addWidget(c.yearUp);
     spin->addWidget(c.yearDown);
 
-    c.close = named(new QPushButton(themeIcon(u"window-close"_s), u"&Close"_s, this), u"BitBtn1"_s);
+    c.close = named(new QPushButton(themeIcon(u"window-close"_s), tr("&Close"), this), u"BitBtn1"_s);
     c.close->setMinimumHeight(36);
     connect(c.close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -166,10 +173,10 @@ void CalendarWindow::addHints()
 {
     const CalendarControls& c = m_controls;
     const std::pair<QWidget*, QString> hints[] = {
-        {c.grid, u"Click to Set Day"_s}, {c.dateField, u" Calendar Date"_s},
-        {c.month, u"Month"_s},           {c.year, u"Year"_s},
-        {c.yearUp, u"Year"_s},           {c.yearDown, u"Year"_s},
-        {c.close, u"Close Calendar"_s},
+        {c.grid, tr("Click to Set Day")}, {c.dateField, tr(" Calendar Date")},
+        {c.month, tr("Month")},           {c.year, tr("Year")},
+        {c.yearUp, tr("Year")},           {c.yearDown, tr("Year")},
+        {c.close, tr("Close Calendar")},
     };
     for (const auto& [control, hint] : hints)
         m_link->addHint(control, hint);

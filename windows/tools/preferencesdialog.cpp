@@ -27,7 +27,7 @@ PreferencesDialog::PreferencesDialog(KarvenCommands& commands, MainWindow& mainW
     : QDialog(&mainWindow), m_commands(commands), m_main(mainWindow)
 {
     setObjectName(u"frmOptions"_s);
-    setWindowTitle(u"Karven Preferences"_s);
+    setWindowTitle(tr("Karven Preferences"));
     setProperty("helpContext", 1032);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -43,7 +43,7 @@ PreferencesDialog::PreferencesDialog(KarvenCommands& commands, MainWindow& mainW
 void PreferencesDialog::buildLayout()
 {
     PreferencesControls& c = m_controls;
-    c.settingsGroup = named(new QGroupBox(u"Settings"_s, this), u"GroupBox1"_s);
+    c.settingsGroup = named(new QGroupBox(tr("Settings"), this), u"GroupBox1"_s);
     struct Box
     {
         QCheckBox* PreferencesControls::*box;
@@ -53,14 +53,14 @@ void PreferencesDialog::buildLayout()
     };
     using P = PreferencesControls;
     const Box boxes[] = {
-        {&P::adjustScrolling, u"AdjustScrolling1"_s, u"&Adjust Listbox Bottom"_s,
+        {&P::adjustScrolling, u"AdjustScrolling1"_s, tr("&Adjust Listbox Bottom"),
          SettingsBox::AdjustScrolling},
-        {&P::makeBackup, u"MakeBackup1"_s, u"Prompt for &Backup"_s, SettingsBox::MakeBackup},
-        {&P::logComments, u"PromptforLogComments1"_s, u"Prompt for &Comments"_s,
+        {&P::makeBackup, u"MakeBackup1"_s, tr("Prompt for &Backup"), SettingsBox::MakeBackup},
+        {&P::logComments, u"PromptforLogComments1"_s, tr("Prompt for &Comments"),
          SettingsBox::PromptForLogComments},
-        {&P::showHints, u"ShowHints1"_s, u"Show &Hints"_s, SettingsBox::ShowHints},
-        {&P::statusBar, u"StatusBar1"_s, u"Show Status &Bar"_s, SettingsBox::StatusBar},
-        {&P::speedButtons, u"SpeedButtonsOn"_s, u"Show &Speed Buttons"_s,
+        {&P::showHints, u"ShowHints1"_s, tr("Show &Hints"), SettingsBox::ShowHints},
+        {&P::statusBar, u"StatusBar1"_s, tr("Show Status &Bar"), SettingsBox::StatusBar},
+        {&P::speedButtons, u"SpeedButtonsOn"_s, tr("Show &Speed Buttons"),
          SettingsBox::SpeedButtons},
     };
     auto* settingsColumn = new QVBoxLayout(c.settingsGroup);
@@ -92,8 +92,8 @@ void PreferencesDialog::buildLayout()
     c.startMode->addItems(PreferencesCommands::startModes());
     c.programPath = named(new QLineEdit(this), u"Edit5"_s);
     c.parameters = named(new QLineEdit(this), u"Edit4"_s);
-    c.paramsAfterFile = named(new QCheckBox(u"Params &Follow"_s, this), u"ParAftFile"_s);
-    c.waitState = named(new QCheckBox(u"Conflict Chec&king"_s, this), u"WaitState"_s);
+    c.paramsAfterFile = named(new QCheckBox(tr("Params &Follow"), this), u"ParAftFile"_s);
+    c.waitState = named(new QCheckBox(tr("Conflict Chec&king"), this), u"WaitState"_s);
     // Any change of the program's name, typed or picked, empties its path.
     connect(c.program, &QComboBox::editTextChanged, c.programPath, &QLineEdit::clear);
     // Only a typed name is added to the list: one shown from the settings is not.
@@ -105,13 +105,13 @@ void PreferencesDialog::buildLayout()
         l->setBuddy(buddy);
         return l;
     };
-    fields->addWidget(label(u"Name of Custom Command "_s, c.program), 0, 0);
-    fields->addWidget(label(u"Command Startup Mode"_s, c.startMode), 0, 1);
+    fields->addWidget(label(tr("Name of Custom Command "), c.program), 0, 0);
+    fields->addWidget(label(tr("Command Startup Mode"), c.startMode), 0, 1);
     fields->addWidget(c.program, 1, 0);
     fields->addWidget(c.startMode, 1, 1);
-    fields->addWidget(label(u"Custom Command Path Specification"_s, c.programPath), 2, 0, 1, 2);
+    fields->addWidget(label(tr("Custom Command Path Specification"), c.programPath), 2, 0, 1, 2);
     fields->addWidget(c.programPath, 3, 0, 1, 2);
-    fields->addWidget(label(u"Command Line Parameters"_s, c.parameters), 4, 0, 1, 2);
+    fields->addWidget(label(tr("Command Line Parameters"), c.parameters), 4, 0, 1, 2);
     fields->addWidget(c.parameters, 5, 0, 1, 2);
     auto* switches = new QHBoxLayout;
     switches->addWidget(c.paramsAfterFile);
@@ -122,15 +122,15 @@ void PreferencesDialog::buildLayout()
     fields->setColumnStretch(0, 3);
     fields->setColumnStretch(1, 2);
 
-    c.logGroup = named(new QGroupBox(u"Master Logfile"_s, this), u"GroupBox2"_s);
+    c.logGroup = named(new QGroupBox(tr("Master Logfile"), this), u"GroupBox2"_s);
     c.logGroup->setProperty("helpContext", 1006);
     c.logFile = named(new QLineEdit(c.logGroup), u"Edit1"_s);
     auto* logRow = new QHBoxLayout(c.logGroup);
     logRow->addWidget(c.logFile);
 
-    c.ok = named(new QPushButton(u"OK"_s, this), u"OKBtn"_s);
+    c.ok = named(new QPushButton(tr("OK"), this), u"OKBtn"_s);
     c.ok->setDefault(true);
-    c.cancel = named(new QPushButton(u"Cancel"_s, this), u"CancelBtn"_s);
+    c.cancel = named(new QPushButton(tr("Cancel"), this), u"CancelBtn"_s);
     connect(c.ok, &QPushButton::clicked, this, &PreferencesDialog::okClicked);
     connect(c.cancel, &QPushButton::clicked, this, &PreferencesDialog::cancelClicked);
     auto* buttons = new QHBoxLayout;
@@ -195,13 +195,13 @@ void PreferencesDialog::addHints()
 {
     const PreferencesControls& c = m_controls;
     const std::pair<QWidget*, QString> hints[] = {
-        {c.program, u"Pick/Enter|Select or type in name of executable"_s},
-        {c.startMode, u"Editor Startup|Startup condition of editor"_s},
-        {c.programPath, u"Program Path|Full path including drive for custom command"_s},
-        {c.parameters, u"Parameters|Filename or other command line arguments and options"_s},
+        {c.program, tr("Pick/Enter|Select or type in name of executable")},
+        {c.startMode, tr("Editor Startup|Startup condition of editor")},
+        {c.programPath, tr("Program Path|Full path including drive for custom command")},
+        {c.parameters, tr("Parameters|Filename or other command line arguments and options")},
         {c.paramsAfterFile,
-         u"Follow/Precede|Parameters follow or precede the filename in command"_s},
-        {c.waitState, u"Check Instances|Check to see if previous instance already running"_s},
+         tr("Follow/Precede|Parameters follow or precede the filename in command")},
+        {c.waitState, tr("Check Instances|Check to see if previous instance already running")},
     };
     for (const auto& [control, hint] : hints)
         m_link->addHint(control, hint);

@@ -33,18 +33,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The texts are translated where they are shown.
 struct ListButton
 {
     QString name;
-    QString text;
-    QString hint;
+    const char* text;
+    const char* hint;
 };
 
 const ListButton ListButtons[] = {
-    {u"SpeedButton1"_s, u"Fonts"_s, u"List Fonts"_s},
-    {u"SpeedButton2"_s, u"Printers"_s, u"List Printers"_s},
-    {u"SpeedButton3"_s, u"Environment"_s, u"List Environment"_s},
-    {u"SpeedButton4"_s, u"Facts"_s, u"Additional Facts"_s},
+    {u"SpeedButton1"_s, QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "Fonts"),
+     QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "List Fonts")},
+    {u"SpeedButton2"_s, QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "Printers"),
+     QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "List Printers")},
+    {u"SpeedButton3"_s, QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "Environment"),
+     QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "List Environment")},
+    {u"SpeedButton4"_s, QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "Facts"),
+     QT_TRANSLATE_NOOP("karven::SystemStatisticsWindow", "Additional Facts")},
 };
 
 } // namespace
@@ -97,7 +102,7 @@ SystemStatisticsWindow::SystemStatisticsWindow(KarvenCommands& commands, MainWin
       m_commands(commands), m_main(mainWindow), m_environment(environmentLines())
 {
     setObjectName(u"frmSysInfo"_s);
-    setWindowTitle(u"KARVEN System Statistics"_s);
+    setWindowTitle(tr("KARVEN System Statistics"));
     setProperty("helpContext", 1020);
     setAttribute(Qt::WA_DeleteOnClose);
     // The main window's font before the layout, which measures texts in it.
@@ -125,7 +130,7 @@ void SystemStatisticsWindow::buildLayout()
     // cannot raise its last button, so the group is kept exclusive by hand.
     for (int n = 0; n < 4; ++n) {
         auto* button = named(new QToolButton(bar), ListButtons[n].name);
-        button->setText(ListButtons[n].text);
+        button->setText(tr(ListButtons[n].text));
         button->setCheckable(true);
         connect(button, &QToolButton::clicked, this,
                 [this, n](bool down) { listButtonClicked(n, down); });
@@ -153,16 +158,16 @@ void SystemStatisticsWindow::buildLayout()
 
     auto* grid = new QGridLayout(c.statistics);
     const std::pair<QString, QLineEdit*> percentages[] = {
-        {u"GDI"_s, c.freeHandles}, {u"SYS"_s, c.availableMemory}, {u"USR"_s, c.idleProcessor}};
+        {tr("GDI"), c.freeHandles}, {tr("SYS"), c.availableMemory}, {tr("USR"), c.idleProcessor}};
     int column = 0;
     for (const auto& [caption, field] : percentages) {
         grid->addWidget(new QLabel(caption, c.statistics), 0, column, Qt::AlignHCenter);
         grid->addWidget(field, 1, column);
         ++column;
     }
-    grid->addWidget(new QLabel(u"FreeMem (kb)"_s, c.statistics), 2, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("FreeMem (kb)"), c.statistics), 2, 0, 1, 2);
     grid->addWidget(c.freeMem, 2, 2);
-    grid->addWidget(new QLabel(u"MaxBlock (kb)"_s, c.statistics), 3, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("MaxBlock (kb)"), c.statistics), 3, 0, 1, 2);
     grid->addWidget(c.maxBlock, 3, 2);
     auto* facts = new QVBoxLayout;
     facts->addWidget(c.kernelVersion);
@@ -182,8 +187,8 @@ void SystemStatisticsWindow::buildLayout()
     c.listing->setEnabled(false);
     c.listing->setContextMenuPolicy(Qt::CustomContextMenu);
     c.listingPopup = named(new QMenu(this), u"PopupMenu1"_s);
-    c.print = named(c.listingPopup->addAction(u"Print"_s), u"Print1"_s);
-    c.print->setStatusTip(u"Print the listing"_s);
+    c.print = named(c.listingPopup->addAction(tr("Print")), u"Print1"_s);
+    c.print->setStatusTip(tr("Print the listing"));
     connect(c.print, &QAction::triggered, this, [this] {
         const QString text = m_controls.listing->toPlainText();
         const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
@@ -256,14 +261,14 @@ void SystemStatisticsWindow::tick()
 void SystemStatisticsWindow::addHints()
 {
     for (int n = 0; n < 4; ++n)
-        m_link->addHint(m_controls.listButtons[size_t(n)], ListButtons[n].hint);
+        m_link->addHint(m_controls.listButtons[size_t(n)], tr(ListButtons[n].hint));
     m_link->addHint(
         m_controls.freeHandles,
-        u"Free file handles|Free file handles of the program: 1 - open files / their limit"_s);
+        tr("Free file handles|Free file handles of the program: 1 - open files / their limit"));
     m_link->addHint(m_controls.availableMemory,
-                    u"Available memory|Available memory: MemAvailable / MemTotal"_s);
+                    tr("Available memory|Available memory: MemAvailable / MemTotal"));
     m_link->addHint(m_controls.idleProcessor,
-                    u"Idle processor|Idle processor time over the last second"_s);
+                    tr("Idle processor|Idle processor time over the last second"));
 }
 
 } // namespace karven
