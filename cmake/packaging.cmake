@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # The libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Opening documents and mail go through xdg-open and xdg-email.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Opening documents and mail go through xdg-open and xdg-email; Qt's own catalogs translate
+# the standard dialogs' buttons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 # Qt plugins loaded at run time, which no link names: their packages are looked up when the
 # package is made (cmake/packaging-depends.cmake). The SVG icon engine draws the icons. (The
 # X11 platform plugin ships in libqt6gui6, which the programs link.)

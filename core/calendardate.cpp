@@ -64,9 +64,8 @@ QString dateFieldText(const QDate& date)
 QString monthCaptionText(const QDate& date)
 {
     //: The calendar's strip: the month's name, the year.
-    return CalendarDateText::tr("%1 %2")
-        .arg(monthName(date.month()),
-             QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')));
+    return CalendarDateText::tr("%1 %2").arg(
+        monthName(date.month()), QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')));
 }
 
 std::optional<QDate> parseDayMonthYear(const QString& text, const QDate& today)

@@ -3,7 +3,6 @@
 #include "core/profilefile.h"
 #include "core/settings.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -17,12 +16,6 @@ namespace karven {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The texts' context in the catalogs.
-struct PrinterText
-{
-    Q_DECLARE_TR_FUNCTIONS(karven::QtTextPrinter)
-};
 
 // Screen pixels per inch that a font given in pixels is meant for, when no screen says.
 constexpr qreal DefaultScreenDpi = 96.0;
@@ -40,8 +33,8 @@ Status checkPdfFile(const PrinterChoice& choice)
     QFile probe(choice.pdfFile);
     const bool existed = probe.exists();
     if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        return Status::failure(PrinterText::tr("Cannot print to %1: %2")
-                                   .arg(choice.pdfFile, probe.errorString()));
+        return Status::failure(u"Cannot print to "_s + choice.pdfFile + u": "_s +
+                               probe.errorString());
     probe.close();
     if (!existed)
         probe.remove();
@@ -59,8 +52,7 @@ Status startJob(const PrinterChoice& choice, const QString& title, QPrinter& pri
     if (Status s = checkPdfFile(choice); !s)
         return s;
     if (!painter.begin(&printer))
-        return Status::failure(
-            PrinterText::tr("Cannot start a print job on %1").arg(targetName(choice, printer)));
+        return Status::failure(u"Cannot start a print job on "_s + targetName(choice, printer));
     return Status::success();
 }
 
@@ -133,8 +125,8 @@ public:
     Status close() override
     {
         if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
-            return Status::failure(PrinterText::tr("The print job on %1 failed")
-                                       .arg(targetName(m_choice, m_printer)));
+            return Status::failure(u"The print job on "_s + targetName(m_choice, m_printer) +
+                                   u" failed"_s);
         return Status::success();
     }
 
@@ -144,8 +136,8 @@ private:
     {
         if (m_y > 0 && m_y + m_lineHeight > m_height) {
             if (!m_printer.newPage())
-                return Status::failure(PrinterText::tr("The printer %1 could not start a new page")
-                                           .arg(targetName(m_choice, m_printer)));
+                return Status::failure(u"The printer "_s + targetName(m_choice, m_printer) +
+                                       u" could not start a new page"_s);
             m_y = 0;
         }
         return Status::success();
@@ -219,9 +211,9 @@ Status configurePrinter(const PrinterChoice& choice, QPrinter& printer)
         if (name.isEmpty() && !installed.isEmpty())
             name = installed.front();
         if (name.isEmpty())
-            return Status::failure(PrinterText::tr("No printer is installed"));
+            return Status::failure(u"No printer is installed"_s);
     } else if (!installed.contains(name)) {
-        return Status::failure(PrinterText::tr("The printer %1 is not installed").arg(name));
+        return Status::failure(u"The printer "_s + name + u" is not installed"_s);
     }
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(name);
@@ -268,8 +260,7 @@ Status printImage(const PrinterChoice& choice, const QString& title, const QImag
         size.scale(area.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(0, 0), size), image);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return Status::failure(
-            PrinterText::tr("The print job on %1 failed").arg(targetName(choice, printer)));
+        return Status::failure(u"The print job on "_s + targetName(choice, printer) + u" failed"_s);
     return Status::success();
 }
 

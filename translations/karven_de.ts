@@ -174,6 +174,545 @@
     </message>
 </context>
 <context>
+    <name>karven::MainWindow</name>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Eine Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open + &amp;Search...</source>
+        <translation>Öffnen + &amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Search through a file containing...</source>
+        <translation>Eine Datei nach einem Text durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;File String Search</source>
+        <translation>&amp;Text in Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Search for string in file(s)</source>
+        <translation>Text in Datei(en) suchen</translation>
+    </message>
+    <message>
+        <source>Search &amp;Current File</source>
+        <translation>Aktuelle Datei &amp;durchsuchen</translation>
+    </message>
+    <message>
+        <source>Scan currently opened file</source>
+        <translation>Die geöffnete Datei durchsuchen</translation>
+    </message>
+    <message>
+        <source>for &amp;Section</source>
+        <translation>nach &amp;Abschnitt</translation>
+    </message>
+    <message>
+        <source>Scan INI files for matching section</source>
+        <translation>Die INI-Datei nach einem passenden Abschnitt durchsuchen</translation>
+    </message>
+    <message>
+        <source>for &amp;Parameter</source>
+        <translation>nach &amp;Parameter</translation>
+    </message>
+    <message>
+        <source>Scan for parameter or string in parameter section</source>
+        <translation>Nach einem Parameter oder einem Text im Parameterabschnitt suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Entire File</source>
+        <translation>&amp;Ganze Datei</translation>
+    </message>
+    <message>
+        <source>Scan entire file for a string</source>
+        <translation>Die ganze Datei nach einem Text durchsuchen</translation>
+    </message>
+    <message>
+        <source>Send C&amp;urrent File</source>
+        <translation>Aktuelle Datei s&amp;enden</translation>
+    </message>
+    <message>
+        <source>Mail the active file to someone</source>
+        <translation>Die aktive Datei per E-Mail versenden</translation>
+    </message>
+    <message>
+        <source>File &amp;Management...</source>
+        <translation>Datei&amp;verwaltung...</translation>
+    </message>
+    <message>
+        <source>File management options</source>
+        <translation>Optionen der Dateiverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Purge logfile (current)</source>
+        <translation>Protokoll &amp;bereinigen (aktuelle Datei)</translation>
+    </message>
+    <message>
+        <source>Purge the logfile of the current file&apos;s entries only</source>
+        <translation>Nur die Einträge der aktuellen Datei aus dem Protokoll entfernen</translation>
+    </message>
+    <message>
+        <source>Purge &amp;logfile (all files)</source>
+        <translation>Protokoll leeren (&amp;alle Dateien)</translation>
+    </message>
+    <message>
+        <source>Empty the contents of the logfile</source>
+        <translation>Den Inhalt der Protokolldatei leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Check current file</source>
+        <translation>Aktuelle Datei &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Do a file scan checking for problems</source>
+        <translation>Die Datei auf Probleme prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Repair current file</source>
+        <translation>Aktuelle Datei &amp;reparieren</translation>
+    </message>
+    <message>
+        <source>Make corrections to file </source>
+        <translation>Die Datei korrigieren </translation>
+    </message>
+    <message>
+        <source>&amp;Delete current file</source>
+        <translation>Aktuelle Datei &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Close and delete the current INI file</source>
+        <translation>Die aktuelle INI-Datei schließen und löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>D&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>Printing options</source>
+        <translation>Druckoptionen</translation>
+    </message>
+    <message>
+        <source>Print &amp;Section Contents</source>
+        <translation>Abschnitts&amp;inhalt drucken</translation>
+    </message>
+    <message>
+        <source>Print the section and parameter list</source>
+        <translation>Den Abschnitt und seine Parameterliste drucken</translation>
+    </message>
+    <message>
+        <source>Print &amp;All Sections</source>
+        <translation>&amp;Alle Abschnitte drucken</translation>
+    </message>
+    <message>
+        <source>Print out all section headers</source>
+        <translation>Alle Abschnittsköpfe drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print INI file</source>
+        <translation>INI-Datei &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Print INI file</source>
+        <translation>INI-Datei drucken</translation>
+    </message>
+    <message>
+        <source>Print &amp;Logfile</source>
+        <translation>&amp;Protokolldatei drucken</translation>
+    </message>
+    <message>
+        <source>Print the master logfile</source>
+        <translation>Die Hauptprotokolldatei drucken</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Main Screen</source>
+        <translation>&amp;Hauptfenster drucken</translation>
+    </message>
+    <message>
+        <source>Print main screen </source>
+        <translation>Das Hauptfenster drucken </translation>
+    </message>
+    <message>
+        <source>Printer &amp;Setup</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>Printer setup|Printer selection and configuration</source>
+        <translation>Druckereinrichtung|Drucker wählen und einrichten</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset program values to startup values</source>
+        <translation>Die Werte des Programms auf die Startwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit application</source>
+        <translation>Die Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo|Reverse the latest logged change of the active file</source>
+        <translation>Rückgängig|Die letzte protokollierte Änderung der aktiven Datei zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo|Apply the latest undone change again</source>
+        <translation>Wiederherstellen|Die zuletzt zurückgenommene Änderung erneut anwenden</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort  Section List</source>
+        <translation>Abschnittsliste &amp;sortieren</translation>
+    </message>
+    <message>
+        <source>Sort list|Sort section list in alphabetic order</source>
+        <translation>Liste sortieren|Die Abschnittsliste alphabetisch sortieren</translation>
+    </message>
+    <message>
+        <source>S&amp;ort Parameter List</source>
+        <translation>&amp;Parameterliste sortieren</translation>
+    </message>
+    <message>
+        <source>Sort list|Sort parameter list in alphabetic order</source>
+        <translation>Liste sortieren|Die Parameterliste alphabetisch sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Fonts</source>
+        <translation>Sch&amp;riften</translation>
+    </message>
+    <message>
+        <source>Change font</source>
+        <translation>Schrift ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Save Settings on E&amp;xit</source>
+        <translation>Einstellungen beim &amp;Beenden speichern</translation>
+    </message>
+    <message>
+        <source>Save setup|Save Karven settings on exit</source>
+        <translation>Einstellungen speichern|Die Einstellungen von Karven beim Beenden speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Logfile</source>
+        <translation>&amp;Protokolldatei</translation>
+    </message>
+    <message>
+        <source>Show Logfile</source>
+        <translation>Protokolldatei zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Files...</source>
+        <translation>&amp;Dateien...</translation>
+    </message>
+    <message>
+        <source>File List|View list of files containing...</source>
+        <translation>Dateiliste|Die Liste der Dateien zeigen, die ... enthalten</translation>
+    </message>
+    <message>
+        <source>Show File Info</source>
+        <translation>Dateiinformation zeigen</translation>
+    </message>
+    <message>
+        <source>Toggle Parameter List|Show the report text behind the parameter list</source>
+        <translation>Parameterliste umschalten|Den Berichtstext hinter der Parameterliste zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>View help file</source>
+        <translation>Die Hilfedatei anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>See program information</source>
+        <translation>Informationen über das Programm ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;File Info</source>
+        <translation>&amp;Dateiinformation</translation>
+    </message>
+    <message>
+        <source>Display information on current file</source>
+        <translation>Informationen zur aktuellen Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;System Info</source>
+        <translation>&amp;Systeminformation</translation>
+    </message>
+    <message>
+        <source>Display system information</source>
+        <translation>Systeminformationen anzeigen</translation>
+    </message>
+    <message>
+        <source>Calen&amp;dar</source>
+        <translation>&amp;Kalender</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Den Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Log &amp;Errors</source>
+        <translation>&amp;Fehler protokollieren</translation>
+    </message>
+    <message>
+        <source>Write errors out to log file</source>
+        <translation>Fehler in die Protokolldatei schreiben</translation>
+    </message>
+    <message>
+        <source>Erase Section</source>
+        <translation>Abschnitt löschen</translation>
+    </message>
+    <message>
+        <source>Delete entire section</source>
+        <translation>Den ganzen Abschnitt löschen</translation>
+    </message>
+    <message>
+        <source>Add New Section</source>
+        <translation>Neuen Abschnitt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert new section</source>
+        <translation>Einen neuen Abschnitt einfügen</translation>
+    </message>
+    <message>
+        <source>Sort Sections</source>
+        <translation>Abschnitte sortieren</translation>
+    </message>
+    <message>
+        <source>Alphabetic descending sort</source>
+        <translation>Alphabetisch absteigend sortieren</translation>
+    </message>
+    <message>
+        <source>Horiz Scroll</source>
+        <translation>Horizontal blättern</translation>
+    </message>
+    <message>
+        <source>Toggle horiz scrollbar on/off</source>
+        <translation>Horizontale Bildlaufleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>String Search</source>
+        <translation>Textsuche</translation>
+    </message>
+    <message>
+        <source>String Search|Choose search pattern</source>
+        <translation>Textsuche|Das Suchmuster wählen</translation>
+    </message>
+    <message>
+        <source>Show Log</source>
+        <translation>Protokoll zeigen</translation>
+    </message>
+    <message>
+        <source>Display logfile for surrent file</source>
+        <translation>Das Protokoll der aktuellen Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Show List of Files</source>
+        <translation>Dateiliste zeigen</translation>
+    </message>
+    <message>
+        <source>Shiw list of files containing  a search string</source>
+        <translation>Die Liste der Dateien zeigen, die einen Suchtext enthalten</translation>
+    </message>
+    <message>
+        <source>Toggle Value</source>
+        <translation>Wert umschalten</translation>
+    </message>
+    <message>
+        <source>Quick toggle</source>
+        <translation>Schnell umschalten</translation>
+    </message>
+    <message>
+        <source>Insert Parameter</source>
+        <translation>Parameter einfügen</translation>
+    </message>
+    <message>
+        <source>Insert a new parameter</source>
+        <translation>Einen neuen Parameter einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Parameter</source>
+        <translation>Parameter löschen</translation>
+    </message>
+    <message>
+        <source>Delete parameter and value</source>
+        <translation>Parameter und Wert löschen</translation>
+    </message>
+    <message>
+        <source>Sort Parameters</source>
+        <translation>Parameter sortieren</translation>
+    </message>
+    <message>
+        <source>Toggle horiz scroll on/off</source>
+        <translation>Horizontales Blättern ein/aus</translation>
+    </message>
+    <message>
+        <source>Display logfile for current file</source>
+        <translation>Das Protokoll der aktuellen Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Show list of files containing a search string</source>
+        <translation>Die Liste der Dateien zeigen, die einen Suchtext enthalten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print listing to default printer</source>
+        <translation>Die Liste auf dem Standarddrucker drucken</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Erase File Information</source>
+        <translation>Die Dateiinformation löschen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open Ini File|Open a program initialization file</source>
+        <translation>INI-Datei öffnen|Eine Initialisierungsdatei eines Programms öffnen</translation>
+    </message>
+    <message>
+        <source>Exit| Terminate application</source>
+        <translation>Beenden| Die Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>String Search|Search for string in file(s)</source>
+        <translation>Textsuche|Text in Datei(en) suchen</translation>
+    </message>
+    <message>
+        <source>Look for file|Search one file for a string</source>
+        <translation>Datei durchsuchen|Eine Datei nach einem Text durchsuchen</translation>
+    </message>
+    <message>
+        <source>Save| Save changes made to initialization file</source>
+        <translation>Speichern| Die Änderungen in die Initialisierungsdatei schreiben</translation>
+    </message>
+    <message>
+        <source>Sort  Sections|Sort section list in alphabetic order</source>
+        <translation>Abschnitte sortieren|Die Abschnittsliste alphabetisch sortieren</translation>
+    </message>
+    <message>
+        <source>Sort  Params|Sort parameter list in alphabetic order</source>
+        <translation>Parameter sortieren|Die Parameterliste alphabetisch sortieren</translation>
+    </message>
+    <message>
+        <source>View Logfile|See Logfile and access  functions</source>
+        <translation>Protokolldatei|Die Protokolldatei und ihre Funktionen ansehen</translation>
+    </message>
+    <message>
+        <source>Custom Program|Execute custom program now</source>
+        <translation>Eigenes Programm|Das eigene Programm jetzt ausführen</translation>
+    </message>
+    <message>
+        <source>Send file|Mail current file to someone</source>
+        <translation>Datei senden|Die aktuelle Datei per E-Mail versenden</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>SysInfo|Display system information and statistics</source>
+        <translation>Systeminfo|Systeminformationen und -statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>New Section|Add a new section</source>
+        <translation>Neuer Abschnitt|Einen neuen Abschnitt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Section|Remove all parameters and values for section</source>
+        <translation>Abschnitt löschen|Alle Parameter und Werte des Abschnitts entfernen</translation>
+    </message>
+    <message>
+        <source>Add parameter|Insert a new parameter string</source>
+        <translation>Parameter hinzufügen|Eine neue Parameterzeile einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Parameter|Remove parameter string</source>
+        <translation>Parameter löschen|Die Parameterzeile entfernen</translation>
+    </message>
+    <message>
+        <source>Scan for Section</source>
+        <translation>Nach Abschnitt suchen</translation>
+    </message>
+    <message>
+        <source>Scan for Parameter string</source>
+        <translation>Nach Parameterzeile suchen</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>%1 durchsuchen</translation>
+    </message>
+</context>
+<context>
     <name>karven::PreferencesCommands</name>
     <message>
         <source>Unable to write to %1: %2</source>
@@ -343,60 +882,6 @@
     <message>
         <source>No window is active</source>
         <translation>Kein Fenster ist aktiv</translation>
-    </message>
-</context>
-<context>
-    <name>karven::QtPrompts</name>
-    <message>
-        <source>%1
-This file is read-only.
-Use a different file name.</source>
-        <translation>%1
-Diese Datei ist schreibgeschützt.
-Bitte einen anderen Dateinamen wählen.</translation>
-    </message>
-    <message>
-        <source>%1
-This file does not exist.
-Create the file?</source>
-        <translation>%1
-Diese Datei existiert nicht.
-Datei anlegen?</translation>
-    </message>
-    <message>
-        <source>Printer Setup</source>
-        <translation>Druckereinrichtung</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>karven::QtTextPrinter</name>
-    <message>
-        <source>Cannot print to %1: %2</source>
-        <translation>Kann nicht nach %1 drucken: %2</translation>
-    </message>
-    <message>
-        <source>Cannot start a print job on %1</source>
-        <translation>Kann keinen Druckauftrag auf %1 starten</translation>
-    </message>
-    <message>
-        <source>The print job on %1 failed</source>
-        <translation>Der Druckauftrag auf %1 ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not start a new page</source>
-        <translation>Der Drucker %1 konnte keine neue Seite beginnen</translation>
-    </message>
-    <message>
-        <source>No printer is installed</source>
-        <translation>Es ist kein Drucker installiert</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not installed</source>
-        <translation>Der Drucker %1 ist nicht installiert</translation>
     </message>
 </context>
 <context>

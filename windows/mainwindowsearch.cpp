@@ -13,24 +13,22 @@
 
 namespace karven {
 
-using namespace Qt::Literals::StringLiterals;
-
 void MainWindow::searchForSection()
 {
     run([this] { m_commands.searches.step.forSection(); });
-    (new StepSearchWindow(*this, u"Scan for Section"_s))->show();
+    (new StepSearchWindow(*this, tr("Scan for Section")))->show();
 }
 
 void MainWindow::searchForParameter()
 {
     run([this] { m_commands.searches.step.forParameter(); });
-    (new StepSearchWindow(*this, u"Scan for Parameter string"_s))->show();
+    (new StepSearchWindow(*this, tr("Scan for Parameter string")))->show();
 }
 
 void MainWindow::searchEntireFile()
 {
     run([this] { m_commands.searches.step.entireFile(); });
-    (new WholeFileScanWindow(*this, u"Search "_s + m_state.document.activeFilePath))->show();
+    (new WholeFileScanWindow(*this, tr("Search %1").arg(m_state.document.activeFilePath)))->show();
 }
 
 void MainWindow::chooseSearch()

@@ -24,8 +24,8 @@ bool ListingCommands::confirmed(const QString& question)
 ListingCommands::Output ListingCommands::chooseOutput()
 {
     Output output;
-    if (m_messages.show(Message{tr("Output to a File?"), Icon::Information,
-                                Buttons::YesNo, Placement::DialogAnchor}) != Answer::Yes)
+    if (m_messages.show(Message{tr("Output to a File?"), Icon::Information, Buttons::YesNo,
+                                Placement::DialogAnchor}) != Answer::Yes)
         return output;
     output.toFile = true;
     FileDialogRequest request;
@@ -127,8 +127,8 @@ void ListingCommands::printAllSections()
     busy.end();
     m_state.view.statusText.clear();
     if (!written)
-        m_messages.showMessage(tr("Error printing Section Header list for %1\n\n%2")
-                                   .arg(path, written.message()));
+        m_messages.showMessage(
+            tr("Error printing Section Header list for %1\n\n%2").arg(path, written.message()));
 }
 
 } // namespace karven

@@ -185,13 +185,12 @@ void PrintCommands::printFile()
         m_state.view.statusText.clear();
         return;
     }
-    if (!printOnJobPrinter(tr("Printing %1").arg(path),
-                           [&](const QString& why) {
-                               return tr("Unable to print %1: %2").arg(path, why);
-                           },
-                           [&](const PrinterChoice& printer) {
-                               return printTextFile(printer, path, printFileHeader(path));
-                           }))
+    if (!printOnJobPrinter(
+            tr("Printing %1").arg(path),
+            [&](const QString& why) { return tr("Unable to print %1: %2").arg(path, why); },
+            [&](const PrinterChoice& printer) {
+                return printTextFile(printer, path, printFileHeader(path));
+            }))
         m_state.view.statusText.clear();
 }
 

@@ -124,7 +124,8 @@ void CalendarWindow::buildLayout()
     spin->addWidget(c.yearUp);
     spin->addWidget(c.yearDown);
 
-    c.close = named(new QPushButton(themeIcon(u"window-close"_s), tr("&Close"), this), u"BitBtn1"_s);
+    c.close =
+        named(new QPushButton(themeIcon(u"window-close"_s), tr("&Close"), this), u"BitBtn1"_s);
     c.close->setMinimumHeight(36);
     connect(c.close, &QPushButton::clicked, this, &QWidget::close);
 
