@@ -1,8 +1,9 @@
 #!/bin/bash
 # Installs the Debian 12 packages that building, running or testing Karven needs, when they
-# are missing. Usage: scripts/deps.sh run|package|test|bench (package: what
-# scripts/package.sh builds and checks the Debian package with; bench: what the scripts in
-# bench/ compare with and measure with, on top of test)
+# are missing. Usage: scripts/deps.sh run|package|ansible|test|bench (package: what
+# scripts/package.sh builds and checks the Debian package with; ansible: what builds the
+# Ansible collection; bench: what the scripts in bench/ compare with and measure with, on top
+# of test)
 set -euo pipefail
 
 build=(build-essential cmake qt6-base-dev qt6-svg-dev libgtest-dev)
@@ -14,15 +15,20 @@ run+=(qt6-translations-l10n)
 test=(xvfb xauth poppler-utils libbenchmark-dev clang-format-14)
 # The bash completion and the manual pages are tested for real.
 test+=(bash-completion man-db groff-base)
+ansible=(ansible-core)
 package=(dpkg-dev fakeroot desktop-file-utils appstream lintian file libqt6svg6)
 bench=(hyperfine ripgrep time)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}" "${run[@]}") ;;
     package) wanted=("${build[@]}" "${run[@]}" "${package[@]}") ;;
-    test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}") ;;
-    bench) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${bench[@]}") ;;
-    *) echo "usage: $0 run|package|test|bench" >&2; exit 2 ;;
+    ansible) wanted=("${ansible[@]}") ;;
+    test) wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${ansible[@]}") ;;
+    bench)
+        wanted=("${build[@]}" "${run[@]}" "${test[@]}" "${package[@]}" "${ansible[@]}"
+            "${bench[@]}")
+        ;;
+    *) echo "usage: $0 run|package|ansible|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Installs what is missing, then runs what CI runs: the format check, the whole suite built
-# with warnings as errors, the Debian package of that build (scripts/package.sh), and the
-# whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer (in
-# build-asan/). A skipped test fails the run: scripts/test.sh
+# with warnings as errors, the Debian package of that build (scripts/package.sh), the Ansible
+# collection's playbook runs over its karven-ini (scripts/test-ansible.sh), and the whole suite
+# again built with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/). A skipped
+# test fails the run: scripts/test.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" test
@@ -31,6 +32,8 @@ KARVEN_BUILD_DIR=$build "$top/scripts/build.sh" -DKARVEN_WERROR=ON \
 suite "$build" || status=1
 # The Debian package of that same build (nothing is compiled again), unpacked and checked.
 "$top/scripts/package.sh" "$build" || status=1
+# The Ansible collection, run by ansible-playbook on a fleet of local hosts over that build.
+"$top/scripts/test-ansible.sh" "$build" || status=1
 
 sanitized=${KARVEN_SANITIZE_BUILD_DIR:-$top/build-asan}
 # Unoptimised: builds in half the time, and the sanitizers find the same. Without -Werror: the
