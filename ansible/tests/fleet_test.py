@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)  # the collection's source folder
@@ -67,6 +68,7 @@ class Fleet(object):
             'ANSIBLE_LOCAL_TEMP': os.path.join(scratch, 'ansible-tmp'),
             'ANSIBLE_REMOTE_TMP': os.path.join(scratch, 'ansible-tmp'),
             'ANSIBLE_COLLECTIONS_PATH': collections,
+            'ANSIBLE_CALLBACK_PLUGINS': os.path.join(PLAYS, 'callback_plugins'),
             'ANSIBLE_PIPELINING': 'true',
             'ANSIBLE_NOCOLOR': '1',
             'LC_ALL': 'C.UTF-8',
@@ -149,11 +151,12 @@ class Fleet(object):
         expect(not changed, '%s: files changed: %s' % (what, changed))
 
     def playbook(self, play, limit, *options, **kwargs):
-        env = dict(self.env, ANSIBLE_STDOUT_CALLBACK=kwargs.get('callback', 'json'))
+        callback = kwargs.get('callback', 'fleet_report')
+        env = dict(self.env, ANSIBLE_STDOUT_CALLBACK=callback)
         cmd = ['ansible-playbook', '-i', self.inventory, '-f', str(FORKS), '-l', limit]
         cmd += list(options) + [os.path.join(PLAYS, play)]
         done = self.run(cmd, env, check=False)
-        if kwargs.get('callback', 'json') != 'json':
+        if callback != 'fleet_report':
             return done
         try:
             return json.loads(done.stdout)
@@ -171,10 +174,9 @@ class Fleet(object):
 
 def task_results(report, name):
     """The results of the task with that name, by host."""
-    for play in report['plays']:
-        for task in play['tasks']:
-            if task['task']['name'] == name:
-                return task['hosts']
+    for task in report['tasks']:
+        if task['task']['name'] == name:
+            return task['hosts']
     raise Failure('no task %r ran' % name)
 
 
@@ -186,13 +188,14 @@ def expect_stats(report, hosts, **wanted):
         expect(got == wanted, '%s: %s, not %s' % (host, got, wanted))
 
 
-def apply_diffs(scratch, original, diffs):
-    """The file that the unified diffs, applied with patch one after the other, make."""
+def apply_diffs(scratch, original, diffs, encoding='utf-8'):
+    """The file that the unified diffs, applied with patch one after the other, make. The
+    diffs are text, as the file's encoding reads it."""
     work = os.path.join(scratch, 'patched')
     with open(work, 'wb') as f:
         f.write(original)
     for diff in diffs:
-        done = subprocess.run(['patch', '--quiet', '--force', work], input=diff.encode('utf-8'),
+        done = subprocess.run(['patch', '--quiet', '--force', work], input=diff.encode(encoding),
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         expect(done.returncode == 0, 'patch refused the diff:\n%s\n%s'
                % (diff, done.stdout.decode('utf-8', 'replace')))
@@ -228,7 +231,7 @@ def check_mode(fleet):
     for host in FLEET:
         recap = re.search(r'^%s\s*: ok=(\d+)\s+changed=(\d+)\s+unreachable=0\s+failed=0' % host,
                           out, re.M)
-        expect(recap and recap.groups() == ('6', '5'),
+        expect(recap and recap.groups() == ('5', '5'),
                'check run recap of %s: %s' % (host, recap and recap.group(0)))
         folder = fleet.host_dir(host)
         for shown in ['--- a/%s/app.ini' % folder, '+++ b/%s/app.ini' % folder,
@@ -264,20 +267,22 @@ def first_run(fleet):
     fleet.expect_untouched(before, trouble, 'failed hosts')
 
     tasks = dict((name, task_results(report, name)) for name in CHANGING_TASKS)
-    read = task_results(report, 'Read the port back')
     for host in FLEET:
         folder = fleet.host_dir(host)
         for name in CHANGING_TASKS:
             expect(tasks[name][host].get('changed'), '%s: %r did not change' % (host, name))
-        got = read[host]
-        expect(not got.get('changed') and got.get('found') and got.get('value') == fleet.port(host)
-               and got.get('file') == folder + '/app.ini', '%s read back %s' % (host, got))
+        app = fleet.read_file(host, 'app.ini')
+        port = ('\r\nport=%s\r\n' % fleet.port(host)).encode()
+        expect(port in app and b'\r\nsize=512\r\n' in app and b'host = ' not in app
+               and b'[old-proxy]' not in app,
+               '%s: app.ini is now %r' % (host, app))
         # The diffs shown, applied in order, make the files as they are now.
         diffs = [tasks[name][host]['diff']['prepared'] for name in APP_TASKS]
-        expect(apply_diffs(fleet.scratch, app_ini(host), diffs) == fleet.read_file(host, 'app.ini'),
+        expect(apply_diffs(fleet.scratch, app_ini(host), diffs) == app,
                '%s: the diffs do not make app.ini' % host)
         merged = tasks[CHANGING_TASKS[4]][host]['diff']['prepared']
-        expect(apply_diffs(fleet.scratch, DB_INI, [merged]) == fleet.read_file(host, 'db.ini'),
+        expect(apply_diffs(fleet.scratch, DB_INI, [merged], 'latin-1')
+               == fleet.read_file(host, 'db.ini'),
                '%s: the diff does not make db.ini' % host)
         # Each change is in the host's own logs, as karven-ini lists them.
         app_log = fleet.karven(host, 'log', folder + '/app.ini')
@@ -338,14 +343,15 @@ def main():
     try:
         fleet = Fleet(scratch, karven_ini, tarball)
         for scenario in scenarios:
-            print('fleet test: %s' % scenario.__name__, flush=True)
+            start = time.time()
             scenario(fleet)
+            print('fleet test: %s passed (%.1f s)' % (scenario.__name__, time.time() - start),
+                  flush=True)
     except Failure as failure:
         print('fleet test FAILED: %s' % failure, file=sys.stderr)
         print('(files kept in %s)' % scratch, file=sys.stderr)
         return 1
     shutil.rmtree(scratch)
-    print('fleet test: passed')
     return 0
 
 
