@@ -282,8 +282,9 @@ class KarvenIni(object):
         rc, out, err = self.module.run_command(cmd)
         return cmd, rc, out, err
 
-    def document(self, subcommand, operands, writes, existing=False, not_found=None):
-        """karven-ini's JSON document; the task fails on any other outcome."""
+    def document(self, subcommand, operands, writes, existing=False, not_found=None, needed=()):
+        """karven-ini's JSON document, holding the needed members; the task fails on any
+        other outcome."""
         cmd, rc, out, err = self.run(subcommand, operands, writes, existing)
         details = dict(cmd=cmd, rc=rc, stdout=out, stderr=err)
         if rc == NOT_FOUND and existing:
@@ -299,13 +300,14 @@ class KarvenIni(object):
             doc = json.loads(out)
         except ValueError:
             doc = None
-        if not isinstance(doc, dict):
-            self.module.fail_json(msg='%s printed no JSON document' % PROGRAM, **details)
+        if not isinstance(doc, dict) or any(name not in doc for name in needed):
+            self.module.fail_json(msg='%s printed no JSON document with %s'
+                                  % (PROGRAM, ', '.join(needed)), **details)
         return doc
 
     def change(self, subcommand, operands, existing=False, not_found=None):
-        doc = self.document(subcommand, operands, True, existing, not_found)
-        result = dict(changed=bool(doc.get('changed')), file=doc.get('file'))
+        doc = self.document(subcommand, operands, True, existing, not_found, ('file', 'changed'))
+        result = dict(changed=bool(doc['changed']), file=doc['file'])
         if result['changed'] and doc.get('diff'):
             result['diff'] = dict(prepared=doc['diff'])
         return result
@@ -313,8 +315,8 @@ class KarvenIni(object):
 
 def missing_text(path, what):
     if not os.path.lexists(path):
-        return '%s does not exist (exist_ok is false: nothing was created)' % path
-    return '%s has no %s (exist_ok is false: nothing was created)' % (path, what)
+        return '%s does not exist (exist_ok is false: nothing was changed)' % path
+    return '%s has no %s (exist_ok is false: nothing was changed)' % (path, what)
 
 
 def main():
@@ -343,9 +345,9 @@ def main():
     if state == 'present' and params['merge_from'] is not None:
         result = karven.change('merge', [path, params['merge_from']])
     elif state == 'present' and params['value'] is None:
-        doc = karven.document('get', [path, section, key], False, existing, key_missing)
-        result = dict(changed=False, file=doc.get('file'), found=bool(doc.get('found')),
-                      value=doc.get('value'))
+        doc = karven.document('get', [path, section, key], False, existing, key_missing,
+                              ('file', 'found', 'value'))
+        result = dict(changed=False, file=doc['file'], found=bool(doc['found']), value=doc['value'])
     elif state == 'present':
         result = karven.change('set', [path, section, key, params['value']], existing, key_missing)
     elif state == 'absent':
