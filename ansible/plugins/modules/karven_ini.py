@@ -353,11 +353,8 @@ def main():
     elif state == 'absent':
         result = karven.change('remove', [path, section, key], existing, key_missing)
     elif state == 'section_absent':
-        if existing:
-            # erase has no --existing: the section is looked up first.
-            karven.document('section', [path, section], False, True,
-                            missing_text(path, 'section [%s]' % section))
-        result = karven.change('erase', [path, section])
+        result = karven.change('erase', [path, section], existing,
+                               missing_text(path, 'section [%s]' % section))
     else:
         result = karven.change('undo', [path])
     module.exit_json(**result)
