@@ -188,6 +188,12 @@ def expect_stats(report, hosts, **wanted):
         expect(got == wanted, '%s: %s, not %s' % (host, got, wanted))
 
 
+def shown_diff(result, host):
+    diff = result.get('diff', {}).get('prepared')
+    expect(diff, '%s: a change shows no diff: %s' % (host, result))
+    return diff
+
+
 def apply_diffs(scratch, original, diffs, encoding='utf-8'):
     """The file that the unified diffs, applied with patch one after the other, make. The
     diffs are text, as the file's encoding reads it."""
@@ -277,10 +283,10 @@ def first_run(fleet):
                and b'[old-proxy]' not in app,
                '%s: app.ini is now %r' % (host, app))
         # The diffs shown, applied in order, make the files as they are now.
-        diffs = [tasks[name][host]['diff']['prepared'] for name in APP_TASKS]
+        diffs = [shown_diff(tasks[name][host], host) for name in APP_TASKS]
         expect(apply_diffs(fleet.scratch, app_ini(host), diffs) == app,
                '%s: the diffs do not make app.ini' % host)
-        merged = tasks[CHANGING_TASKS[4]][host]['diff']['prepared']
+        merged = shown_diff(tasks[CHANGING_TASKS[4]][host], host)
         expect(apply_diffs(fleet.scratch, DB_INI, [merged], 'latin-1')
                == fleet.read_file(host, 'db.ini'),
                '%s: the diff does not make db.ini' % host)
@@ -324,9 +330,10 @@ def edge_run(fleet):
     expect_stats(report, ['e1'], failures=0, ignored=1, unreachable=0)
     folder = fleet.host_dir('e1')
     after = fleet.snapshot(['e1'])
-    expect(sorted(set(after) - set(before)) == [folder + '/changes.log', folder + '/values.ini']
-           and set(before) <= set(after), 'edge: files came or went: %s'
-           % sorted(set(after) ^ set(before)))
+    # The values' changes are logged, and journaled for undo beside the log.
+    made = [folder + name for name in ('/changes.log', '/changes.log.undo', '/values.ini')]
+    expect(sorted(set(after) - set(before)) == made and set(before) <= set(after),
+           'edge: files came or went: %s' % sorted(set(after) ^ set(before)))
     for name in ['app.ini', 'fresh.ini', 'db.ini']:
         path = os.path.join(folder, name)
         expect(after[path] == before[path], 'edge: %s changed' % name)
