@@ -62,9 +62,11 @@ options:
       - C(absent) removes the line of I(key) in I(section).
       - C(section_absent) erases I(section) with all its lines.
       - C(undone) reverses the latest logged change of the file that is not undone yet, as
-        the editor's Edit > Undo does. It is an action, not a state; each run undoes one
-        more change, and a run with nothing left to undo fails. In check mode it reports
-        what the undo would change.
+        the editor's Edit > Undo does, giving the file back byte for byte as it was before
+        that change. When a program that does not log changed what that change wrote, the
+        undo is refused and the task fails. It is an action, not a state; each run undoes
+        one more change, and a run with nothing left to undo fails. In check mode it
+        reports what the undo would change.
     type: str
     choices: [present, absent, section_absent, undone]
     default: present
