@@ -61,7 +61,8 @@ class Fleet(object):
         self.karven_ini = karven_ini
         self.hosts_dir = os.path.join(scratch, 'hosts')
         collections = os.path.join(scratch, 'collections')
-        self.env = dict(os.environ)
+        # karven-ini's messages in English, whatever the session's language.
+        self.env = dict((k, v) for k, v in os.environ.items() if k != 'LANGUAGE')
         self.env.update({
             'ANSIBLE_CONFIG': self.write('ansible.cfg', b''),
             'ANSIBLE_HOME': os.path.join(scratch, 'ansible-home'),
