@@ -439,6 +439,47 @@ int linkUnnamed(int fd, const QByteArray& name)
 
 } // namespace
 
+int openTempFileFor(const QString& target, unsigned mode, QByteArray& name)
+{
+    name.clear();
+    sweepStaleTempFiles(target);
+    const int fd =
+        ::open(encoded(folderOf(target)).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode_t(mode));
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    // No unnamed files here: a hidden name beside the target, never an existing one.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = tempName(target, ::getpid());
+        const int named =
+            ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
+        if (named >= 0)
+            return named;
+        if (errno != EEXIST)
+            break;
+    }
+    const int why = errno;
+    name.clear();
+    errno = why;
+    return -1;
+}
+
+int nameTempFile(int fd, const QString& target, QByteArray& name)
+{
+    // A name for the few moments until the rename; a writer killed in between leaves it to
+    // the next writer's sweep.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = tempName(target, ::getpid());
+        const int why = linkUnnamed(fd, candidate);
+        if (why == 0) {
+            name = candidate;
+            return 0;
+        }
+        if (why != EEXIST)
+            return why;
+    }
+    return EEXIST;
+}
+
 QString changedMeanwhileText()
 {
     return QStringLiteral("The file was changed by another program meanwhile");
@@ -539,26 +580,12 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
             return Status::failure(systemErrorText(errno));
     }
 
-    sweepStaleTempFiles(out.m_target);
     // A new file gets the usual mode (umask applied); a replacement, or a file given a mode,
     // gets its mode below.
-    const mode_t createMode = exists || options.mode ? 0600 : 0666;
-    const QByteArray folder = encoded(folderOf(out.m_target));
     QByteArray named;
-    Descriptor temp(::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, createMode));
-    int why = errno;
-    const bool unnamed = temp.get() >= 0;
-    if (!unnamed && (why == EOPNOTSUPP || why == EISDIR || why == EINVAL)) {
-        // No unnamed files here: a hidden name beside the target, never an existing one.
-        for (int attempt = 0; attempt < 100 && temp.get() < 0; ++attempt) {
-            named = tempName(out.m_target, ::getpid());
-            temp.reset(
-                ::open(named.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode));
-            why = errno;
-            if (temp.get() < 0 && why != EEXIST)
-                break;
-        }
-    }
+    Descriptor temp(openTempFileFor(out.m_target, exists || options.mode ? 0600 : 0666, named));
+    const int why = errno;
+    const bool unnamed = temp.get() >= 0 && named.isEmpty();
     auto dropTemp = [&] {
         if (!named.isEmpty())
             ::unlink(named.constData());
@@ -638,22 +665,10 @@ Status PreparedWrite::commit()
     };
     if (!m_inPlace) {
         if (m_unnamed) {
-            // A name for the few moments until the rename; a writer killed in between leaves
-            // it to the next writer's sweep.
-            for (int attempt = 0; attempt < 100 && m_tempName.isEmpty(); ++attempt) {
-                const QByteArray name = tempName(m_target, ::getpid());
-                const int why = linkUnnamed(m_fd, name);
-                if (why == 0)
-                    m_tempName = name;
-                else if (why != EEXIST) {
-                    discard();
-                    return Status::failure(systemErrorText(why));
-                }
-            }
             m_unnamed = false;
-            if (m_tempName.isEmpty()) {
+            if (const int why = nameTempFile(m_fd, m_target, m_tempName); why != 0) {
                 discard();
-                return Status::failure(systemErrorText(EEXIST));
+                return Status::failure(systemErrorText(why));
             }
         }
         if (!isAsExpected())

@@ -167,6 +167,16 @@ QString changedMeanwhileText();
 // whose writer is gone.
 QString hiddenTempName(const QString& target, qint64 processId);
 
+// The temp file of a new content for target, as PreparedWrite makes its own, for writers that
+// fill it themselves (the undo journal): unnamed, in the target's folder (symbolic links not
+// followed), with the given mode (umask applied); where the file system makes no unnamed files,
+// named (see hiddenTempName; name gets it). Temp files of the target whose writer is gone are
+// removed first. The descriptor, or -1 with errno set.
+int openTempFileFor(const QString& target, unsigned mode, QByteArray& name);
+// Gives an unnamed temp file of target its hidden name (name), for the rename that follows at
+// once; 0 or the errno.
+int nameTempFile(int fd, const QString& target, QByteArray& name);
+
 // Replaces the file at path with data: prepare() and commit() in one. On failure the file is
 // left as it was (an in-place write puts back what it held). A copy of another file is given
 // the original's mode, so it is never readable by anyone who may not read the original.

@@ -491,17 +491,9 @@ int syncFolder(const QString& path)
 int replaceJournal(const QString& path, QByteArrayView header,
                    const std::function<int(int fd, qint64& size)>& fill, qint64& size)
 {
-    const QString folder = folderOf(path);
-    const QString name = path.mid(folder.size() + 1);
+    // Unnamed until it is complete: a writer killed meanwhile leaves nothing behind.
     QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = encoded(folder + QStringLiteral("/.") + name.left(200) + u'.' +
-                       QString::number(QRandomGenerator::global()->generate64(), 36));
-        fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = openTempFileFor(path, 0600, temp);
     if (fd < 0)
         return -1;
     auto fail = [&](int error) {
@@ -517,6 +509,10 @@ int replaceJournal(const QString& path, QByteArrayView header,
         return fail(e);
     if (::fdatasync(fd) != 0)
         return fail(errno);
+    if (temp.isEmpty()) {
+        if (int e = nameTempFile(fd, path, temp); e != 0)
+            return fail(e);
+    }
     if (::rename(temp.constData(), encoded(path).constData()) != 0)
         return fail(errno);
     (void)syncFolder(path);
