@@ -2,6 +2,7 @@
 // only printing loads Qt Gui. It runs the same subcommands over a printer text device.
 
 #include "cli/karvenini.h"
+#include "core/fileio.h"
 #include "core/translations.h"
 #include "print/qtprinter.h"
 
@@ -24,13 +25,14 @@ void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(dropRuntimeFolderWarning);
+    karven::catchFileSizeSignal();
     // Never a display: the pages are drawn off screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt would act on its own options among the arguments ("-reverse", "-platform NAME", ...)
     // and take them out: it sees none, so that each argument means what it did to karven-ini.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(karven::textFromArgument(argv[i]));
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QTextStream out(stdout);

@@ -1,4 +1,5 @@
 #include "cli/karvenini.h"
+#include "core/fileio.h"
 #include "core/translations.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,15 @@
 
 int main(int argc, char** argv)
 {
+    // A file size limit fails a write with "File too large" instead of ending the program.
+    karven::catchFileSizeSignal();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList arguments = app.arguments().mid(1);
+    // From the bytes: Qt's own decoding turns those that are not UTF-8 into U+FFFD for good.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(karven::textFromArgument(argv[i]));
     if (karven::subcommandOf(arguments) == QLatin1String("print")) {
         // Printing needs Qt Gui, whose loading would slow every other subcommand down: it
         // runs in a helper (next to this program in the build, in libexec when installed),

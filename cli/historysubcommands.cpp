@@ -15,7 +15,10 @@ int undoOrRedo(Invocation& c, bool redo)
 {
     if (c.options.noLog)
         return c.badArguments(u"works from the change log, so not with --no-log"_s);
-    const QString logPath = c.logPath();
+    const std::optional<QString> log = c.changeLog();
+    if (!log)
+        return ExitFailed;
+    const QString& logPath = *log;
     ProfileEdit edit(c.args[0], logPath);
     if (Status s = edit.begin(); !s)
         return c.editFailure(edit, s);
@@ -53,7 +56,10 @@ int redo(Invocation& c)
 // The file's lines as they are found, so a log of any size is printed in little memory.
 int printLog(Invocation& c)
 {
-    const QString path = c.logPath();
+    const std::optional<QString> log = c.changeLog();
+    if (!log)
+        return ExitFailed;
+    const QString& path = *log;
     const QString name = absolutePath(c.args[0]);
     if (Status s = forEachLogLineOf(
             path, name, [&](const QString& line, qint64, qint64) { c.out << line << '\n'; });

@@ -45,18 +45,36 @@ std::optional<QString> Invocation::value(const QString& option) const
     return it == optionValues.end() ? std::nullopt : std::optional<QString>(it->second);
 }
 
-QString Invocation::logPath() const
+std::optional<QString> Invocation::changeLog()
 {
-    if (options.logPath)
-        return *options.logPath;
-    if (QFileInfo::exists(paths.settingsFile())) {
-        const QString configured =
-            ProfileFile(paths.settingsFile())
-                .readString(QStringLiteral("Files"), QStringLiteral("LogFileSpec"), AbsentText);
-        if (configured != AbsentText && !configured.isEmpty())
-            return configured;
+    if (options.noLog)
+        return QString();
+    if (!resolvedLog) {
+        QString path;
+        if (options.logPath) {
+            path = *options.logPath;
+        } else if (Status s = configuredLogFile(paths.settingsFile(), paths.defaultLogFile(), path);
+                   !s) {
+            fail(s.message() + QStringLiteral("; the change log it names is not known"));
+            return std::nullopt;
+        }
+        resolvedLog = path;
     }
-    return paths.defaultLogFile();
+    return resolvedLog;
+}
+
+Status Invocation::givenText(qsizetype operand, const TextBuffer& file, QString& text) const
+{
+    return file.decodeGiven(argumentBytes(args.value(operand)), text);
+}
+
+Status Invocation::checkRegularFile(const QString& path)
+{
+    if (Status s = checkFileKind(path); !s)
+        return s;
+    if (!QFileInfo(path).isFile())
+        return Status::failure(systemErrorText(ENOENT));
+    return Status::success();
 }
 
 QStringList Invocation::logLines(const ProfileEdit& edit, EntryLine entry, const QString& section,
@@ -82,7 +100,9 @@ QStringList Invocation::commentLines(const QString& file, const QString& stamp) 
 
 int Invocation::editFailure(const ProfileEdit& edit, const Status& s)
 {
-    return fail(edit.logFailed() ? logPath() + QStringLiteral(": ") + s.message() : s.message());
+    return fail(edit.logFailed()
+                    ? resolvedLog.value_or(QString()) + QStringLiteral(": ") + s.message()
+                    : s.message());
 }
 
 int Invocation::readFailure(const QString& file, const Status& s)

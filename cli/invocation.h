@@ -68,10 +68,17 @@ struct Invocation
     bool has(const QString& option) const { return switches.contains(option); }
     std::optional<QString> value(const QString& option) const;
 
-    // --log, else the settings' [Files] LogFileSpec, else the default next to the program.
-    QString logPath() const;
-    // The log to write, or empty when logging is off.
-    QString logTarget() const { return options.noLog ? QString() : logPath(); }
+    // The change log to write or read: --log, else the settings' [Files] LogFileSpec (a relative
+    // one in the settings folder), else the default next to the program; empty when logging is
+    // off. None when the settings are there but cannot be read: the reason is on err, and
+    // nothing may be changed, since the change could not be logged where the user looks.
+    std::optional<QString> changeLog();
+
+    // The operand as the bytes given, as text for this file (TextBuffer::decodeGiven).
+    Status givenText(qsizetype operand, const TextBuffer& file, QString& text) const;
+    // Why the file of a subcommand cannot be read as a text file (a FIFO, a device, a folder,
+    // a path not UTF-8), or ENOENT when it is missing; success for a regular file.
+    static Status checkRegularFile(const QString& path);
 
     // The lines of one change: the comment line when one was given, then one line per item.
     // The log viewer matches its lines by the file's exact absolute path.
@@ -104,6 +111,8 @@ struct Invocation
     void printBytes(QByteArrayView bytes);
 
     static QString stamp();
+
+    std::optional<QString> resolvedLog = std::nullopt; // once changeLog() found it
 };
 
 // A FILE as the log, the JSON documents and the messages name it: absolute, as the editor's

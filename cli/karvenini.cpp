@@ -1,5 +1,6 @@
 #include "karvenini.h"
 
+#include "core/fileio.h"
 #include "core/version.h"
 #include "historysubcommands.h"
 #include "invocation.h"
@@ -553,6 +554,33 @@ QString subcommandOf(const QStringList& arguments)
     return p.subcommand->name;
 }
 
+namespace {
+
+// A path that could not name the file meant (its bytes are not UTF-8) is refused before
+// anything is read or written: the message, else empty. find takes its PATHs one by one.
+QString unusablePath(const Parsed& p)
+{
+    QStringList paths;
+    const QStringList names = p.subcommand->operands.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < p.operands.size() && i < names.size(); ++i) {
+        const QString name = QString(names[i]).remove(u'[').remove(u']');
+        if (name == u"FILE" || name == u"OTHER")
+            paths.append(p.operands[i]);
+    }
+    for (const auto& option : p.optionValues)
+        paths.append(option.second); // --to, --pdf
+    if (p.options.logPath)
+        paths.append(*p.options.logPath);
+    for (const QString& path : std::as_const(paths)) {
+        if (pathHasLostBytes(path))
+            return u"Unable to use "_s + escapedBytes(argumentBytes(path)) + u": "_s +
+                   notUtf8PathText();
+    }
+    return {};
+}
+
+} // namespace
+
 int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& err,
                  const AppPaths& paths, TextPrinter* printer)
 {
@@ -570,6 +598,15 @@ int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& er
     Invocation invocation{
         p.subcommand->name, p.operands, p.switches, p.optionValues, out, err, paths,
         p.options,          printer};
+    if (const QString wrong = unusablePath(p); !wrong.isEmpty())
+        return invocation.fail(wrong);
+    // The comment goes into the change log, which is UTF-8 text.
+    if (p.options.comment && !p.options.comment->isValidUtf16())
+        return invocation.fail(u"Unable to log the comment "_s +
+                               escapedBytes(argumentBytes(*p.options.comment)) +
+                               u": it is not valid UTF-8"_s);
+    if (!paths.settingsFolderProblem.isEmpty())
+        return invocation.fail(paths.settingsFolderProblem);
     return p.subcommand->run(invocation);
 }
 

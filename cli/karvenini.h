@@ -15,6 +15,9 @@ namespace karven {
 // and a hint on err), 3 a missing file, section or key with --existing. "find" searches any
 // file for a text instead: 1 there means that no file matched.
 // printer: the printer text device for "print" (null: printing is not available).
+// The arguments are the program's as textFromArgument() gives them: a path that is not UTF-8 is
+// refused, a name or value that is not is written as given into a Latin-1 file and refused for
+// any other, and find searches for a PATTERN's bytes as given.
 int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& err,
                  const AppPaths& paths, TextPrinter* printer = nullptr);
 

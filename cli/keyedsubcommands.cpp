@@ -3,6 +3,7 @@
 #include "commands/changelog/reapply.h"
 #include "commands/changelog/undohistory.h"
 #include "core/changelog.h"
+#include "core/fileio.h"
 #include "core/inidocument.h"
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
@@ -35,14 +36,19 @@ int begin(Invocation& c, ProfileEdit& edit)
 // delete leaves a key without a value alone too, since it counts as removed already.
 int takeKeyAway(Invocation& c, bool wholeLine)
 {
-    const QString& section = c.args[1];
-    const QString& key = c.args[2];
     if (missingWithExisting(c))
         return ExitNotFound;
-    ProfileEdit edit(c.args[0], c.logTarget());
+    const std::optional<QString> log = c.changeLog();
+    if (!log)
+        return ExitFailed;
+    ProfileEdit edit(c.args[0], *log);
     if (const int status = begin(c, edit))
         return status;
-    const std::optional<QString> old = edit.document().value(section, key);
+    // Names the file's encoding cannot hold are in no line of it.
+    QString section, key;
+    const bool held = c.givenText(1, edit.document().buffer(), section) &&
+                      c.givenText(2, edit.document().buffer(), key);
+    const std::optional<QString> old = held ? edit.document().value(section, key) : std::nullopt;
     if (!old && c.options.existing)
         return ExitNotFound;
     QStringList lines;
@@ -65,7 +71,11 @@ int get(Invocation& c)
     IniDocument document;
     if (Status s = c.readDocument(c.args[0], document); !s)
         return c.readFailure(c.args[0], s);
-    const std::optional<QString> value = document.value(c.args[1], c.args[2]);
+    // Names the file's encoding cannot hold are in no line of it.
+    QString section, key;
+    const bool held =
+        c.givenText(1, document.buffer(), section) && c.givenText(2, document.buffer(), key);
+    const std::optional<QString> value = held ? document.value(section, key) : std::nullopt;
     if (!value && c.options.existing)
         return ExitNotFound;
     if (c.options.json) {
@@ -76,7 +86,10 @@ int get(Invocation& c)
                      {u"value"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)}});
         return ExitDone;
     }
-    c.out << value.value_or(c.args.value(3)) << '\n';
+    if (value)
+        c.out << *value << '\n';
+    else // the default as given, bytes and all
+        c.printBytes(argumentBytes(c.args.value(3)) + '\n');
     return ExitDone;
 }
 
@@ -84,18 +97,26 @@ int get(Invocation& c)
 // change the file's structure are refused before anything is logged.
 int set(Invocation& c)
 {
-    const QString& section = c.args[1];
-    const QString& key = c.args[2];
-    const QString& value = c.args[3];
-    for (const Status& s : {checkSectionName(section), checkKeyName(key), checkValue(value)}) {
+    for (const Status& s :
+         {checkSectionName(c.args[1]), checkKeyName(c.args[2]), checkValue(c.args[3])}) {
         if (!s)
             return c.fail(s.message());
     }
     if (missingWithExisting(c))
         return ExitNotFound;
-    ProfileEdit edit(c.args[0], c.logTarget());
+    const std::optional<QString> log = c.changeLog();
+    if (!log)
+        return ExitFailed;
+    ProfileEdit edit(c.args[0], *log);
     if (const int status = begin(c, edit))
         return status;
+    // Bytes that are not UTF-8 are written as given where the file's encoding holds them.
+    QString section, key, value;
+    for (const auto& [operand, text] : {std::pair{1, &section}, {2, &key}, {3, &value}}) {
+        if (Status s = c.givenText(operand, edit.document().buffer(), *text); !s)
+            return c.fail(QStringLiteral("Unable to write to ") + c.args[0] + QStringLiteral(": ") +
+                          s.message());
+    }
     const std::optional<QString> prior = edit.document().value(section, key);
     if (!prior && c.options.existing)
         return ExitNotFound;
@@ -109,14 +130,18 @@ int set(Invocation& c)
 // missing section is neither logged nor changed.
 int erase(Invocation& c)
 {
-    const QString& section = c.args[1];
     if (missingWithExisting(c))
         return ExitNotFound;
-    ProfileEdit edit(c.args[0], c.logTarget());
+    const std::optional<QString> log = c.changeLog();
+    if (!log)
+        return ExitFailed;
+    ProfileEdit edit(c.args[0], *log);
     if (const int status = begin(c, edit))
         return status;
+    // A name the file's encoding cannot hold is in no line of it.
+    QString section;
     QStringList lines;
-    if (edit.document().hasSection(section)) {
+    if (c.givenText(1, edit.document().buffer(), section) && edit.document().hasSection(section)) {
         if (Status s = checkErase(edit.document(), section); !s)
             return c.fail(s.message());
         QStringList items = sectionValueLines(edit.document().readSection(section));
@@ -154,7 +179,10 @@ int merge(Invocation& c)
         return c.readFailure(c.args[1], s);
     if (!other.exists())
         return c.readFailure(c.args[1], Status::failure(u"No such file or directory"_s));
-    ProfileEdit edit(c.args[0], c.logTarget());
+    const std::optional<QString> log = c.changeLog();
+    if (!log)
+        return ExitFailed;
+    ProfileEdit edit(c.args[0], *log);
     if (const int status = begin(c, edit))
         return status;
     const QString name = absolutePath(edit.path());
@@ -202,20 +230,25 @@ int section(Invocation& c)
     IniDocument document;
     if (Status s = c.readDocument(c.args[0], document); !s)
         return c.readFailure(c.args[0], s);
-    const QString& name = c.args[1];
-    if (c.options.existing && !document.hasSection(name))
+    // A name the file's encoding cannot hold is in no line of it.
+    QString name;
+    const bool held = c.givenText(1, document.buffer(), name).isOk();
+    if (c.options.existing && !(held && document.hasSection(name)))
         return ExitNotFound;
     if (c.options.json) {
         QJsonArray keys;
-        const bool found = document.forEachKey(name, [&](const QString& key, const QString& v) {
-            keys.append(QJsonObject{{u"key"_s, key}, {u"value"_s, v}});
-        });
+        const bool found =
+            held && document.forEachKey(name, [&](const QString& key, const QString& v) {
+                keys.append(QJsonObject{{u"key"_s, key}, {u"value"_s, v}});
+            });
         c.printJson({{u"file"_s, absolutePath(c.args[0])},
-                     {u"section"_s, name},
+                     {u"section"_s, c.args[1]},
                      {u"found"_s, found},
                      {u"keys"_s, keys}});
         return ExitDone;
     }
+    if (!held)
+        return ExitDone;
     // As in the editor's parameter list: a key with an empty value has no line.
     document.forEachKey(name, [&](const QString& key, const QString& value) {
         if (!value.isEmpty())

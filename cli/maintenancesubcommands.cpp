@@ -29,15 +29,20 @@ int checkOrRepair(Invocation& c, bool repair)
         scan = scanSections(TextBuffer(bytes));
         request.content = std::move(bytes);
     } else {
-        if (!QFileInfo(path).isFile())
-            return c.readFailure(c.args[0], Status::failure(systemErrorText(ENOENT)));
+        if (Status s = Invocation::checkRegularFile(path); !s)
+            return c.readFailure(c.args[0], s);
         if (Status s = scanSections(path, scan); !s)
             return c.readFailure(c.args[0], s);
     }
     request.path = path;
     request.repair = repair;
     request.dryRun = c.options.dryRun;
-    request.logPath = repair ? c.logTarget() : QString();
+    if (repair) {
+        const std::optional<QString> log = c.changeLog();
+        if (!log)
+            return ExitFailed;
+        request.logPath = *log;
+    }
     if (repair && c.options.comment)
         request.comment = c.options.commentText();
     request.now = SystemClock().now();
@@ -91,9 +96,9 @@ int info(Invocation& c)
         return ExitDone;
     }
     const QString path = absolutePath(c.args[0]);
+    if (Status s = Invocation::checkRegularFile(path); !s)
+        return c.readFailure(c.args[0], s);
     const QFileInfo file(path);
-    if (!file.isFile())
-        return c.readFailure(c.args[0], Status::failure(systemErrorText(ENOENT)));
     SectionScan scan;
     if (Status s = scanSections(path, scan); !s)
         return c.readFailure(c.args[0], s);

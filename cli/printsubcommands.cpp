@@ -21,8 +21,8 @@ int listing(Invocation& c)
     const QStringList& args = c.args;
     const std::optional<QString> to = c.value(u"--to"_s);
     const QString path = absolutePath(args[0]);
-    if (!QFileInfo(path).isFile())
-        return c.readFailure(args[0], Status::failure(systemErrorText(ENOENT)));
+    if (Status s = Invocation::checkRegularFile(path); !s)
+        return c.readFailure(args[0], s);
     IniDocument document;
     if (Status s = IniDocument::load(path, document); !s)
         return c.readFailure(args[0], s);
@@ -31,7 +31,10 @@ int listing(Invocation& c)
     const QString now = dateTimeText(SystemClock().now());
     QStringList lines;
     if (args.size() == 2) {
-        const QString& name = args[1];
+        QString name;
+        if (Status s = c.givenText(1, document.buffer(), name); !s)
+            return c.fail(args[0] + QStringLiteral(": no section [") +
+                          escapedBytes(argumentBytes(args[1])) + u']');
         const auto header = std::find_if(scan.sectionLines.cbegin(), scan.sectionLines.cend(),
                                          [&name](const QString& line) {
                                              return sectionNameOfLine(line).trimmed().compare(
@@ -62,10 +65,18 @@ int print(Invocation& c)
     if (!c.printer)
         return c.fail(QStringLiteral("Printing is not available"));
     const QString path = absolutePath(args[0]);
-    if (!QFileInfo(path).isFile())
+    if (Status s = Invocation::checkRegularFile(path); !s) {
+        if (QFileInfo::exists(path))
+            return c.fail(QStringLiteral("Unable to print ") + path + QStringLiteral(": ") +
+                          s.message());
         return c.fail(QStringLiteral("No file to print! ") + path);
-    const PrinterChoice printer = pdf ? PrinterChoice{QString(), QFileInfo(*pdf).absoluteFilePath()}
-                                      : readPrinterChoice(c.paths.settingsFile());
+    }
+    PrinterChoice printer;
+    if (pdf) {
+        printer.pdfFile = QFileInfo(*pdf).absoluteFilePath();
+    } else if (Status s = loadPrinterChoice(c.paths.settingsFile(), printer); !s) {
+        return c.fail(s.message() + QStringLiteral("; the printer it names is not known"));
+    }
     if (!printer.isSet() && c.printer->printerNames().isEmpty())
         return c.fail(QStringLiteral("No printer is installed or configured: give --pdf OUT.pdf, "
                                      "or choose one with the editor's Printer Setup"));

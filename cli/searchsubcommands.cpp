@@ -101,7 +101,8 @@ int find(Invocation& c)
     QStringList args = c.args;
     const bool ignoreCase = c.has(u"-i"_s);
     const bool namesOnly = c.has(u"-l"_s);
-    const QByteArray pattern = args.takeFirst().toUtf8();
+    // The bytes given, whatever their encoding: files are searched byte for byte.
+    const QByteArray pattern = argumentBytes(args.takeFirst());
     if (pattern.size() > MaxSearchPatternLength)
         return c.badArguments(u"PATTERN is longer than "_s +
                               QString::number(MaxSearchPatternLength) + u" bytes"_s);
@@ -128,7 +129,9 @@ int find(Invocation& c)
             else
                 c.out << file << ':' << r.offset << '\n';
         } else if (r.failed()) {
-            warn(findFailureMessage(file, r));
+            warn(pathHasLostBytes(file) ? u"Cannot scan "_s + escapedBytes(argumentBytes(file)) +
+                                              u".\n"_s + notUtf8PathText() + u'.'
+                                        : findFailureMessage(file, r));
         }
         return true;
     };
@@ -170,10 +173,8 @@ int scan(Invocation& c)
                           copy.errorString());
         path = copy.fileName();
         shown = ShownName(path);
-    } else if (!QFileInfo(path).isFile()) {
-        return c.fail(
-            path + u": "_s +
-            (QFileInfo(path).isDir() ? systemErrorText(EISDIR) : systemErrorText(ENOENT)));
+    } else if (Status s = Invocation::checkRegularFile(path); !s) {
+        return c.fail(escapedBytes(argumentBytes(path)) + u": "_s + s.message());
     }
     ScriptPrompts prompts(c.out, c.err, shown);
     NoProgress progress;
@@ -181,13 +182,13 @@ int scan(Invocation& c)
     SystemClock clock;
     KarvenCommands commands(prompts, progress, printer, c.paths, clock);
     // The lists are sorted as the editor's settings say.
-    if (QFileInfo::exists(c.paths.settingsFile())) {
-        const StoredSettings stored = readSettings(ProfileFile(c.paths.settingsFile()));
-        if (stored.sortSection)
-            commands.state.view.sections.setSorted(*stored.sortSection);
-        if (stored.sortParam)
-            commands.state.view.parameters.setSorted(*stored.sortParam);
-    }
+    StoredSettings stored;
+    if (Status s = loadSettings(c.paths.settingsFile(), stored); !s)
+        return c.fail(s.message());
+    if (stored.sortSection)
+        commands.state.view.sections.setSorted(*stored.sortSection);
+    if (stored.sortParam)
+        commands.state.view.parameters.setSorted(*stored.sortParam);
     commands.state.document.activeFilePath = path;
     commands.files.openActiveFile();
     if (prompts.failed)
@@ -196,9 +197,15 @@ int scan(Invocation& c)
     PrintedScan view(c.out, shown);
     const std::unique_ptr<WholeFileScan> scan = commands.searches.makeWholeFileScan(progress, view);
     commands.searches.step.entireFile();
+    // The pattern as the bytes given, where the file's encoding holds them.
+    QString pattern = c.args[0];
+    if (const auto& document = commands.state.document.shown; document) {
+        if (Status s = c.givenText(0, document->buffer(), pattern); !s)
+            return c.fail(shown(path) + u": "_s + s.message());
+    }
     prompts.showBoxes = true;
     // The scan window's "&Search", with its case and line check boxes.
-    scan->search(c.args[0], c.has(u"-c"_s), c.has(u"--check-invalid"_s));
+    scan->search(pattern, c.has(u"-c"_s), c.has(u"--check-invalid"_s));
     return prompts.failed ? 1 : 0;
 }
 

@@ -761,7 +761,55 @@ void catchFileSizeSignal()
 
 bool pathHasLostBytes(QStringView path)
 {
-    return path.contains(QChar::ReplacementCharacter);
+    return path.contains(QChar::ReplacementCharacter) || !path.isValidUtf16();
+}
+
+namespace {
+
+// The length of the valid UTF-8 run at the start of bytes.
+qsizetype validUtf8Run(QByteArrayView bytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size()) {
+        const quint8 lead = quint8(bytes[end]);
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (end + length > bytes.size() || !bytes.sliced(end, length).isValidUtf8())
+            break;
+        end += length;
+    }
+    return end;
+}
+
+} // namespace
+
+QString textFromArgument(QByteArrayView bytes)
+{
+    QString text;
+    while (!bytes.isEmpty()) {
+        const qsizetype run = validUtf8Run(bytes);
+        text += QString::fromUtf8(bytes.first(run));
+        if (run < bytes.size())
+            text += QChar(char16_t(0xDC00 + quint8(bytes[run])));
+        bytes = bytes.sliced(std::min(run + 1, bytes.size()));
+    }
+    return text;
+}
+
+QByteArray argumentBytes(QStringView text)
+{
+    QByteArray bytes;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool kept = i < text.size() && text[i].unicode() >= 0xDC80 &&
+                          text[i].unicode() <= 0xDCFF && (i == 0 || !text[i - 1].isHighSurrogate());
+        if (i < text.size() && !kept)
+            continue;
+        bytes += text.sliced(from, i - from).toUtf8();
+        if (kept)
+            bytes += char(text[i].unicode() - 0xDC00);
+        from = i + 1;
+    }
+    return bytes;
 }
 
 QString notUtf8PathText()
@@ -779,26 +827,30 @@ std::optional<QString> decodePath(QByteArrayView bytes)
 QString escapedBytes(QByteArrayView bytes)
 {
     QString text;
-    qsizetype from = 0;
-    while (from < bytes.size()) {
-        // The longest valid run from here, then one byte that is not part of it.
-        qsizetype end = from;
-        while (end < bytes.size()) {
-            const quint8 lead = quint8(bytes[end]);
-            const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-            if (end + length > bytes.size() || !bytes.sliced(end, length).isValidUtf8())
-                break;
-            end += length;
-        }
-        text += QString::fromUtf8(bytes.sliced(from, end - from));
-        if (end < bytes.size()) {
+    while (!bytes.isEmpty()) {
+        // The longest valid run, then one byte that is not part of it.
+        const qsizetype run = validUtf8Run(bytes);
+        text += QString::fromUtf8(bytes.first(run));
+        if (run < bytes.size())
             text += QStringLiteral("\\x") +
-                    QString::number(quint8(bytes[end]), 16).toUpper().rightJustified(2, u'0');
-            ++end;
-        }
-        from = end;
+                    QString::number(quint8(bytes[run]), 16).toUpper().rightJustified(2, u'0');
+        bytes = bytes.sliced(std::min(run + 1, bytes.size()));
     }
     return text;
+}
+
+Status checkFileKind(const QString& path)
+{
+    if (pathHasLostBytes(path))
+        return Status::failure(notUtf8PathText());
+    struct stat st
+    {
+    };
+    if (::stat(encoded(path).constData(), &st) != 0)
+        return Status::success();
+    if (const QString why = refusal(st); !why.isEmpty())
+        return Status::failure(why);
+    return Status::success();
 }
 
 std::optional<unsigned> permissionBits(const QString& path)

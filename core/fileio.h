@@ -198,6 +198,12 @@ inline Status writeFileAtomically(const QString& path, QByteArrayView data,
     return writeFileAtomically(path, data, options);
 }
 
+// Why the file at path is none that Karven reads or writes, before anything opens it: a path
+// that lost bytes (see pathHasLostBytes), a folder, a device, a FIFO or a socket (symbolic
+// links followed). Success for a regular file, for a missing one, and where the file cannot be
+// looked at (the read or write that follows gives the reason).
+Status checkFileKind(const QString& path);
+
 // The permission bits of the file at path (set-id and sticky included); none when it cannot
 // be looked at.
 std::optional<unsigned> permissionBits(const QString& path);
@@ -213,8 +219,14 @@ QString systemErrorText(int errnoValue);
 // into U+FFFD, which cannot be turned back: such a path names another file than the one meant.
 // Karven refuses it, at every place a path comes in and again wherever a file is opened.
 //
-// True when the path holds U+FFFD.
+// True when the path holds U+FFFD, or a lone surrogate (a byte kept by textFromArgument).
 bool pathHasLostBytes(QStringView path);
+// A program argument as text that gives its bytes back: valid UTF-8 as it is, every other byte
+// as a lone surrogate U+DC80 to U+DCFF (as Python's "surrogateescape" does), so that such an
+// argument is never taken for a path (pathHasLostBytes), and argumentBytes() gives the bytes
+// exactly, for a value that a Latin-1 file takes as given.
+QString textFromArgument(QByteArrayView bytes);
+QByteArray argumentBytes(QStringView text);
 // The reason a path holding bytes that are not UTF-8 is refused.
 QString notUtf8PathText();
 // A path given as bytes (a program argument): the path, or nullopt when the bytes are not

@@ -1,5 +1,7 @@
 #include "filesearch.h"
 
+#include "fileio.h"
+
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -536,6 +538,9 @@ bool FileSearcher::obtainBuffer()
 
 FindResult FileSearcher::search(const QString& fileName, const std::atomic<bool>* stop)
 {
+    // A name that lost bytes to decoding names no file: the one meant is not found.
+    if (pathHasLostBytes(fileName))
+        return ioFailure(FileNotFound, ENOENT);
     return searchPath(QFile::encodeName(fileName), stop);
 }
 

@@ -1,15 +1,21 @@
 #include "qtprinter.h"
 
+#include "core/fileio.h"
 #include "core/profilefile.h"
 #include "core/settings.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextLayout>
+#include <cerrno>
+#include <memory>
+#include <unistd.h>
 
 namespace karven {
 
@@ -25,61 +31,118 @@ QString targetName(const PrinterChoice& choice, const QPrinter& printer)
     return choice.pdfFile.isEmpty() ? printer.printerName() : choice.pdfFile;
 }
 
-// A PDF file that cannot be written, with the file system's reason: QPrinter gives none.
-Status checkPdfFile(const PrinterChoice& choice)
+Status cannotPrintTo(const QString& pdfFile, const QString& reason)
 {
-    if (choice.pdfFile.isEmpty())
-        return Status::success();
-    QFile probe(choice.pdfFile);
-    const bool existed = probe.exists();
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        return Status::failure(u"Cannot print to "_s + choice.pdfFile + u": "_s +
-                               probe.errorString());
-    probe.close();
-    if (!existed)
-        probe.remove();
+    return Status::failure(u"Cannot print to "_s + pdfFile + u": "_s + reason);
+}
+
+// A PDF file that could not be written, with the file system's reason, found before a page is
+// drawn and without opening the file (opening a FIFO would wait for a reader).
+Status checkPdfFile(const QString& pdfFile)
+{
+    if (Status s = checkFileKind(pdfFile); !s)
+        return cannotPrintTo(pdfFile, s.message());
+    const QFileInfo file(pdfFile);
+    const QByteArray name = QFile::encodeName(file.exists() ? pdfFile : file.absolutePath());
+    if (::access(name.constData(), file.exists() ? W_OK : W_OK | X_OK) != 0)
+        return cannotPrintTo(pdfFile, systemErrorText(errno));
     return Status::success();
 }
 
-// Sets the printer up for a job of that title and starts the painter on it.
-Status startJob(const PrinterChoice& choice, const QString& title, QPrinter& printer,
-                QPainter& painter)
+// Where a job's pages go: a printer of the system through QPrinter, or a PDF file. A PDF is
+// drawn into memory and written whole when the job ends, as Karven writes every file: QPrinter
+// writes its PDF file itself and tells nothing of a write that failed (a full disk, a file
+// size limit), leaving a cut file; this way the job fails with the reason, and an earlier file
+// of that name stays as it was. The page layout and the resolution are those QPrinter gives,
+// so the pages are the same.
+class PageDevice
 {
-    if (Status s = configurePrinter(choice, printer); !s)
-        return s;
-    printer.setDocName(title);
-    printer.setCreator(u"Karven"_s);
-    if (Status s = checkPdfFile(choice); !s)
-        return s;
-    if (!painter.begin(&printer))
-        return Status::failure(u"Cannot start a print job on "_s + targetName(choice, printer));
-    return Status::success();
-}
+public:
+    Status open(const PrinterChoice& choice, const QString& title, QPainter& painter)
+    {
+        m_choice = choice;
+        if (Status s = configurePrinter(choice, m_printer); !s)
+            return s;
+        m_printer.setDocName(title);
+        m_printer.setCreator(u"Karven"_s);
+        if (!choice.pdfFile.isEmpty()) {
+            if (Status s = checkPdfFile(choice.pdfFile); !s)
+                return s;
+            m_buffer.open(QIODevice::WriteOnly);
+            m_pdf = std::make_unique<QPdfWriter>(&m_buffer);
+            m_pdf->setResolution(m_printer.resolution());
+            m_pdf->setPageLayout(m_printer.pageLayout());
+            m_pdf->setTitle(title);
+            m_pdf->setCreator(u"Karven"_s);
+        }
+        if (!painter.begin(&device()))
+            return Status::failure(u"Cannot start a print job on "_s +
+                                   targetName(choice, m_printer));
+        return Status::success();
+    }
+
+    QPagedPaintDevice& device()
+    {
+        return m_pdf ? static_cast<QPagedPaintDevice&>(*m_pdf) : m_printer;
+    }
+    int resolution() const { return m_printer.resolution(); }
+    QRectF paintRect() { return device().pageLayout().paintRectPixels(resolution()); }
+    QString name() const { return targetName(m_choice, m_printer); }
+
+    // Ends the painter and sends the job: the PDF file written, or the printer's job ended.
+    Status finish(QPainter& painter)
+    {
+        const bool ended = painter.end();
+        if (!m_pdf) {
+            if (!ended || m_printer.printerState() == QPrinter::Error)
+                return Status::failure(u"The print job on "_s + name() + u" failed"_s);
+            return Status::success();
+        }
+        if (!ended)
+            return Status::failure(u"The print job on "_s + name() + u" failed"_s);
+        m_pdf.reset();
+        if (Status s = writeFileAtomically(m_choice.pdfFile, m_buffer.data()); !s)
+            return cannotPrintTo(m_choice.pdfFile, s.message());
+        return Status::success();
+    }
+
+    // Ends a job that is not to be sent; nothing is written.
+    void abort(QPainter& painter)
+    {
+        if (!m_pdf)
+            m_printer.abort();
+        painter.end();
+        m_pdf.reset();
+    }
+
+private:
+    PrinterChoice m_choice;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QBuffer m_buffer;
+    std::unique_ptr<QPdfWriter> m_pdf;
+};
 
 class QtPrintJob final : public PrintJob
 {
 public:
     ~QtPrintJob() override
     {
-        if (m_painter.isActive()) {
-            m_printer.abort();
-            m_painter.end();
-        }
+        if (m_painter.isActive())
+            m_pages.abort(m_painter);
     }
 
     Status begin(const PrinterChoice& choice, const QString& title, const QFont& font)
     {
-        m_choice = choice;
-        if (Status s = startJob(choice, title, m_printer, m_painter); !s)
+        if (Status s = m_pages.open(choice, title, m_painter); !s)
             return s;
-        m_font = QFont(font, &m_printer);
+        m_font = QFont(font, &m_pages.device());
         m_painter.setFont(m_font);
         m_painter.setPen(Qt::black);
-        const QFontMetricsF metrics(m_font, &m_printer);
+        const QFontMetricsF metrics(m_font, &m_pages.device());
         m_lineHeight = metrics.lineSpacing();
         m_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_option.setTabStopDistance(tabStopDistance(8 * metrics.averageCharWidth()));
-        const QRectF area = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
+        const QRectF area = m_pages.paintRect();
         m_width = area.width();
         m_height = area.height();
         return Status::success();
@@ -88,9 +151,9 @@ public:
     // The tab stop distance that gives tabs of the wanted width on the printer: a layout
     // scales its tab stops by the device's resolution over the screen's, which is not ours
     // to know, so a tab is measured.
-    qreal tabStopDistance(qreal wanted) const
+    qreal tabStopDistance(qreal wanted)
     {
-        QTextLayout probe(u"\t"_s, m_font, &m_printer);
+        QTextLayout probe(u"\t"_s, m_font, &m_pages.device());
         QTextOption option;
         option.setTabStopDistance(wanted);
         probe.setTextOption(option);
@@ -103,7 +166,7 @@ public:
 
     Status writeLine(const QString& line) override
     {
-        QTextLayout layout(line, m_font, &m_printer);
+        QTextLayout layout(line, m_font, &m_pages.device());
         layout.setTextOption(m_option);
         layout.beginLayout();
         for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
@@ -122,21 +185,15 @@ public:
         return Status::success();
     }
 
-    Status close() override
-    {
-        if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
-            return Status::failure(u"The print job on "_s + targetName(m_choice, m_printer) +
-                                   u" failed"_s);
-        return Status::success();
-    }
+    Status close() override { return m_pages.finish(m_painter); }
 
 private:
     // A new page when the next line would pass the bottom; a page always takes one line.
     Status makeRoom()
     {
         if (m_y > 0 && m_y + m_lineHeight > m_height) {
-            if (!m_printer.newPage())
-                return Status::failure(u"The printer "_s + targetName(m_choice, m_printer) +
+            if (!m_pages.device().newPage())
+                return Status::failure(u"The printer "_s + m_pages.name() +
                                        u" could not start a new page"_s);
             m_y = 0;
         }
@@ -151,8 +208,7 @@ private:
         return Status::success();
     }
 
-    PrinterChoice m_choice;
-    QPrinter m_printer{QPrinter::HighResolution};
+    PageDevice m_pages;
     QPainter m_painter;
     QFont m_font;
     QTextOption m_option;
@@ -249,19 +305,17 @@ Status QtTextPrinter::open(const PrinterChoice& printer, const QString& title,
 Status printImage(const PrinterChoice& choice, const QString& title, const QImage& image,
                   qreal dotsPerInch)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    PageDevice pages;
     QPainter painter;
-    if (Status s = startJob(choice, title, printer, painter); !s)
+    if (Status s = pages.open(choice, title, painter); !s)
         return s;
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const qreal scale = printer.resolution() / (dotsPerInch > 0 ? dotsPerInch : DefaultScreenDpi);
+    const QRectF area = pages.paintRect();
+    const qreal scale = pages.resolution() / (dotsPerInch > 0 ? dotsPerInch : DefaultScreenDpi);
     QSizeF size = QSizeF(image.size()) * scale;
     if (size.width() > area.width() || size.height() > area.height())
         size.scale(area.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(0, 0), size), image);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return Status::failure(u"The print job on "_s + targetName(choice, printer) + u" failed"_s);
-    return Status::success();
+    return pages.finish(painter);
 }
 
 } // namespace karven

@@ -1,6 +1,7 @@
 #include "printcommands.h"
 
 #include "core/fileio.h"
+#include "core/inidocument.h"
 #include "core/profilefile.h"
 #include "core/textbuffer.h"
 
@@ -17,15 +18,23 @@ const QString JobTitle = QStringLiteral("KARVEN");
 
 } // namespace
 
+Status loadPrinterChoice(const QString& settingsFile, PrinterChoice& out)
+{
+    out = PrinterChoice();
+    IniDocument file;
+    if (Status s = IniDocument::load(settingsFile, file); !s)
+        return Status::failure(QStringLiteral("Unable to read ") + settingsFile +
+                               QStringLiteral(": ") + s.message());
+    out.pdfFile = file.readString(PrinterSection, FileKey, QString());
+    if (out.pdfFile.isEmpty())
+        out.name = file.readString(PrinterSection, NameKey, QString());
+    return Status::success();
+}
+
 PrinterChoice readPrinterChoice(const QString& settingsFile)
 {
-    if (!QFileInfo::exists(settingsFile))
-        return {};
-    const ProfileFile file(settingsFile);
     PrinterChoice choice;
-    choice.pdfFile = file.readString(PrinterSection, FileKey, QString());
-    if (choice.pdfFile.isEmpty())
-        choice.name = file.readString(PrinterSection, NameKey, QString());
+    (void)loadPrinterChoice(settingsFile, choice);
     return choice;
 }
 

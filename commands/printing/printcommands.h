@@ -89,7 +89,10 @@ private:
     PrinterChoice m_printer;
 };
 
-// The printer that a settings file names in [Printer]: File= (a PDF file) wins over Name=.
+// The printer that a settings file names in [Printer]: File= (a PDF file) wins over Name=;
+// none for a missing file. A file that cannot be read gives "Unable to read FILE: REASON".
+Status loadPrinterChoice(const QString& settingsFile, PrinterChoice& out);
+// The same, a file that cannot be read naming no printer.
 PrinterChoice readPrinterChoice(const QString& settingsFile);
 // Writes both keys; the one not in use is left empty.
 Status writePrinterChoice(const QString& settingsFile, const PrinterChoice& printer);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace karven::test {
@@ -25,12 +26,16 @@ struct ProgramRun
 
 // Runs a program with the settings folder at config/karven inside the temp folder;
 // workingFolder empty: the test's own. extraEnvironment: NAME=VALUE entries to add. input is
-// all that its standard input holds.
+// all that its standard input holds. inChild runs in the child before the program starts (a
+// limit, another user).
 inline ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& args,
                              const QString& workingFolder = QString(),
-                             const QStringList& extraEnvironment = {}, const QByteArray& input = {})
+                             const QStringList& extraEnvironment = {}, const QByteArray& input = {},
+                             const std::function<void()>& inChild = {})
 {
     QProcess p;
+    if (inChild)
+        p.setChildProcessModifier(inChild);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
     for (const QString& entry : extraEnvironment)
@@ -49,10 +54,11 @@ inline ProgramRun runProgram(const QString& program, const TempDir& dir, const Q
 // Runs the real karven-ini of the build, as runProgram does.
 inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
                             const QString& workingFolder = QString(),
-                            const QStringList& extraEnvironment = {}, const QByteArray& input = {})
+                            const QStringList& extraEnvironment = {}, const QByteArray& input = {},
+                            const std::function<void()>& inChild = {})
 {
     return runProgram(QStringLiteral(KARVEN_INI_PROGRAM), dir, args, workingFolder,
-                      extraEnvironment, input);
+                      extraEnvironment, input, inChild);
 }
 
 // Every file under a folder, by its path relative to it, with its bytes: what a run that must

@@ -3,8 +3,10 @@
 #include "cli/karveniniprocess.h"
 #include "core/clock.h"
 #include "support/pdfcheck.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -238,6 +240,46 @@ TEST(KarvenIniMaintenance, PrintDrawsTheFileIntoAPdfOrTheConfiguredPrinter)
     EXPECT_EQ(badFolder.err, "karven-ini: Unable to print " + ini.toUtf8() + ": Cannot print to " +
                                  dir.file(u"no/out.pdf"_s).toUtf8() +
                                  ": No such file or directory\n");
+}
+
+// A PDF whose bytes cannot be written fails the print with the reason, and nothing is left of
+// it: before, /dev/full and a full disk (a PDF of 0 bytes) gave success, a FIFO hung.
+TEST(KarvenIniMaintenance, APrintWhoseOutputCannotBeWrittenFailsWithTheReason)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"a.ini"_s, "[Colors]\nBorder=12\n");
+    const QString fifo = dir.file(u"pipe.pdf"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.file(u"full"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const karven::test::FullFolder full(folder);
+    ASSERT_TRUE(QDir().mkpath(dir.file(u"config/karven"_s)));
+    const QString settings = dir.file(u"config/karven/KARVEN.INI"_s);
+    const struct
+    {
+        QString pdf;
+        bool fromSettings; // [Printer] File= rather than --pdf
+        QString reason;
+    } cases[] = {
+        {u"/dev/full"_s, false, u"Not a regular file (a character device)"_s},
+        {fifo, false, u"Not a regular file (a FIFO)"_s},
+        {folder + u"/out.pdf"_s, false, full.reason()},
+        {folder + u"/chosen.pdf"_s, true, full.reason()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pdf.toStdString());
+        writeBytes(settings, "[Printer]\nName=\nFile=" + c.pdf.toUtf8() + "\n");
+        const QStringList args = c.fromSettings ? QStringList{u"print"_s, ini}
+                                                : QStringList{u"print"_s, ini, u"--pdf"_s, c.pdf};
+        const ProgramRun r = karvenIni(dir, args, QString(), NoPrinters, {}, full.limitChild());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(QString::fromUtf8(r.err), u"karven-ini: Unable to print "_s + ini +
+                                                u": Cannot print to "_s + c.pdf + u": "_s +
+                                                c.reason + u'\n');
+        if (c.pdf.startsWith(folder)) {
+            EXPECT_FALSE(QFileInfo::exists(c.pdf));
+        }
+    }
 }
 
 // Printing runs in a helper with a graphics application object: the arguments still mean what

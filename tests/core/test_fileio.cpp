@@ -383,7 +383,18 @@ TEST(FileIo, PathsGivenAsBytesAreTakenOnlyWhenTheyAreUtf8)
         SCOPED_TRACE(c.bytes.toStdString());
         EXPECT_EQ(decodePath(c.bytes), c.path);
         EXPECT_EQ(escapedBytes(c.bytes), c.shown);
+        // An argument keeps its bytes, and is never a path when they are not UTF-8.
+        const QString argument = textFromArgument(c.bytes);
+        EXPECT_EQ(argumentBytes(argument), c.bytes);
+        EXPECT_EQ(pathHasLostBytes(argument), !c.path.has_value());
+        if (c.path) {
+            EXPECT_EQ(argument, *c.path);
+        }
     }
+    // A character outside the BMP whose low surrogate lies among the kept ones is no kept byte.
+    const QByteArray linearB = "\xF0\x90\x82\x80"; // U+10080: D800 DC80
+    EXPECT_EQ(argumentBytes(QString::fromUtf8(linearB) + QChar(char16_t(0xDCE9))),
+              linearB + "\xE9");
 }
 
 TEST(FileIo, TheSizeLimitIsDecidedBeforeReadingAndAFileOfExactlyItIsRead)

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace karven::test {
@@ -119,6 +120,54 @@ AppendOnlyFile::~AppendOnlyFile()
         ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
     }
     ::close(m_fd);
+}
+
+FullFolder::FullFolder(const QString& folder) : m_folder(QFile::encodeName(folder))
+{
+    if (::geteuid() != 0 || ::mount("karven-test", m_folder.constData(), "tmpfs",
+                                    MS_NOSUID | MS_NODEV, "size=16k") != 0)
+        return;
+    m_mounted = true;
+    // Every block taken: the next write, of a byte even, fails.
+    const QByteArray filler = m_folder + "/filler";
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    char block[4096] = {};
+    while (fd >= 0 && ::write(fd, block, sizeof block) > 0) {
+    }
+    while (fd >= 0 && ::write(fd, block, 1) > 0) {
+    }
+    if (fd >= 0)
+        ::close(fd);
+}
+
+FullFolder::~FullFolder()
+{
+    if (m_mounted)
+        ::umount2(m_folder.constData(), MNT_DETACH);
+}
+
+QString FullFolder::reason() const
+{
+    return QString::fromLocal8Bit(std::strerror(m_mounted ? ENOSPC : EFBIG));
+}
+
+std::unique_ptr<FileSizeLimit> FullFolder::limitThisProcess() const
+{
+    if (m_mounted)
+        return nullptr;
+    return std::make_unique<FileSizeLimit>(LimitBytes);
+}
+
+std::function<void()> FullFolder::limitChild() const
+{
+    if (m_mounted)
+        return [] {};
+    return [] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = LimitBytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
 }
 
 } // namespace karven::test

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -61,6 +64,32 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// A folder on a file system that is full, while it lives: a tmpfs of 16 KiB mounted on it and
+// filled up, where this process may mount one (root, as in CI). Elsewhere (a plain user) the
+// folder stays as it is and writes are made to fail by a file size limit instead, of this
+// process (limitThisProcess) or of a program started from the test (limitChild, for
+// QProcess::setChildProcessModifier). reason() is what a failed write says either way.
+class FullFolder
+{
+public:
+    explicit FullFolder(const QString& folder);
+    ~FullFolder();
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+
+    bool isFullFileSystem() const { return m_mounted; }
+    QString reason() const;
+    // The limit that stands for the full file system; none when it is one.
+    std::unique_ptr<FileSizeLimit> limitThisProcess() const;
+    std::function<void()> limitChild() const;
+
+    static constexpr rlim_t LimitBytes = 512;
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
 };
 
 } // namespace karven::test

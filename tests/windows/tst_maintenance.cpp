@@ -1,6 +1,9 @@
 #include "support/pdfcheck.h"
+#include "support/restrictions.h"
 #include "windowharness.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void fileInfoAndShowFileInfoFollowTheReport();
     void deletionLeavesTheWindowEmpty();
     void printScreenPrintsTheWindowAsOnePage();
+    void aPrintThatCannotBeWrittenShowsTheReason();
     void theSettingsPrinterIsReadAtStartUp();
 };
 
@@ -147,6 +151,30 @@ void TestMaintenance::printScreenPrintsTheWindowAsOnePage()
     QCOMPARE(images[0].height, h.window.height());
     QCOMPARE(images[0].xPpi, h.window.logicalDpiX());
     QCOMPARE(h.window.controls().statusText->text(), QString());
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+// A PDF on a full disk: the error box says so, and no empty file stays (before, the print
+// said nothing and left a PDF of 0 bytes).
+void TestMaintenance::aPrintThatCannotBeWrittenShowsTheReason()
+{
+    WindowHarness h;
+    QVERIFY(h.show());
+    h.load(h.copyFixture(u"crlf.ini"_s));
+    const QString folder = h.dir.file(u"full"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const test::FullFolder full(folder);
+    const QString pdf = folder + u"/screen.pdf"_s;
+    h.prompts.printer(PrinterChoice{QString(), pdf});
+    h.window.actions().printerSetup->trigger();
+    h.prompts.answer(Answer::Ok);
+    {
+        const std::unique_ptr<test::FileSizeLimit> limit = full.limitThisProcess();
+        h.window.actions().printScreen->trigger();
+    }
+    QVERIFY(h.prompts.texts().contains(u"Unable to print the screen: Cannot print to "_s + pdf +
+                                       u": "_s + full.reason() + u'.'));
+    QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 

@@ -1,14 +1,17 @@
 #include "print/qtprinter.h"
 #include "support/pdfcheck.h"
+#include "support/restrictions.h"
 #include "support/testing.h"
 #include "windowharness.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QtTest>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
@@ -107,6 +110,7 @@ private Q_SLOTS:
     void tabsAdvanceToMultiplesOfEightAverageWidths();
     void anEmptyJobIsOneEmptyPage();
     void failuresNameThePrinterAndTheReason();
+    void aPdfThatCannotBeWrittenFailsWithTheReason();
     void aPdfChoiceRoundTripsThroughThePrinter();
     void anImagePrintsAsOnePageAtItsSize_data();
     void anImagePrintsAsOnePageAtItsSize();
@@ -235,6 +239,62 @@ void TestQtPrinter::failuresNameThePrinterAndTheReason()
     const Status image =
         printImage(PrinterChoice{QString(), pdf}, u"t"_s, QImage(10, 10, QImage::Format_RGB32), 96);
     QCOMPARE(image.message(), toFile.message());
+}
+
+// A PDF whose bytes cannot be written fails the job with the reason; nothing is left of it and
+// an earlier file of that name is as it was. Before, a full disk left a PDF of 0 bytes and the
+// job reported success, and a FIFO was waited on for good.
+void TestQtPrinter::aPdfThatCannotBeWrittenFailsWithTheReason()
+{
+    const QString fifo = m_dir.file(u"pipe.pdf"_s);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString folder = m_dir.file(u"full"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString earlier = m_dir.file(u"earlier.pdf"_s);
+    test::writeBytes(earlier, "an earlier file");
+    const test::FullFolder full(folder);
+    const struct
+    {
+        QString pdf;
+        QString reason;
+        bool limited; // written under the file size limit that stands for a full disk
+    } cases[] = {
+        {u"/dev/full"_s, u"Not a regular file (a character device)"_s, false},
+        {fifo, u"Not a regular file (a FIFO)"_s, false},
+        {folder + u"/out.pdf"_s, full.reason(), true},
+        {earlier, u"File too large"_s, true},
+    };
+    const QImage image(64, 64, QImage::Format_RGB32);
+    for (const auto& c : cases) {
+        const QByteArray before = QFileInfo(c.pdf).isFile() ? test::readBytes(c.pdf) : QByteArray();
+        const QString expected = u"Cannot print to "_s + c.pdf + u": "_s + c.reason;
+        for (const bool asImage : {false, true}) {
+            Status s = Status::success();
+            {
+                std::unique_ptr<test::FileSizeLimit> limit;
+                if (c.limited)
+                    limit =
+                        c.pdf == earlier
+                            ? std::make_unique<test::FileSizeLimit>(test::FullFolder::LimitBytes)
+                            : full.limitThisProcess();
+                if (asImage) {
+                    s = printImage(PrinterChoice{QString(), c.pdf}, u"t"_s, image, 96);
+                } else {
+                    QtTextPrinter printer;
+                    std::unique_ptr<PrintJob> job;
+                    s = printer.open(PrinterChoice{QString(), c.pdf}, u"t"_s, job);
+                    if (s)
+                        s = writeLines(*job, QStringList(200, u"a line of text"_s));
+                    if (s)
+                        s = job->close();
+                }
+            }
+            QCOMPARE(s.message(), expected);
+            QCOMPARE(QFileInfo(c.pdf).isFile() ? test::readBytes(c.pdf) : QByteArray(), before);
+        }
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             full.isFullFileSystem() ? QStringList{u"filler"_s} : QStringList());
 }
 
 void TestQtPrinter::aPdfChoiceRoundTripsThroughThePrinter()
