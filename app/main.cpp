@@ -3,6 +3,7 @@
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "core/fileio.h"
 #include "core/translations.h"
 #include "print/qtprinter.h"
 #include "windows/aboutbox.h"
@@ -76,6 +77,8 @@ int splashTime()
 
 int main(int argc, char** argv)
 {
+    // A file size limit fails a write with "File too large" instead of ending the program.
+    karven::catchFileSizeSignal();
     KarvenApplication app(argc, argv);
     QApplication::setApplicationName(karven::applicationName());
     // The desktop matches the windows to their desktop entry and icon by this id.
@@ -103,7 +106,11 @@ int main(int argc, char** argv)
             [&window] { return karven::pointSizedFont(window.font(), window.logicalDpiY()); });
         prompts.setMainWindow(&window);
         prompts.setBeforePrompt([&window] { window.refresh(); });
-        window.start(app.arguments().mid(1));
+        // From the bytes: Qt's own decoding turns those that are not UTF-8 into U+FFFD for good.
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.append(karven::textFromArgument(argv[i]));
+        window.start(arguments);
 
         karven::LogViewer log(commands, window);
         QObject::connect(&window, &karven::MainWindow::showLogRequested, &log,

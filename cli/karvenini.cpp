@@ -573,8 +573,7 @@ QString unusablePath(const Parsed& p)
         paths.append(*p.options.logPath);
     for (const QString& path : std::as_const(paths)) {
         if (pathHasLostBytes(path))
-            return u"Unable to use "_s + escapedBytes(argumentBytes(path)) + u": "_s +
-                   notUtf8PathText();
+            return u"Unable to use "_s + shownArgument(path) + u": "_s + notUtf8PathText();
     }
     return {};
 }
@@ -602,8 +601,7 @@ int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& er
         return invocation.fail(wrong);
     // The comment goes into the change log, which is UTF-8 text.
     if (p.options.comment && !p.options.comment->isValidUtf16())
-        return invocation.fail(u"Unable to log the comment "_s +
-                               escapedBytes(argumentBytes(*p.options.comment)) +
+        return invocation.fail(u"Unable to log the comment "_s + shownArgument(*p.options.comment) +
                                u": it is not valid UTF-8"_s);
     if (!paths.settingsFolderProblem.isEmpty())
         return invocation.fail(paths.settingsFolderProblem);

@@ -33,8 +33,8 @@ int listing(Invocation& c)
     if (args.size() == 2) {
         QString name;
         if (Status s = c.givenText(1, document.buffer(), name); !s)
-            return c.fail(args[0] + QStringLiteral(": no section [") +
-                          escapedBytes(argumentBytes(args[1])) + u']');
+            return c.fail(args[0] + QStringLiteral(": no section [") + shownArgument(args[1]) +
+                          u']');
         const auto header = std::find_if(scan.sectionLines.cbegin(), scan.sectionLines.cend(),
                                          [&name](const QString& line) {
                                              return sectionNameOfLine(line).trimmed().compare(

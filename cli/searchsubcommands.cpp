@@ -129,9 +129,9 @@ int find(Invocation& c)
             else
                 c.out << file << ':' << r.offset << '\n';
         } else if (r.failed()) {
-            warn(pathHasLostBytes(file) ? u"Cannot scan "_s + escapedBytes(argumentBytes(file)) +
-                                              u".\n"_s + notUtf8PathText() + u'.'
-                                        : findFailureMessage(file, r));
+            warn(pathHasLostBytes(file)
+                     ? u"Cannot scan "_s + shownArgument(file) + u".\n"_s + notUtf8PathText() + u'.'
+                     : findFailureMessage(file, r));
         }
         return true;
     };
@@ -174,7 +174,7 @@ int scan(Invocation& c)
         path = copy.fileName();
         shown = ShownName(path);
     } else if (Status s = Invocation::checkRegularFile(path); !s) {
-        return c.fail(escapedBytes(argumentBytes(path)) + u": "_s + s.message());
+        return c.fail(shownArgument(path) + u": "_s + s.message());
     }
     ScriptPrompts prompts(c.out, c.err, shown);
     NoProgress progress;

@@ -824,6 +824,11 @@ std::optional<QString> decodePath(QByteArrayView bytes)
     return QString::fromUtf8(bytes);
 }
 
+QString shownArgument(QStringView path)
+{
+    return escapedBytes(argumentBytes(path));
+}
+
 QString escapedBytes(QByteArrayView bytes)
 {
     QString text;

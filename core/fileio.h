@@ -189,15 +189,6 @@ Status writeFileAtomically(const QString& path, QByteArrayView data,
 // signal's default action back. Call once at start.
 void catchFileSizeSignal();
 
-// The same with only the mode given.
-inline Status writeFileAtomically(const QString& path, QByteArrayView data,
-                                  std::optional<unsigned> mode)
-{
-    WriteOptions options;
-    options.mode = mode;
-    return writeFileAtomically(path, data, options);
-}
-
 // Why the file at path is none that Karven reads or writes, before anything opens it: a path
 // that lost bytes (see pathHasLostBytes), a folder, a device, a FIFO or a socket (symbolic
 // links followed). Success for a regular file, for a missing one, and where the file cannot be
@@ -227,6 +218,8 @@ bool pathHasLostBytes(QStringView path);
 // exactly, for a value that a Latin-1 file takes as given.
 QString textFromArgument(QByteArrayView bytes);
 QByteArray argumentBytes(QStringView text);
+// An argument or path for a message: the bytes it kept (see textFromArgument) shown as \xHH.
+QString shownArgument(QStringView path);
 // The reason a path holding bytes that are not UTF-8 is refused.
 QString notUtf8PathText();
 // A path given as bytes (a program argument): the path, or nullopt when the bytes are not

@@ -3,6 +3,10 @@
 #include "fileio.h"
 #include "textbuffer.h"
 
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace karven {
 
 std::optional<bool> parseSwitch(const QString& text)
@@ -90,6 +94,12 @@ Status loadSettings(const QString& path, StoredSettings& out, bool* exists)
     IniDocument document;
     if (Status s = IniDocument::load(path, document); !s) {
         out = readSettings(IniDocument());
+        // A file standing where the settings folder would be: there can be no settings file.
+        struct stat st
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOTDIR)
+            return Status::success();
         return Status::failure(QStringLiteral("Unable to read ") + path + QStringLiteral(": ") +
                                s.message());
     }

@@ -507,7 +507,7 @@ void MainWindow::refreshRecentFiles()
     const QStringList& entries = m_state.settings.recentFiles.entries();
     for (int n = 0; n < RecentFiles::Size; ++n) {
         QAction* item = m_actions.recentFiles[size_t(n)];
-        item->setText(u"&%1 %2"_s.arg(n + 1).arg(entries.value(n)));
+        item->setText(u'&' + QString::number(n + 1) + u' ' + entries.value(n));
         item->setVisible(!entries.value(n).isEmpty());
     }
     m_actions.recentSeparator->setVisible(!entries.value(0).isEmpty());

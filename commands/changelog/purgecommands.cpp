@@ -50,8 +50,8 @@ void PurgeCommands::purgeActiveFile()
         m_errors.reportFailure(purged.message());
         return;
     }
-    m_messages.showMessage(
-        QStringLiteral("%1 entries in %2 for %3 deleted!").arg(removed).arg(log, file));
+    m_messages.showMessage(QString::number(removed) + QStringLiteral(" entries in ") + log +
+                           QStringLiteral(" for ") + file + QStringLiteral(" deleted!"));
 }
 
 } // namespace karven

@@ -293,9 +293,10 @@ void BrowseCommands::refreshParameterHint()
             QStringLiteral("Click on Parameter|Select parameter to populate value box");
         return;
     }
-    m_state.view.parameterHint = QStringLiteral("|%1 has { %2 } parameters")
-                                     .arg(m_state.view.sections.currentLine())
-                                     .arg(m_state.view.parameters.count());
+    // Joined, not formatted: a section line is the file's text, and may hold "%1".
+    m_state.view.parameterHint =
+        u'|' + m_state.view.sections.currentLine() + QStringLiteral(" has { ") +
+        QString::number(m_state.view.parameters.count()) + QStringLiteral(" } parameters");
 }
 
 void BrowseCommands::sectionPressed(MouseButton button)

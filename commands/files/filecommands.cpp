@@ -41,6 +41,13 @@ void FileCommands::openActiveFile()
     m_state.document.currentSection.clear();
     m_state.document.currentParameter.clear();
     m_state.document.shown.reset();
+    // A FIFO or a device is refused with what it is (opening one could wait or never end), a
+    // path that lost bytes to decoding as naming another file.
+    if (Status s = checkFileKind(path); !s) {
+        prompts.showError(QStringLiteral("Unable to read ") + shownArgument(path) +
+                          QStringLiteral(": ") + s.message());
+        return;
+    }
     {
         const BusyScope busy(m_busy);
         if (!QFileInfo(path).isFile())
@@ -130,10 +137,11 @@ bool FileCommands::offerBackup(const QByteArray& contents)
     if (!target)
         return true; // no copy; loading goes on
     // The copy holds the file's bytes exactly, and is never readable by more people than
-    // the file.
-    if (Status copied =
-            writeFileAtomically(*target, contents, permissionBits(m_state.document.activeFilePath));
-        !copied) {
+    // the file. It takes the name: a link planted there is replaced, never written through.
+    WriteOptions copy;
+    copy.mode = permissionBits(m_state.document.activeFilePath);
+    copy.replaceName = true;
+    if (Status copied = writeFileAtomically(*target, contents, copy); !copied) {
         m_messages.showError(copied.message());
         return false;
     }
@@ -154,6 +162,12 @@ void FileCommands::chooseAndOpen()
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
+    // Before a missing file is made: a name that lost bytes to decoding names another file.
+    if (Status s = checkFileKind(path); !s) {
+        m_messages.showError(QStringLiteral("Unable to open ") + shownArgument(path) +
+                             QStringLiteral(": ") + s.message());
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         QFile created(path);
         if (!created.open(QIODevice::WriteOnly)) {

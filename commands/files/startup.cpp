@@ -1,10 +1,12 @@
 #include "startup.h"
 
 #include "core/clock.h"
+#include "core/fileio.h"
 #include "core/profilefile.h"
 #include "core/settings.h"
 #include "core/version.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace karven {
@@ -20,6 +22,14 @@ void Startup::start(const QStringList& arguments)
 {
     MessagePrompts& prompts = m_messages;
     m_state.view.caption = QStringLiteral("Karven V") + versionText();
+    // Without a settings folder no setting can be read or kept, nor the change log found.
+    if (!m_paths.settingsFolderProblem.isEmpty()) {
+        prompts.beep();
+        prompts.showError(m_paths.settingsFolderProblem +
+                          QStringLiteral("\n\nKARVEN will now Exit!"));
+        m_quitRequested = true;
+        return;
+    }
     if (m_paths.helpFile().isEmpty()) {
         prompts.beep();
         prompts.showMessage(
@@ -37,8 +47,18 @@ void Startup::readOrCreateSettings()
 {
     MessagePrompts& prompts = m_messages;
     const QString settingsFile = m_paths.settingsFile();
-    if (QFileInfo::exists(settingsFile)) {
-        applySettings(readSettings(ProfileFile(settingsFile)));
+    StoredSettings stored;
+    bool exists = false;
+    if (Status read = loadSettings(settingsFile, stored, &exists); !read) {
+        // Settings that are there but cannot be read name a change log, a printer and recent
+        // files that are not known: no change may be logged elsewhere, and none saved over them.
+        prompts.beep();
+        prompts.showError(read.message() + QStringLiteral("\n\nKARVEN will now Exit!"));
+        m_quitRequested = true;
+        return;
+    }
+    if (exists) {
+        applySettings(stored);
         return;
     }
     prompts.beep();
@@ -79,8 +99,7 @@ void Startup::applySettings(const StoredSettings& s)
     o.scrollAdjust = s.scrollAdjust.value_or(false);
     if (s.scrollAdjust)
         m_state.view.integralHeight = *s.scrollAdjust;
-    m_state.settings.logFilePath =
-        s.logFileSpec == AbsentText ? m_paths.defaultLogFile() : s.logFileSpec;
+    m_state.settings.logFilePath = logFileOf(s, m_paths.settingsFolder, m_paths.defaultLogFile());
     o.toolBar = s.toolBar.value_or(false);
     if (s.toolBar)
         m_state.view.toolBarVisible = *s.toolBar;
@@ -126,8 +145,19 @@ void Startup::openCommandLineFile(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return;
-    const QString path = QFileInfo(arguments.front()).absoluteFilePath();
-    // A folder is no file to open, and no recently used file either.
+    const QString& given = arguments.front();
+    const QString path = QFileInfo(given).absoluteFilePath();
+    // A folder, a FIFO or a device is no file to open, and no recently used file either; nor
+    // is a path whose bytes are not UTF-8, which would name another file (shown with its bytes,
+    // which QFileInfo does not keep).
+    QString shown = path;
+    if (pathHasLostBytes(given))
+        shown = given.startsWith(u'/') ? given : QDir::currentPath() + u'/' + given;
+    if (Status s = checkFileKind(path); !s) {
+        m_messages.showMessage(QStringLiteral("File passed as parameter ") + shownArgument(shown) +
+                               QStringLiteral("\ncannot be opened: ") + s.message());
+        return;
+    }
     if (!QFileInfo(path).isFile()) {
         m_messages.showMessage(QStringLiteral("File passed as parameter ") + path +
                                QStringLiteral("\ndoes not exist!"));

@@ -297,7 +297,7 @@ TEST(FileIo, AFileGivenAModeHasItBeforeItTakesItsName)
 
         // The same over an earlier copy of another mode.
         ASSERT_EQ(::chmod(encoded(path).constData(), 0666), 0);
-        ASSERT_TRUE(writeFileAtomically(path, "secret=2\n", mode).isOk());
+        ASSERT_TRUE(writeFileAtomically(path, "secret=2\n", options).isOk());
         EXPECT_EQ(statOf(path).st_mode & 07777, mode) << std::oct << mode;
         EXPECT_EQ(readBytes(path), QByteArray("secret=2\n"));
     }

@@ -87,9 +87,9 @@ TEST_P(SelectSection, FillsTheParameterSide)
     EXPECT_EQ(state().document.currentSection, QString::fromUtf8(t.name));
     EXPECT_EQ(state().view.parameters.lines(), t.parameters);
     EXPECT_FALSE(state().view.listMouseDown);
-    EXPECT_EQ(state().view.parameterHint, QStringLiteral("|%1 has { %2 } parameters")
-                                              .arg(QString::fromUtf8(t.line))
-                                              .arg(t.parameters.size()));
+    EXPECT_EQ(state().view.parameterHint, u"|"_s + QString::fromUtf8(t.line) + u" has { "_s +
+                                              QString::number(t.parameters.size()) +
+                                              u" } parameters"_s);
     QStringList header{QStringLiteral("SECTION :  ") + QString::fromUtf8(t.name) +
                        QStringLiteral("   ")};
     if (t.parameters.isEmpty()) {
@@ -115,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Sections, SelectSection, ::testing::Values(
     SectionCase{"[Trailing] ; note", "Trailing", {u"t=1"_s}, "1"}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 // clang-format on
+
+// A section line is the file's text, shown as it stands: chained arg() made "[a%1b]" with two
+// keys into "[a2b] has { %2 } parameters".
+TEST_F(BrowseTest, TextFromTheFileIsNeverTakenAsAFormat)
+{
+    open(dir.write(u"format.ini"_s, "[a%1b]\nx=1\ny=2\n[%\xC2\xB9 %2 %L1]\nz=1\n"));
+    const struct
+    {
+        QString line;
+        int parameters;
+    } cases[] = {{u"[a%1b]"_s, 2}, {u"[%\u00B9 %2 %L1]"_s, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        clickSection(rowOf(c.line));
+        EXPECT_EQ(state().view.parameterHint, u"|"_s + c.line + u" has { "_s +
+                                                  QString::number(c.parameters) +
+                                                  u" } parameters"_s);
+    }
+    EXPECT_TRUE(prompts.events().isEmpty());
+}
 
 TEST_F(BrowseTest, SortedParameterListShowsTheSectionSorted)
 {

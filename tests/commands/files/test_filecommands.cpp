@@ -1,4 +1,5 @@
 #include "commandsfixture.h"
+#include "core/fileio.h"
 
 #include <QDir>
 #include <QFile>
@@ -552,6 +553,27 @@ TEST_F(FileCommandsTest, BackupOfAPrivateFileIsPrivateToo)
     EXPECT_EQ(readBytes(backup), readBytes(path));
 }
 
+// Someone who may write the folder plants a link at the backup's name: the copy takes the
+// name, and the link's target keeps its bytes and its mode.
+TEST_F(FileCommandsTest, BackupReplacesALinkPlantedAtItsNameNeverWritesThroughIt)
+{
+    state().settings.options.backups = true;
+    const QString path = copyFixture(QStringLiteral("crlf.ini"));
+    const QString secret = dir.write(QStringLiteral("secret.txt"), "private\n");
+    ASSERT_TRUE(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+    const QString backup = dir.file(QStringLiteral("crlf.bak"));
+    ASSERT_TRUE(QFile::link(secret, backup));
+    prompts.fileName(backup);
+
+    open(path);
+
+    EXPECT_EQ(readBytes(secret), QByteArray("private\n"));
+    EXPECT_EQ(permissionBits(secret), 0600u);
+    EXPECT_FALSE(QFileInfo(backup).isSymLink());
+    EXPECT_EQ(readBytes(backup), readBytes(path));
+    EXPECT_EQ(QFile::permissions(backup), QFile::permissions(path));
+}
+
 TEST_F(FileCommandsTest, BackupThatCannotBeWrittenStopsTheLoad)
 {
     state().settings.options.backups = true;
@@ -638,6 +660,51 @@ TEST_F(FileCommandsTest, OpenCreatesANewFileEmptyAndLoadsIt)
     // An empty INI file has no section.
     EXPECT_EQ(prompts.messages(), (QList<Message>{Message{BadIni, Icon::Warning, Buttons::Ok}}));
     EXPECT_EQ(state().settings.recentFiles.entry(0), path);
+}
+
+// A FIFO (opening it would wait for a writer), a device, or a name that lost bytes to
+// decoding (it would make another file) is refused with what it is, whether chosen in the
+// dialog or from the recent files; before, nothing happened, or a file of the wrong name was made.
+TEST_F(FileCommandsTest, WhatIsNoFileIsRefusedForWhatItIs)
+{
+    const QString loaded = copyFixture(QStringLiteral("lf.ini"));
+    open(loaded);
+    const QString fifo = dir.file(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = dir.file(QStringLiteral("zero.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    // What Qt's file dialog makes of a name that holds the byte 0xE9.
+    const QString lost = dir.file(QStringLiteral("caf\uFFFD.ini"));
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {fifo, QStringLiteral("Not a regular file (a FIFO)")},
+        {device, QStringLiteral("Not a regular file (a character device)")},
+        {lost, QStringLiteral("The path is not valid UTF-8")},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.path.toStdString());
+        for (const bool recent : {false, true}) {
+            open(loaded);
+            prompts.clear();
+            if (recent) {
+                state().settings.recentFiles = RecentFiles({file.path});
+                c().files.openRecent(0);
+            } else {
+                prompts.fileName(file.path);
+                c().files.chooseAndOpen();
+            }
+            const QString verb = recent ? QStringLiteral("read ") : QStringLiteral("open ");
+            EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Unable to ") + verb + file.path +
+                                                   QStringLiteral(": ") + file.reason + u'.'});
+            // A recent file is the active one before it is read, as a missing one is; the
+            // dialog's choice never becomes it.
+            EXPECT_EQ(state().view.sections.count(), recent ? 0 : 3);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(lost));
 }
 
 TEST_F(FileCommandsTest, OpenOnAnotherFileAsksAndKeepsTheFileShownBefore)

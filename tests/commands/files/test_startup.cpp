@@ -1,9 +1,14 @@
 #include "commandsfixture.h"
+#include "core/fileio.h"
 #include "core/settings.h"
+#include "support/restrictions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace karven;
 using namespace karven::test;
@@ -123,6 +128,96 @@ TEST_F(StartupTest, MissingHelpFileEndsTheProgramAfterStartUpRan)
     EXPECT_FALSE(state().view.toolBarVisible);
     EXPECT_EQ(state().document.activeFilePath, file);
     EXPECT_EQ(state().settings.recentFiles.entry(0), file);
+}
+
+// Settings that are there but cannot be read: the editor started without a word and logged
+// its changes into the default log. It says why and ends: their change log, printer and recent
+// files are not known, and nothing may be saved over them.
+TEST_F(StartupTest, SettingsThatCannotBeReadAreReportedAndTheProgramEnds)
+{
+    const QString file = settingsFile();
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        QString reason;
+        bool asPlainUser = false;
+    } cases[] = {
+        {"unreadable",
+         [&] {
+             writeBytes(file, "[Files]\nLogFileSpec=/elsewhere.log\n");
+             ::chmod(QFile::encodeName(file).constData(), 0000);
+         },
+         QStringLiteral("Permission denied"), true},
+        {"folder", [&] { QDir().mkpath(file); }, QStringLiteral("Is a directory")},
+        {"fifo", [&] { ::mkfifo(QFile::encodeName(file).constData(), 0600); },
+         QStringLiteral("Not a regular file (a FIFO)")},
+        {"linkToADevice", [&] { QFile::link(QStringLiteral("/dev/zero"), file); },
+         QStringLiteral("Not a regular file (a character device)")},
+        {"tooLarge",
+         [&] {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize((qint64(1) << 30) + 1)); // sparse
+         },
+         QStringLiteral("Larger than 1 GiB (1073741824 bytes), the largest file Karven reads")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(paths.settingsFolder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(paths.settingsFolder));
+        c.make();
+        restart();
+        prompts.clear();
+        {
+            std::optional<PlainUser> plain;
+            if (c.asPlainUser)
+                plain.emplace(dir.path());
+            commands->startup.start({});
+        }
+        EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box}));
+        EXPECT_EQ(prompts.messages(),
+                  (QList<Message>{Message{QStringLiteral("Unable to read ") + file +
+                                              QStringLiteral(": ") + c.reason +
+                                              QStringLiteral("\n\nKARVEN will now Exit!."),
+                                          Icon::Error}}));
+        EXPECT_TRUE(commands->startup.quitRequested());
+        ::chmod(QFile::encodeName(file).constData(), 0600);
+    }
+}
+
+TEST_F(StartupTest, WithoutASettingsFolderTheProgramSaysWhyAndEnds)
+{
+    paths.settingsFolderProblem =
+        QStringLiteral("The settings folder cannot be used: $XDG_CONFIG_HOME (/x/caf\\xE9) is "
+                       "not valid UTF-8");
+    c().startup.start({});
+    EXPECT_EQ(prompts.messages(),
+              (QList<Message>{Message{paths.settingsFolderProblem +
+                                          QStringLiteral("\n\nKARVEN will now Exit!."),
+                                      Icon::Error}}));
+    EXPECT_TRUE(c().startup.quitRequested());
+}
+
+// A relative LogFileSpec is a file of the settings folder; an empty one, the default log (it
+// made the changes go unlogged).
+TEST_F(StartupTest, TheChangeLogIsTheOneTheSettingsNameARelativeOneInTheSettingsFolder)
+{
+    const struct
+    {
+        QByteArray spec;
+        QString log;
+    } cases[] = {
+        {"logs/changes.log", paths.settingsFolder + QStringLiteral("/logs/changes.log")},
+        {"", defaultLog()},
+        {"/var/k.log", QStringLiteral("/var/k.log")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec.toStdString());
+        restart();
+        startWith("[Files]\nLogFileSpec=" + c.spec + "\n");
+        EXPECT_EQ(state().settings.logFilePath, c.log);
+    }
 }
 
 TEST_F(StartupTest, NormalStartShowsNothingAndPointsTheErrorLogAtTheProgramFolder)
@@ -321,20 +416,38 @@ TEST_F(StartupTest, TextKeysAsStored)
 
 // ---- The file named on the command line ---------------------------------------------------
 
-TEST_F(StartupTest, CommandLineFileThatDoesNotExistIsReportedWithItsFullPath)
+TEST_F(StartupTest, CommandLineFileThatCannotBeOpenedIsReportedWithItsFullPathAndWhy)
 {
     const CurrentFolder here(dir.path());
     QDir().mkpath(dir.file(QStringLiteral("folder.ini")));
-    // A folder is no file either: reported, not opened, not a recently used file.
-    for (const QString& name : {QStringLiteral("missing.ini"), QStringLiteral("folder.ini")}) {
-        SCOPED_TRACE(name.toStdString());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(QStringLiteral("pipe.ini"))).constData(), 0600),
+              0);
+    // A folder, a FIFO, a name that is not UTF-8 (as main() hands it over) are no files to open
+    // either: reported with what they are, not opened, not recently used files.
+    const struct
+    {
+        QString argument;
+        QString shown;
+        QString why;
+    } cases[] = {
+        {QStringLiteral("missing.ini"), dir.file(QStringLiteral("missing.ini")),
+         QStringLiteral("\ndoes not exist!")},
+        {QStringLiteral("folder.ini"), dir.file(QStringLiteral("folder.ini")),
+         QStringLiteral("\ncannot be opened: Is a directory")},
+        {QStringLiteral("pipe.ini"), dir.file(QStringLiteral("pipe.ini")),
+         QStringLiteral("\ncannot be opened: Not a regular file (a FIFO)")},
+        {textFromArgument("caf\xE9.ini"), dir.file(QStringLiteral("caf\\xE9.ini")),
+         QStringLiteral("\ncannot be opened: The path is not valid UTF-8")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
         restart();
         prompts.clear();
-        startWith("[MRU]\n0=/x/a.ini\n", {name});
+        startWith("[MRU]\n0=/x/a.ini\n", {c.argument});
 
         EXPECT_EQ(prompts.messages(),
-                  (QList<Message>{Message{QStringLiteral("File passed as parameter ") +
-                                          dir.file(name) + QStringLiteral("\ndoes not exist!")}}));
+                  (QList<Message>{
+                      Message{QStringLiteral("File passed as parameter ") + c.shown + c.why}}));
         EXPECT_TRUE(state().view.sections.isEmpty());
         EXPECT_FALSE(state().view.fileCommandsEnabled);
         EXPECT_TRUE(state().document.activeFilePath.isEmpty());
