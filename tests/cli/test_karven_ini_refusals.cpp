@@ -247,32 +247,6 @@ TEST(KarvenIniRefusals, SettingsThatCannotBeReadStopEveryChangeThatWouldBeLogged
     const QString settings = folder + u"/KARVEN.INI"_s;
     const QString ini = dir.write(u"a.ini"_s, "[A]\nk=1\n");
     ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0666), 0);
-    const struct
-    {
-        const char* name;
-        std::function<void()> make;
-        QString reason;
-        bool asPlainUser = false;
-    } cases[] = {
-        {"unreadable",
-         [&] {
-             writeBytes(settings, "[Files]\nLogFileSpec=/elsewhere.log\n");
-             ::chmod(QFile::encodeName(settings).constData(), 0000);
-         },
-         u"Permission denied"_s, true},
-        {"folder", [&] { QDir().mkpath(settings); }, u"Is a directory"_s},
-        {"fifo", [&] { ::mkfifo(QFile::encodeName(settings).constData(), 0600); },
-         u"Not a regular file (a FIFO)"_s},
-        {"linkToADevice", [&] { QFile::link(u"/dev/zero"_s, settings); },
-         u"Not a regular file (a character device)"_s},
-        {"tooLarge",
-         [&] {
-             QFile f(settings);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             ASSERT_TRUE(f.resize((qint64(1) << 30) + 1)); // sparse
-         },
-         u"Larger than 1 GiB (1073741824 bytes), the largest file Karven reads"_s},
-    };
     const QStringList changes[] = {
         {u"set"_s, ini, u"A"_s, u"k"_s, u"2"_s},
         {u"erase"_s, ini, u"A"_s},
@@ -281,16 +255,15 @@ TEST(KarvenIniRefusals, SettingsThatCannotBeReadStopEveryChangeThatWouldBeLogged
         {u"undo"_s, ini},
         {u"log"_s, ini},
     };
-    for (const auto& c : cases) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& c : karven::test::unreadableFiles()) {
         SCOPED_TRACE(c.name);
-        QDir(folder).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(folder));
-        c.make();
+        c.make(settings);
         for (const QStringList& change : changes) {
             SCOPED_TRACE(change.front().toStdString());
             // Modes count for root too: karven-ini runs as a plain user there.
             std::function<void()> asPlainUser;
-            if (c.asPlainUser && ::geteuid() == 0) {
+            if (c.needsPlainUser && ::geteuid() == 0) {
                 for (const QString& f : {dir.path(), dir.file(u"config"_s), folder})
                     ASSERT_EQ(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
                 asPlainUser = [] {
@@ -307,7 +280,7 @@ TEST(KarvenIniRefusals, SettingsThatCannotBeReadStopEveryChangeThatWouldBeLogged
         }
         EXPECT_EQ(readBytes(ini), QByteArray("[A]\nk=1\n"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.ini"_s});
-        ::chmod(QFile::encodeName(settings).constData(), 0600);
+        karven::test::removeUnreadableFile(settings);
     }
     // A change that names its log needs no settings.
     const QString log = dir.file(u"named.log"_s);

@@ -237,39 +237,12 @@ TEST(Settings, SettingsThatCannotBeReadAreReportedWithTheReason)
     const QString folder = dir.file(u"karven"_s);
     const QString file = folder + u"/KARVEN.INI"_s;
     const QString defaultLog = dir.file(u"default.log"_s);
-    const struct
-    {
-        const char* name;
-        std::function<void()> make;
-        QString reason;
-        bool asPlainUser = false;
-    } cases[] = {
-        {"unreadable",
-         [&] {
-             writeBytes(file, "[Files]\nLogFileSpec=/elsewhere.log\n");
-             ::chmod(QFile::encodeName(file).constData(), 0000);
-         },
-         u"Permission denied"_s, true},
-        {"folder", [&] { QDir().mkpath(file); }, u"Is a directory"_s},
-        {"fifo", [&] { ::mkfifo(QFile::encodeName(file).constData(), 0600); },
-         u"Not a regular file (a FIFO)"_s},
-        {"linkToADevice", [&] { QFile::link(u"/dev/zero"_s, file); },
-         u"Not a regular file (a character device)"_s},
-        {"tooLarge",
-         [&] {
-             QFile f(file);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             ASSERT_TRUE(f.resize((qint64(1) << 30) + 1)); // sparse
-         },
-         u"Larger than 1 GiB (1073741824 bytes), the largest file Karven reads"_s},
-    };
-    for (const auto& c : cases) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& c : karven::test::unreadableFiles()) {
         SCOPED_TRACE(c.name);
-        QDir(folder).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(folder));
-        c.make();
+        c.make(file);
         std::optional<PlainUser> plain;
-        if (c.asPlainUser)
+        if (c.needsPlainUser)
             plain.emplace(dir.path());
         StoredSettings settings;
         bool exists = true;
@@ -283,7 +256,7 @@ TEST(Settings, SettingsThatCannotBeReadAreReportedWithTheReason)
         EXPECT_EQ(settings.logFileSpec, AbsentText);
         EXPECT_EQ(logged.message(), message);
         EXPECT_EQ(log, QString());
-        ::chmod(QFile::encodeName(file).constData(), 0600);
+        karven::test::removeUnreadableFile(file);
     }
 }
 

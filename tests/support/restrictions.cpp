@@ -1,6 +1,8 @@
 #include "restrictions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace karven::test {
@@ -168,6 +171,46 @@ std::function<void()> FullFolder::limitChild() const
         limit.rlim_cur = LimitBytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     };
+}
+
+const std::vector<UnreadableFile>& unreadableFiles()
+{
+    static const std::vector<UnreadableFile> files = {
+        {"unreadable",
+         [](const QString& path) {
+             QFile file(path);
+             if (!file.open(QIODevice::WriteOnly) ||
+                 file.write("[Files]\nLogFileSpec=/x.log\n") < 0)
+                 fail("cannot write " + path.toStdString());
+             file.close();
+             ::chmod(QFile::encodeName(path).constData(), 0000);
+         },
+         QStringLiteral("Permission denied"), true},
+        {"folder", [](const QString& path) { QDir().mkpath(path); },
+         QStringLiteral("Is a directory")},
+        {"fifo", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+         QStringLiteral("Not a regular file (a FIFO)")},
+        {"linkToADevice",
+         [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
+         QStringLiteral("Not a regular file (a character device)")},
+        {"tooLarge",
+         [](const QString& path) {
+             QFile file(path);
+             if (!file.open(QIODevice::WriteOnly) || !file.resize((qint64(1) << 30) + 1))
+                 fail("cannot make " + path.toStdString());
+         },
+         QStringLiteral("Larger than 1 GiB (1073741824 bytes), the largest file Karven reads")},
+    };
+    return files;
+}
+
+void removeUnreadableFile(const QString& path)
+{
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
 }
 
 } // namespace karven::test

@@ -92,4 +92,18 @@ private:
     bool m_mounted = false;
 };
 
+// The ways a file can be there and yet not be read as a text file: mode 000 (which needs a
+// plain user to count, see PlainUser), a folder, a FIFO, a link to a device, more than 1 GiB
+// (sparse). make() puts one at a path that does not exist yet; reason is what the read says.
+struct UnreadableFile
+{
+    const char* name;
+    void (*make)(const QString& path);
+    QString reason;
+    bool needsPlainUser = false;
+};
+const std::vector<UnreadableFile>& unreadableFiles();
+// Undoes what make() did for the next case.
+void removeUnreadableFile(const QString& path);
+
 } // namespace karven::test

@@ -136,42 +136,14 @@ TEST_F(StartupTest, MissingHelpFileEndsTheProgramAfterStartUpRan)
 TEST_F(StartupTest, SettingsThatCannotBeReadAreReportedAndTheProgramEnds)
 {
     const QString file = settingsFile();
-    const struct
-    {
-        const char* name;
-        std::function<void()> make;
-        QString reason;
-        bool asPlainUser = false;
-    } cases[] = {
-        {"unreadable",
-         [&] {
-             writeBytes(file, "[Files]\nLogFileSpec=/elsewhere.log\n");
-             ::chmod(QFile::encodeName(file).constData(), 0000);
-         },
-         QStringLiteral("Permission denied"), true},
-        {"folder", [&] { QDir().mkpath(file); }, QStringLiteral("Is a directory")},
-        {"fifo", [&] { ::mkfifo(QFile::encodeName(file).constData(), 0600); },
-         QStringLiteral("Not a regular file (a FIFO)")},
-        {"linkToADevice", [&] { QFile::link(QStringLiteral("/dev/zero"), file); },
-         QStringLiteral("Not a regular file (a character device)")},
-        {"tooLarge",
-         [&] {
-             QFile f(file);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             ASSERT_TRUE(f.resize((qint64(1) << 30) + 1)); // sparse
-         },
-         QStringLiteral("Larger than 1 GiB (1073741824 bytes), the largest file Karven reads")},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : unreadableFiles()) {
         SCOPED_TRACE(c.name);
-        QDir(paths.settingsFolder).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(paths.settingsFolder));
-        c.make();
+        c.make(file);
         restart();
         prompts.clear();
         {
             std::optional<PlainUser> plain;
-            if (c.asPlainUser)
+            if (c.needsPlainUser)
                 plain.emplace(dir.path());
             commands->startup.start({});
         }
@@ -182,7 +154,7 @@ TEST_F(StartupTest, SettingsThatCannotBeReadAreReportedAndTheProgramEnds)
                                               QStringLiteral("\n\nKARVEN will now Exit!."),
                                           Icon::Error}}));
         EXPECT_TRUE(commands->startup.quitRequested());
-        ::chmod(QFile::encodeName(file).constData(), 0600);
+        removeUnreadableFile(file);
     }
 }
 
