@@ -5,6 +5,7 @@
 #include "core/changelog.h"
 #include "core/fileio.h"
 #include "core/inidocument.h"
+#include "core/inistream.h"
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
 
@@ -62,20 +63,71 @@ int takeKeyAway(Invocation& c, bool wholeLine)
     return c.finishChange(edit, lines);
 }
 
+// Whether the names given as these operands are UTF-8: others are decoded in the file's
+// encoding (Latin-1 holds any byte, UTF-8 none that is not), which only all of the file tells.
+bool givenAsUtf8(const Invocation& c, std::initializer_list<qsizetype> operands)
+{
+    return std::all_of(operands.begin(), operands.end(), [&c](qsizetype operand) {
+        return argumentBytes(c.args.value(operand)).isValidUtf8();
+    });
+}
+
+// The reads of get, section and sections: a file streams from disk in blocks, only as far as
+// the answer needs, in little memory whatever its size. Standard input, which cannot be read
+// twice, and names given in bytes that are not UTF-8 take the file whole.
+Status readValue(Invocation& c, std::optional<QString>& value)
+{
+    const QString& file = c.args[0];
+    if (file != u"-" && givenAsUtf8(c, {1, 2}))
+        return streamValue(file, c.args[1], c.args[2], value);
+    IniDocument document;
+    if (Status s = c.readDocument(file, document); !s)
+        return s;
+    // Names the file's encoding cannot hold are in no line of it.
+    QString section, key;
+    const bool held =
+        c.givenText(1, document.buffer(), section) && c.givenText(2, document.buffer(), key);
+    value = held ? document.value(section, key) : std::nullopt;
+    return Status::success();
+}
+
+Status readSectionKeys(Invocation& c,
+                       const std::function<void(const QString& key, const QString& value)>& f,
+                       bool& found)
+{
+    const QString& file = c.args[0];
+    if (file != u"-" && givenAsUtf8(c, {1}))
+        return streamSectionKeys(file, c.args[1], f, &found);
+    IniDocument document;
+    if (Status s = c.readDocument(file, document); !s)
+        return s;
+    QString name;
+    found = c.givenText(1, document.buffer(), name).isOk() && document.forEachKey(name, f);
+    return Status::success();
+}
+
+Status readSectionLines(Invocation& c, const std::function<void(const QString& line)>& f)
+{
+    const QString& file = c.args[0];
+    if (file != u"-")
+        return streamSectionLines(file, f);
+    IniDocument document;
+    if (Status s = c.readDocument(file, document); !s)
+        return s;
+    const TextBuffer& buffer = document.buffer();
+    (void)scanSections(buffer, [&](QByteArrayView line) { f(buffer.decode(line)); });
+    return Status::success();
+}
+
 } // namespace
 
 // A file that cannot be read is an error, not the default: a script must not take a missing
 // permission for a missing key.
 int get(Invocation& c)
 {
-    IniDocument document;
-    if (Status s = c.readDocument(c.args[0], document); !s)
+    std::optional<QString> value;
+    if (Status s = readValue(c, value); !s)
         return c.readFailure(c.args[0], s);
-    // Names the file's encoding cannot hold are in no line of it.
-    QString section, key;
-    const bool held =
-        c.givenText(1, document.buffer(), section) && c.givenText(2, document.buffer(), key);
-    const std::optional<QString> value = held ? document.value(section, key) : std::nullopt;
     if (!value && c.options.existing)
         return ExitNotFound;
     if (c.options.json) {
@@ -227,51 +279,52 @@ int merge(Invocation& c)
 // One key at a time, so a section of any size is listed in little memory.
 int section(Invocation& c)
 {
-    IniDocument document;
-    if (Status s = c.readDocument(c.args[0], document); !s)
-        return c.readFailure(c.args[0], s);
-    // A name the file's encoding cannot hold is in no line of it.
-    QString name;
-    const bool held = c.givenText(1, document.buffer(), name).isOk();
-    if (c.options.existing && !(held && document.hasSection(name)))
-        return ExitNotFound;
+    bool found = false;
     if (c.options.json) {
         QJsonArray keys;
-        const bool found =
-            held && document.forEachKey(name, [&](const QString& key, const QString& v) {
-                keys.append(QJsonObject{{u"key"_s, key}, {u"value"_s, v}});
-            });
+        if (Status s = readSectionKeys(
+                c,
+                [&](const QString& key, const QString& v) {
+                    keys.append(QJsonObject{{u"key"_s, key}, {u"value"_s, v}});
+                },
+                found);
+            !s)
+            return c.readFailure(c.args[0], s);
+        if (!found && c.options.existing)
+            return ExitNotFound;
         c.printJson({{u"file"_s, absolutePath(c.args[0])},
                      {u"section"_s, c.args[1]},
                      {u"found"_s, found},
                      {u"keys"_s, keys}});
         return ExitDone;
     }
-    if (!held)
-        return ExitDone;
-    // As in the editor's parameter list: a key with an empty value has no line.
-    document.forEachKey(name, [&](const QString& key, const QString& value) {
-        if (!value.isEmpty())
-            c.out << key << '=' << value << '\n';
-    });
-    return ExitDone;
+    // As in the editor's parameter list: a key with an empty value has no line. A missing
+    // section prints nothing, so --existing only changes the exit status.
+    if (Status s = readSectionKeys(
+            c,
+            [&](const QString& key, const QString& value) {
+                if (!value.isEmpty())
+                    c.out << key << '=' << value << '\n';
+            },
+            found);
+        !s)
+        return c.readFailure(c.args[0], s);
+    return !found && c.options.existing ? ExitNotFound : ExitDone;
 }
 
 int sections(Invocation& c)
 {
-    IniDocument document;
-    if (Status s = c.readDocument(c.args[0], document); !s)
-        return c.readFailure(c.args[0], s);
-    const TextBuffer& buffer = document.buffer();
     if (c.options.json) {
         QJsonArray names;
-        (void)scanSections(buffer, [&](QByteArrayView line) {
-            names.append(sectionNameOfLine(buffer.decode(line)).trimmed());
-        });
+        if (Status s = readSectionLines(
+                c, [&](const QString& line) { names.append(sectionNameOfLine(line).trimmed()); });
+            !s)
+            return c.readFailure(c.args[0], s);
         c.printJson({{u"file"_s, absolutePath(c.args[0])}, {u"sections"_s, names}});
         return ExitDone;
     }
-    (void)scanSections(buffer, [&](QByteArrayView line) { c.out << buffer.decode(line) << '\n'; });
+    if (Status s = readSectionLines(c, [&](const QString& line) { c.out << line << '\n'; }); !s)
+        return c.readFailure(c.args[0], s);
     return ExitDone;
 }
 

@@ -136,15 +136,14 @@ bool LineStream::refill()
     // Called once every whole line is taken: what is left is the start of a line, with no
     // break in it but maybe a "\r" at its end. It moves to the front, a block follows it.
     const qsizetype kept = m_end - m_begin;
-    if (m_begin > 0 && kept > 0)
-        std::memmove(m_buf.data(), m_buf.data() + m_begin, size_t(kept));
-    m_begin = 0;
-    m_complete = 0;
-    m_end = kept;
-    if (m_atEnd)
-        return true;
     qsizetype got = 0;
     if (m_wide) {
+        if (m_begin > 0 && kept > 0)
+            std::memmove(m_buf.data(), m_buf.data() + m_begin, size_t(kept));
+        m_begin = m_complete = 0;
+        m_end = kept;
+        if (m_atEnd)
+            return true;
         QByteArray raw(m_blockSize, Qt::Uninitialized);
         got = readAt(m_readAt, raw.data(), raw.size());
         if (got < 0)
@@ -164,9 +163,21 @@ bool LineStream::refill()
             std::memcpy(m_buf.data() + m_end, text.constData(), size_t(text.size()));
         m_end += text.size();
     } else {
-        if (size_t(m_end + m_blockSize) > m_buf.size())
-            m_buf.resize(size_t(m_end + m_blockSize));
-        got = readAt(m_readAt, m_buf.data() + m_end, m_blockSize);
+        // The kept bytes go just before a 64-byte boundary, where each read lands: the kernel
+        // copies into an aligned buffer about twice as fast.
+        constexpr qsizetype Align = 64;
+        if (size_t(kept + Align + m_blockSize) > m_buf.size())
+            m_buf.resize(size_t(kept + Align + m_blockSize));
+        char* const base = m_buf.data();
+        const qsizetype front =
+            (Align - qsizetype((quintptr(base) + quintptr(kept)) % Align)) % Align;
+        if (kept > 0 && front != m_begin)
+            std::memmove(base + front, base + m_begin, size_t(kept));
+        m_begin = m_complete = front;
+        m_end = front + kept;
+        if (m_atEnd)
+            return true;
+        got = readAt(m_readAt, base + m_end, m_blockSize);
         if (got < 0)
             return false;
         m_readAt += got;
@@ -183,7 +194,7 @@ bool LineStream::refill()
     qsizetype search = m_end;
     if (search > 0 && p[search - 1] == '\r')
         --search;
-    for (qsizetype b = search - 1; b >= std::max<qsizetype>(0, kept - 1); --b) {
+    for (qsizetype b = search - 1; b >= std::max<qsizetype>(m_begin, m_begin + kept - 1); --b) {
         if (isBreak(p[b])) {
             m_complete = b + 1 + ((p[b] == '\r' && b + 1 < m_end && p[b + 1] == '\n') ? 1 : 0);
             break;
