@@ -10,7 +10,6 @@
 #include "core/clock.h"
 #include "core/fileio.h"
 #include "core/filesearch.h"
-#include "core/folderwalk.h"
 #include "core/parallelfilesearch.h"
 #include "core/settings.h"
 
@@ -113,9 +112,9 @@ int find(Invocation& c)
         c.err << "karven-ini: " << message << '\n';
         c.err.flush();
     };
-    const QStringList files = filesUnder(args, [&](const QString& folder, const QString& reason) {
+    const auto unreadable = [&](const QString& folder, const QString& reason) {
         warn(folder + u": "_s + reason);
-    });
+    };
     bool matched = false;
     QJsonArray matches;
     const auto report = [&](const QString& file, const FindResult& r) {
@@ -135,22 +134,22 @@ int find(Invocation& c)
         }
         return true;
     };
-    // Many files are searched side by side; the results still come in the order of the list.
+    // Many files are searched side by side, a folder's while it is still walked; the results
+    // still come in the order of the list (filesUnder's). A lone file needs no threads.
     // Standard input ("-", at most once) is searched where it stands.
-    const qsizetype input = files.indexOf(u"-"_s);
-    const auto searchFiles = [&](const QStringList& list) {
-        if (list.size() == 1)
+    const qsizetype input = args.indexOf(u"-"_s);
+    const auto searchPaths = [&](const QStringList& list) {
+        QFileInfo lone(list.value(0));
+        if (list.size() == 1 && !lone.isDir())
             report(list.front(), findTextInFile(pattern, list.front(), ignoreCase));
         else if (!list.isEmpty())
-            findTextInFiles(pattern, list, ignoreCase, [&](qsizetype i, const FindResult& r) {
-                return report(list.at(i), r);
-            });
+            findTextInPaths(pattern, list, ignoreCase, report, unreadable);
     };
-    searchFiles(input < 0 ? files : files.first(input));
+    searchPaths(input < 0 ? args : args.first(input));
     if (input >= 0) {
         FileSearcher searcher(pattern, ignoreCase);
-        report(files[input], searcher.searchDescriptor(STDIN_FILENO));
-        searchFiles(files.sliced(input + 1));
+        report(args[input], searcher.searchDescriptor(STDIN_FILENO));
+        searchPaths(args.sliced(input + 1));
     }
     if (c.options.json)
         c.printJson({{u"matches"_s, matches}});
