@@ -1,5 +1,7 @@
 #include "documentlines.h"
 
+#include "core/listsort.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -182,6 +184,21 @@ bool SectionLines::lessThan(int a, int b) const
     return listLessThan(line(a), line(b));
 }
 
+std::vector<int> SectionLines::sortedOrder() const
+{
+    const TextBuffer& text = m_document->buffer();
+    ListSorter sorter;
+    sorter.reserve(count());
+    for (const quint32 start : m_starts) {
+        const QByteArrayView line = text.lineText(text.lineAt(start));
+        if (isAscii(line))
+            sorter.addAscii(line);
+        else
+            sorter.addText(text.decode(line));
+    }
+    return sorter.isSorted() ? std::vector<int>() : sorter.order();
+}
+
 QStringList SectionLines::first(int n) const
 {
     QStringList result;
@@ -263,6 +280,22 @@ bool SectionKeys::lessThan(int a, int b) const
     if (readsAsItStands(x) && readsAsItStands(y))
         return asciiLessThan(x, y);
     return listLessThan(line(a), line(b));
+}
+
+std::vector<int> SectionKeys::sortedOrder() const
+{
+    const TextBuffer& text = m_document->buffer();
+    ListSorter sorter;
+    sorter.reserve(count());
+    for (int i = 0; i < count(); ++i) {
+        const QByteArrayView bytes = text.lineText(text.lineAt(m_lines[size_t(i)]));
+        // A line that reads as it stands is the text the list shows.
+        if (readsAsItStands(bytes))
+            sorter.addAscii(bytes);
+        else
+            sorter.addText(line(i));
+    }
+    return sorter.isSorted() ? std::vector<int>() : sorter.order();
 }
 
 } // namespace karven

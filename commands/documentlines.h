@@ -33,6 +33,8 @@ public:
     QString line(int i) const override;
     // Lines of ASCII characters are compared as bytes.
     bool lessThan(int a, int b) const override;
+    // Each line looked at once, not at every comparison (ListSorter).
+    std::vector<int> sortedOrder() const override;
     // The first lines, for the section table.
     QStringList first(int n) const;
     // Whether the lines came in sorted order, as seen while they were added.
@@ -65,6 +67,7 @@ public:
     int count() const override { return int(m_lines.size()); }
     QString line(int i) const override;
     bool lessThan(int a, int b) const override;
+    std::vector<int> sortedOrder() const override;
 
 private:
     explicit SectionKeys(std::shared_ptr<const IniDocument> document);

@@ -75,25 +75,28 @@ void ListState::materialise()
     m_madeValid = false;
 }
 
+std::vector<int> LineSource::sortedOrder() const
+{
+    const int n = count();
+    auto less = [this](int a, int b) { return lessThan(a, b); };
+    // Most lists come sorted, or nearly (the file's order): one pass tells.
+    bool sorted = true;
+    for (int i = 1; i < n && sorted; ++i)
+        sorted = !less(i, i - 1);
+    if (sorted)
+        return {};
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
+
 void ListState::sortSource()
 {
-    const int n = m_source->count();
-    const LineSource& source = *m_source;
-    auto less = [&source](int a, int b) { return source.lessThan(a, b); };
-    // Most lists come sorted, or nearly (the file's order): one pass tells.
-    bool sorted = source.knownSorted();
-    if (!sorted) {
-        sorted = true;
-        for (int i = 1; i < n && sorted; ++i)
-            sorted = !less(i, i - 1);
-    }
     m_order.clear();
-    if (sorted)
-        return;
-    m_order.resize(size_t(n));
-    for (int i = 0; i < n; ++i)
-        m_order[size_t(i)] = i;
-    std::stable_sort(m_order.begin(), m_order.end(), less);
+    if (!m_source->knownSorted())
+        m_order = m_source->sortedOrder();
 }
 
 void ListState::setSorted(bool sorted)

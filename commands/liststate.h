@@ -23,6 +23,10 @@ public:
     virtual bool lessThan(int a, int b) const { return listLessThan(line(a), line(b)); }
     // True when the source knows its lines to be in listLessThan order already.
     virtual bool knownSorted() const { return false; }
+    // The line numbers in lessThan's order, lines that compare equal in their own order; empty
+    // when the lines are in that order already. By default a stable sort by lessThan; a source
+    // that can order many lines cheaper does so.
+    virtual std::vector<int> sortedOrder() const;
 };
 
 // The content of one of the main window's list boxes: its lines, its sorted mode and its

@@ -17,13 +17,13 @@ class ListSorter
 public:
     // The lines are added in their own order, each ASCII line as its bytes (which must stay
     // valid until order() has returned), any other as its text.
-    void reserve(qsizetype lines) { m_lines.reserve(size_t(lines)); }
+    void reserve(qsizetype lines);
     void addAscii(QByteArrayView bytes);
     void addText(QString text);
     qsizetype count() const { return qsizetype(m_lines.size()); }
 
     // Whether the lines are in sorted order as they were added.
-    bool isSorted() const;
+    bool isSorted() const { return m_sorted; }
     // The numbers of the lines in sorted order.
     std::vector<int> order() const;
 
@@ -39,8 +39,16 @@ private:
     int compare(const Line& a, const Line& b, qsizetype from) const;
     QString textOf(const Line& line) const;
 
+    // The first HeadSize bytes of each line, folded, zeros past its end (a text line's are
+    // not used): read while the line is at hand, so that the keys need no second look at
+    // lines spread over a large file.
+    static constexpr qsizetype HeadSize = 32;
+    const char* headOf(size_t line) const { return m_heads.data() + line * HeadSize; }
+
     std::vector<Line> m_lines;
+    std::vector<char> m_heads;
     std::vector<QString> m_texts;
+    bool m_sorted = true;
 };
 
 } // namespace karven
