@@ -69,7 +69,30 @@ void KarvenListBox::setListState(ListState* state)
             });
 }
 
+void KarvenListBox::setSelectionDeferred(bool deferred)
+{
+    m_deferred = deferred;
+    if (!deferred)
+        followSelection();
+}
+
+void KarvenListBox::followSelection()
+{
+    if (!m_behind || !m_state)
+        return;
+    m_behind = false;
+    showSelection(m_state->current());
+}
+
 void KarvenListBox::syncSelectionFromState(int row)
+{
+    if (m_deferred)
+        m_behind = true;
+    else
+        showSelection(row);
+}
+
+void KarvenListBox::showSelection(int row)
 {
     if (m_syncing)
         return;

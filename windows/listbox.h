@@ -26,6 +26,12 @@ public:
 
     void setListState(ListState* state);
 
+    // While deferred, the view does not follow each change of the state's selected row (a
+    // long walk through the list changes it at every step); it shows the latest one when
+    // followSelection() is called or deferral ends.
+    void setSelectionDeferred(bool deferred);
+    void followSelection();
+
     // Whole rows only: the visible height is cut to a multiple of the row height.
     void setIntegralHeight(bool on);
     bool integralHeight() const { return m_integralHeight; }
@@ -48,6 +54,7 @@ protected:
 
 private:
     void syncSelectionFromState(int row);
+    void showSelection(int row);
     void applyIntegralHeight();
 
     ListState* m_state = nullptr;
@@ -55,6 +62,8 @@ private:
     int m_extent = 0;
     int m_rowHeight = RowHeight;
     bool m_syncing = false;
+    bool m_deferred = false;
+    bool m_behind = false; // the view has not shown the latest selected row yet
 };
 
 MouseButton mouseButtonOf(Qt::MouseButton button);

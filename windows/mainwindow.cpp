@@ -390,9 +390,17 @@ void MainWindow::refreshHoveredHint()
     m_controls.statusText->setText(m_hoveredHint);
 }
 
+void MainWindow::deferListSelections(bool deferred)
+{
+    m_controls.sectionList->setSelectionDeferred(deferred);
+    m_controls.parameterList->setSelectionDeferred(deferred);
+}
+
 void MainWindow::refresh()
 {
     const ViewState& view = m_state.view;
+    m_controls.sectionList->followSelection();
+    m_controls.parameterList->followSelection();
     setWindowTitle(view.caption);
     // The window's font changes only when the setting does; every control that has no font
     // of its own, the value field included, takes it over.

@@ -188,6 +188,9 @@ public:
     void start(const QStringList& arguments);
     // Shows the commands' state: caption, lists, header, value field, enabling, hints.
     void refresh();
+    // While a long walk through the lists runs (the whole-file scan), the list views show the
+    // selected rows at each refresh instead of at each step.
+    void deferListSelections(bool deferred);
     // Runs one command handler, then shows the state; an error that escapes it goes to
     // the error log.
     void run(const std::function<void()>& command);

@@ -51,6 +51,17 @@ bool QtProgress::step(qint64)
     return !m_cancelled[run];
 }
 
+void QtProgress::letEventsRun()
+{
+    const qint64 now = m_clock();
+    if (!m_cancelled.isEmpty() && now - m_lastKeepAlive < FrameMs)
+        return;
+    m_lastKeepAlive = now;
+    if (m_beforeKeepAlive)
+        m_beforeKeepAlive();
+    QCoreApplication::processEvents();
+}
+
 void QtProgress::end()
 {
     if (m_cancelled.isEmpty())

@@ -24,6 +24,12 @@ public:
     // state when they repaint.
     void setBeforeKeepAlive(std::function<void()> hook) { m_beforeKeepAlive = std::move(hook); }
 
+    // A pass of the event loop that a loop asks for at points of its own (the whole-file scan
+    // at its gauge's tenths), after the same hook: at most one per FrameMs since the last pass,
+    // as more would not show and would only slow the loop down.
+    void letEventsRun();
+    static constexpr qint64 FrameMs = 20;
+
     void begin(qint64 steps) override;
     bool step(qint64 done) override;
     void end() override;

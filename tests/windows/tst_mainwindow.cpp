@@ -91,6 +91,7 @@ private Q_SLOTS:
     void captionHeaderAndHints();
 
     void sectionClickListsItsParameters();
+    void deferredListsShowTheSelectionAtARefresh();
     void parameterPressShowsItsValue();
     void leftDragShowsEachValueInTurn();
     void sectionPopupShowsEntriesByList();
@@ -414,6 +415,29 @@ void TestMainWindow::captionHeaderAndHints()
 }
 
 // ---- mouse --------------------------------------------------------------------------------
+
+void TestMainWindow::deferredListsShowTheSelectionAtARefresh()
+{
+    WindowHarness h;
+    QVERIFY(h.show());
+    h.load(h.copyFixture(QStringLiteral("crlf.ini")));
+    MainWindow& w = h.window;
+    KarvenListBox* list = w.controls().sectionList;
+    ListState& sections = h.commands.state.view.sections;
+    QCOMPARE(list->currentIndex().row(), 0);
+    // A walk's steps: the view follows at a refresh, and when the walk ends.
+    w.deferListSelections(true);
+    sections.setCurrent(2);
+    QCOMPARE(list->currentIndex().row(), 0);
+    w.refresh();
+    QCOMPARE(list->currentIndex().row(), 2);
+    sections.setCurrent(1);
+    QCOMPARE(list->currentIndex().row(), 2);
+    w.deferListSelections(false);
+    QCOMPARE(list->currentIndex().row(), 1);
+    sections.setCurrent(0);
+    QCOMPARE(list->currentIndex().row(), 0);
+}
 
 void TestMainWindow::sectionClickListsItsParameters()
 {

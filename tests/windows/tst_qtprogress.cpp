@@ -38,12 +38,19 @@ void TestQtProgress::keepAliveRunsEventsAtMostEveryInterval()
     {
         qint64 at;
         int delivered; // after the step
-    } steps[] = {{1000, 0}, {1099, 0}, {1100, 1}, {1150, 1}, {1199, 1}, {1200, 2}};
+        bool asked;    // the loop asks for a pass itself (letEventsRun) instead of a step
+    } steps[] = {{1000, 0, false}, {1099, 0, false}, {1100, 1, false}, {1150, 1, false},
+                 {1199, 1, false}, {1200, 2, false}, {1210, 2, true},  {1220, 3, true},
+                 {1239, 3, true},  {1300, 3, false}, {1320, 4, false}};
     qint64 done = 0;
     int before = 0;
     for (const auto& s : steps) {
         m_now = s.at;
-        QVERIFY(progress.step(++done));
+        // Asked for, a pass comes at most once a frame; either kind starts the interval anew.
+        if (s.asked)
+            progress.letEventsRun();
+        else
+            QVERIFY(progress.step(++done));
         QCOMPARE(delivered, s.delivered);
         if (delivered > before) // one event waits again
             post();

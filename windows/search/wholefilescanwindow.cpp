@@ -222,7 +222,10 @@ void WholeFileScanWindow::searchClicked()
     const bool caseSensitive = m_controls.caseSensitive->isChecked();
     const bool checkInvalid = m_controls.checkInvalid->isChecked();
     m_controls.search->setEnabled(false);
+    // The lists show the walk when the windows repaint, not at every entry.
+    m_main.deferListSelections(true);
     m_main.run([&] { m_scan->search(typed, caseSensitive, checkInvalid); });
+    m_main.deferListSelections(false);
     m_controls.search->setEnabled(true);
     if (m_closeAfterWalk)
         reject();
@@ -301,8 +304,7 @@ void WholeFileScanWindow::memoLineAdded(const QString& line)
 
 void WholeFileScanWindow::letEventsRun()
 {
-    m_main.refresh();
-    QCoreApplication::processEvents();
+    m_progress.letEventsRun();
 }
 
 void WholeFileScanWindow::popupMemoMenu(QPoint pos)
