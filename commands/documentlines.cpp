@@ -268,8 +268,19 @@ QString SectionKeys::line(int i) const
 {
     if (i < 0 || i >= count())
         return QString();
-    const KeyValue kv = m_document->keyValueAt(m_lines[size_t(i)]);
-    return kv.key + u'=' + kv.value;
+    // A walk through the list asks for the same line more than once in a row.
+    if (i == m_madeLine)
+        return m_made;
+    const TextBuffer& text = m_document->buffer();
+    const QByteArrayView bytes = text.lineText(text.lineAt(m_lines[size_t(i)]));
+    if (readsAsItStands(bytes)) {
+        m_made = QString::fromLatin1(bytes);
+    } else {
+        const KeyValue kv = m_document->keyValueAt(m_lines[size_t(i)]);
+        m_made = kv.key + u'=' + kv.value;
+    }
+    m_madeLine = i;
+    return m_made;
 }
 
 bool SectionKeys::lessThan(int a, int b) const

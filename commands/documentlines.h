@@ -74,6 +74,8 @@ private:
 
     std::shared_ptr<const IniDocument> m_document;
     std::vector<quint32> m_lines; // starts of the keys' lines in the document's text
+    mutable int m_madeLine = -1;  // the line made last, kept
+    mutable QString m_made;
 };
 
 } // namespace karven

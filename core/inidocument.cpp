@@ -595,7 +595,7 @@ Status IniDocument::eraseSplice(const QString& section, Splice& out) const
 
 Status IniDocumentCache::get(const QString& path, std::shared_ptr<const IniDocument>& out)
 {
-    if (m_kept && m_kept->path() == path && m_kept->isCurrent()) {
+    if (m_kept && m_kept->path() == path && (m_trusted || m_kept->isCurrent())) {
         out = m_kept;
         return Status::success();
     }

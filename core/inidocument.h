@@ -161,12 +161,17 @@ public:
     // After a write of the caller's own (ProfileEdit::commit): keeps its result.
     void adopt(std::shared_ptr<const IniDocument> written);
     void clear() { m_kept.reset(); }
+    // While trusted, get() serves the kept document of its path without a look at the disk:
+    // for a loop that reads the file at every step while nothing else runs, which looks once
+    // and then trusts what it saw until it lets other things run.
+    void setTrusted(bool trusted) { m_trusted = trusted; }
     // How many times get() has parsed a file: for tests.
     qint64 parses() const { return m_parses; }
 
 private:
     std::shared_ptr<const IniDocument> m_kept;
     qint64 m_parses = 0;
+    bool m_trusted = false;
 };
 
 } // namespace karven

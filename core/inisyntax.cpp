@@ -70,11 +70,17 @@ Wanted::Wanted(const QString& name) : text(name.trimmed())
         }
     }
     if (ascii) {
+        // As hashOfText hashes it, without a folded copy: an ASCII name folds to its lower case.
         lower.reserve(text.size());
-        for (QChar c : text)
+        FoldedHash h;
+        for (QChar c : text) {
             lower.append(asciiLower(char(c.unicode())));
+            h.add(char16_t(lower.back()));
+        }
+        hash = h.value();
+    } else {
+        hash = hashOfText(text);
     }
-    hash = hashOfText(text);
 }
 
 } // namespace karven::inisyntax

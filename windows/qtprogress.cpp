@@ -45,6 +45,7 @@ bool QtProgress::step(qint64)
         m_lastKeepAlive = now;
         if (m_beforeKeepAlive)
             m_beforeKeepAlive();
+        ++m_passes;
         // Loops begun by what runs here have ended when it returns.
         QCoreApplication::processEvents();
     }
@@ -59,6 +60,7 @@ void QtProgress::letEventsRun()
     m_lastKeepAlive = now;
     if (m_beforeKeepAlive)
         m_beforeKeepAlive();
+    ++m_passes;
     QCoreApplication::processEvents();
 }
 

@@ -34,11 +34,13 @@ public:
     bool step(qint64 done) override;
     void end() override;
     void cancel() override;
+    qint64 eventPasses() const override { return m_passes; }
 
 private:
     Clock m_clock;
     std::function<void()> m_beforeKeepAlive;
     qint64 m_lastKeepAlive = 0;
+    qint64 m_passes = 0;
     QList<bool> m_cancelled; // per running loop, innermost last
 };
 

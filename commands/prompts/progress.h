@@ -22,6 +22,9 @@ public:
     virtual void end() = 0;
     // Asks every loop running now to stop at its next step; loops begun later run on.
     virtual void cancel() = 0;
+    // How many times pending events have been let run so far: anything may have changed at
+    // each (another command run, a file changed on disk been seen).
+    virtual qint64 eventPasses() const { return 0; }
 };
 
 // One loop's run: begins when made and ends when it goes, on every path out of the loop.

@@ -115,6 +115,21 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
         return Walk::Done;
 
     ProgressRun progress(m_progress, sectionCount);
+    // The file is looked at once and then trusted until events run: only they (or another
+    // program, which the next look sees) can change it meanwhile. A stat per entry would be
+    // a good part of the walk.
+    struct Trust
+    {
+        IniDocumentCache& parsed;
+        ~Trust() { parsed.setTrusted(false); }
+    } trust{m_state.document.parsed};
+    qint64 lookedAt = -1; // the event passes when the section's step last looked
+    const auto trustUnlessEventsRan = [&](bool looks) {
+        const qint64 passes = m_progress.eventPasses();
+        trust.parsed.setTrusted(passes == lookedAt);
+        if (looks)
+            lookedAt = passes;
+    };
     qint64 visited = 0;
     for (qint64 s = search.nextSearchIndex; s <= lastSection; ++s) {
         if (!progress.step(visited))
@@ -144,6 +159,7 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
         }
         search.nextParamIndex = 0;
         search.mode = SearchMode::Parameter;
+        trustUnlessEventsRan(true);
         m_browse.selectSection();
 
         const qint64 parameterCount = view.parameters.count();
@@ -162,6 +178,7 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
             const QString entry = view.parameters.line(int(p));
             view.parameters.setCurrent(int(p));
             search.nextParamIndex = p == lastParameter ? 0 : p + 1;
+            trustUnlessEventsRan(false);
             m_browse.selectParameter(false);
             if (entryMatches(entry, pattern, caseSensitive)) {
                 setLamps(Lamp::ButtonFace, Lamp::Lime);

@@ -20,11 +20,13 @@ bool ScriptedProgress::step(qint64 done)
     if (auto action = m_actions.find(n); action != m_actions.end()) {
         const std::function<void()> act = std::move(action->second);
         m_actions.erase(action);
+        ++m_passes;
         act();
     }
     if (auto action = m_loopActions.find({run, n}); action != m_loopActions.end()) {
         const std::function<void()> act = std::move(action->second);
         m_loopActions.erase(action);
+        ++m_passes;
         act();
     }
     const bool stop = m_cancelled.back() || n == m_stopAt;

@@ -38,6 +38,8 @@ public:
     bool step(qint64 done) override;
     void end() override;
     void cancel() override;
+    // Each action run counts as a pass of the event loop.
+    qint64 eventPasses() const override { return m_passes; }
 
     // Every loop begun, outermost first in order of beginning.
     const QList<Run>& runs() const { return m_runs; }
@@ -49,6 +51,7 @@ private:
     QList<qsizetype> m_open; // indexes into m_runs, innermost last
     QList<bool> m_cancelled; // per open loop
     int m_stopAt = 0;
+    qint64 m_passes = 0;
     std::map<int, std::function<void()>> m_actions;
     std::map<std::pair<qsizetype, int>, std::function<void()>> m_loopActions;
 };

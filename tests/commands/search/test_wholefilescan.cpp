@@ -285,6 +285,30 @@ TEST_F(WholeFileScanTest, ListsChangedDuringTheWalkStopItWithTheFailureGuard)
     EXPECT_EQ(prompts.beeps(), 2);
 }
 
+TEST_F(WholeFileScanTest, TheFileIsLookedAtAgainOnlyAfterEventsRan)
+{
+    load(Colours);
+    const QByteArray changed = QByteArray(Colours).replace("arial.fot", "red.fot");
+    const qint64 parsedBefore = state().document.parsed.parses();
+    // Another program rewrites the file while the walk is at [Colors]: the walk goes on over
+    // what it saw until events run (before [Desktop]'s parameter), then over the new file.
+    view.onEvents = [] {};
+    progress.atStep(2, [&] { writeBytes(path, changed + "; a longer file\n"); });
+    progress.atStep(5, [] {});
+    scan->search(u"red"_s, false, false);
+    EXPECT_EQ(scan->window().memo,
+              (QStringList{u"[Colors] Background=red"_s, u"[Desktop] Pattern=Red Dots"_s,
+                           u"[Fonts] Arial=red.fot"_s}));
+    EXPECT_EQ(state().document.parsed.parses(), parsedBefore + 1);
+    // No events at all (karven-ini): one look, whatever happens on disk meanwhile.
+    prompts.clear();
+    load(Colours);
+    const qint64 once = state().document.parsed.parses();
+    view.onEvents = [&] { writeBytes(path, changed + "; longer still\n"); };
+    scan->search(u"red"_s, false, false);
+    EXPECT_EQ(state().document.parsed.parses(), once);
+}
+
 TEST_F(WholeFileScanTest, ASecondSearchInTheSameWindowWaitsForTheFirst)
 {
     load(Colours);
