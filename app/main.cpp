@@ -89,10 +89,9 @@ int main(int argc, char** argv)
     // Before the first window: every text is taken in the user's language as it is made.
     const auto translations = karven::installTranslations(paths);
     try {
-        {
-            karven::SplashScreen splash;
-            splash.showFor(splashTime());
-        }
+        // The program starts, and loads the file named, while the splash shows.
+        karven::SplashScreen splash;
+        splash.begin(splashTime());
         karven::SystemClock clock;
         karven::QtPrompts prompts;
         karven::QtProgress progress;
@@ -105,7 +104,12 @@ int main(int argc, char** argv)
         printer.setFontSource(
             [&window] { return karven::pointSizedFont(window.font(), window.logicalDpiY()); });
         prompts.setMainWindow(&window);
-        prompts.setBeforePrompt([&window] { window.refresh(); });
+        // A question asked meanwhile (a missing settings file, a backup to make) is not hidden
+        // under the splash: it goes first.
+        prompts.setBeforePrompt([&window, &splash] {
+            splash.hide();
+            window.refresh();
+        });
         // From the bytes: Qt's own decoding turns those that are not UTF-8 into U+FFFD for good.
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
@@ -126,6 +130,7 @@ int main(int argc, char** argv)
         window.setHelpViewer(&help);
         window.setResultList(&fileList);
 
+        splash.finish();
         if (commands.startup.quitRequested()) {
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         } else {

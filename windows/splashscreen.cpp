@@ -3,7 +3,6 @@
 #include "core/version.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -46,19 +45,26 @@ void SplashScreen::paintEvent(QPaintEvent*)
     p.drawText(QRect(0, 130, width(), 40), Qt::AlignCenter, tr("INI file editor"));
 }
 
-void SplashScreen::showFor(int milliseconds)
+void SplashScreen::begin(int milliseconds)
 {
+    m_milliseconds = milliseconds;
     if (milliseconds <= 0)
         return;
     show();
     repaint();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < milliseconds) {
+    m_shown.start();
+}
+
+void SplashScreen::finish()
+{
+    if (m_milliseconds <= 0)
+        return;
+    while (isVisible() && m_shown.elapsed() < m_milliseconds) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         QThread::msleep(10);
     }
     hide();
+    m_milliseconds = 0;
 }
 
 } // namespace karven
