@@ -1,7 +1,6 @@
 #include "listsort.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace karven {
 
@@ -22,30 +21,73 @@ qsizetype commonFolded(const char* a, qsizetype m, const char* b, qsizetype n)
     return i;
 }
 
+// A line's key and number in one word, sorted as one: the key's bytes above, the number below.
+constexpr int NumberBits = 24;
+constexpr int KeyBytes = (64 - NumberBits) / 8;
+constexpr quint64 NumberMask = (quint64(1) << NumberBits) - 1;
+
+// The folded bytes [from, from + n) of a line, big-endian, zeros past its end.
+quint64 foldedBytes(const char* bytes, qsizetype length, qsizetype from, int n)
+{
+    quint64 key = 0;
+    for (int k = 0; k < n; ++k) {
+        const qsizetype at = from + k;
+        key = key << 8 | (at < length ? uchar(folded(bytes[at])) : 0);
+    }
+    return key;
+}
+
 } // namespace
 
 void ListSorter::reserve(qsizetype lines)
 {
     m_lines.reserve(size_t(lines));
-    m_heads.reserve(size_t(lines * HeadSize));
+    m_words.reserve(size_t(lines));
+    m_nextBytes.reserve(size_t(lines));
+}
+
+void ListSorter::keyLine(size_t line)
+{
+    const Line& l = m_lines[line];
+    const qsizetype from = std::max<qsizetype>(m_common, 0);
+    m_words[line] = foldedBytes(l.bytes, l.length, from, KeyBytes) << NumberBits | line;
+    m_nextBytes[line] = quint32(foldedBytes(l.bytes, l.length, from + KeyBytes, 4));
 }
 
 void ListSorter::addAscii(QByteArrayView bytes)
 {
     m_lines.push_back(Line{bytes.data(), quint32(bytes.size()), false});
-    const qsizetype n = std::min(bytes.size(), HeadSize);
-    for (qsizetype i = 0; i < n; ++i)
-        m_heads.push_back(folded(bytes[i]));
-    m_heads.resize(m_heads.size() + size_t(HeadSize - n), 0);
-    if (m_sorted && m_lines.size() > 1)
-        m_sorted = compare(m_lines[m_lines.size() - 2], m_lines.back(), 0) <= 0;
+    const size_t line = m_lines.size() - 1;
+    // The shared start, and the key after it, while the line is at hand.
+    if (m_common < 0) {
+        m_firstAscii = line;
+        m_common = bytes.size();
+    } else {
+        const Line& first = m_lines[m_firstAscii];
+        const qsizetype shared = commonFolded(
+            first.bytes, std::min<qsizetype>(first.length, m_common), bytes.data(), bytes.size());
+        if (shared < m_common) {
+            m_common = shared;
+            m_keyedFrom = line;
+        }
+    }
+    m_words.push_back(0);
+    m_nextBytes.push_back(0);
+    keyLine(line);
+    added();
 }
 
 void ListSorter::addText(QString text)
 {
     m_lines.push_back(Line{nullptr, quint32(m_texts.size()), true});
     m_texts.push_back(std::move(text));
-    m_heads.resize(m_heads.size() + size_t(HeadSize), 0);
+    m_words.push_back(0);
+    m_nextBytes.push_back(0);
+    added();
+}
+
+void ListSorter::added()
+{
     if (m_sorted && m_lines.size() > 1)
         m_sorted = compare(m_lines[m_lines.size() - 2], m_lines.back(), 0) <= 0;
 }
@@ -72,97 +114,44 @@ int ListSorter::compare(const Line& a, const Line& b, qsizetype from) const
     return QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive);
 }
 
-std::vector<int> ListSorter::order() const
+std::vector<int> ListSorter::order()
 {
-    // The ASCII lines' common start needs no comparing: keys begin after it. Found in the
-    // heads, and in the lines only where the heads are alike all through.
-    qsizetype common = std::numeric_limits<qsizetype>::max();
-    size_t first = m_lines.size();
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        const Line& line = m_lines[i];
-        if (line.isText)
-            continue;
-        if (first == m_lines.size())
-            first = i;
-        const qsizetype inHead =
-            std::min({qsizetype(line.length), qsizetype(m_lines[first].length), HeadSize});
-        const qsizetype alike = commonFolded(headOf(first), inHead, headOf(i), inHead);
-        common = std::min(common, alike == HeadSize
-                                      ? commonFolded(m_lines[first].bytes, m_lines[first].length,
-                                                     line.bytes, line.length)
-                                      : alike);
-    }
-    if (first == m_lines.size())
-        common = 0;
-    struct Entry
-    {
-        quint64 key; // the folded bytes [common, common + 8), big-endian, zeros past the end
-        int line;
-    };
-    std::vector<Entry> entries(m_lines.size());
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        const Line& line = m_lines[i];
-        quint64 key = 0;
-        for (qsizetype k = 0; k < 8; ++k) {
-            const qsizetype at = common + k;
-            const uchar byte = line.isText || at >= qsizetype(line.length) ? 0
-                               : at < HeadSize                             ? uchar(headOf(i)[at])
-                                               : uchar(folded(line.bytes[at]));
-            key = key << 8 | byte;
-        }
-        entries[i] = Entry{key, int(i)};
-    }
-    const bool allAscii =
-        std::none_of(m_lines.begin(), m_lines.end(), [](const Line& line) { return line.isText; });
-    if (allAscii) {
-        // Keys sorted by their bytes, last to first, each a stable pass that counts (a pass
-        // over a byte all keys share is left out); then the lines whose keys tie by their
-        // other bytes, each run kept stable.
-        std::vector<Entry> other(entries.size());
-        quint64 differ = 0;
-        for (const Entry& e : entries)
-            differ |= e.key ^ entries.front().key;
-        for (int shift = 0; shift < 64; shift += 8) {
-            if (((differ >> shift) & 0xff) == 0)
-                continue;
-            size_t at[257] = {};
-            for (const Entry& e : entries)
-                ++at[((e.key >> shift) & 0xff) + 1];
-            for (int b = 0; b < 256; ++b)
-                at[b + 1] += at[b];
-            for (const Entry& e : entries)
-                other[at[(e.key >> shift) & 0xff]++] = e;
-            entries.swap(other);
-        }
-        for (size_t from = 0; from < entries.size();) {
-            size_t to = from + 1;
-            while (to < entries.size() && entries[to].key == entries[from].key)
-                ++to;
-            if (to - from > 1) {
-                std::stable_sort(entries.begin() + qsizetype(from), entries.begin() + qsizetype(to),
-                                 [&](const Entry& a, const Entry& b) {
-                                     return compare(m_lines[size_t(a.line)],
-                                                    m_lines[size_t(b.line)], common) < 0;
-                                 });
-            }
-            from = to;
-        }
-    } else {
-        // A total order (equal lines by their number), so the unstable sort gives the stable
-        // order.
-        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-            const Line& x = m_lines[size_t(a.line)];
-            const Line& y = m_lines[size_t(b.line)];
-            const bool ascii = !x.isText && !y.isText;
-            if (ascii && a.key != b.key)
-                return a.key < b.key;
-            const int c = compare(x, y, ascii ? common : 0);
-            return c != 0 ? c < 0 : a.line < b.line;
+    const size_t n = m_lines.size();
+    const qsizetype common = std::max<qsizetype>(m_common, 0);
+    const bool allAscii = m_texts.empty();
+    if (!allAscii || n > NumberMask) {
+        std::vector<int> order(n);
+        // Lines of other characters compare as text: a sort by comparisons, with a total order
+        // (equal lines by their number) so that the unstable sort gives the stable order.
+        for (size_t i = 0; i < n; ++i)
+            order[i] = int(i);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const Line& x = m_lines[size_t(a)];
+            const Line& y = m_lines[size_t(b)];
+            const int c = compare(x, y, !x.isText && !y.isText ? common : 0);
+            return c != 0 ? c < 0 : a < b;
         });
+        return order;
     }
-    std::vector<int> order(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].line;
+    // Each line's key (the folded bytes after the shared start, zeros past its end): its
+    // first bytes with the line's number in one word, the next ones beside. Lines keyed
+    // before the shared start last shrank are keyed again.
+    for (size_t i = 0; i < std::min(m_keyedFrom, n); ++i)
+        keyLine(i);
+    std::vector<quint64>& words = m_words;
+    std::sort(words.begin(), words.end(), [&](quint64 a, quint64 b) {
+        if ((a >> NumberBits) != (b >> NumberBits))
+            return a < b;
+        const size_t x = size_t(a & NumberMask);
+        const size_t y = size_t(b & NumberMask);
+        if (m_nextBytes[x] != m_nextBytes[y])
+            return m_nextBytes[x] < m_nextBytes[y];
+        const int c = compare(m_lines[x], m_lines[y], common + KeyBytes + 4);
+        return c != 0 ? c < 0 : x < y;
+    });
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = int(words[i] & NumberMask);
     return order;
 }
 

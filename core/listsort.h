@@ -7,11 +7,11 @@
 namespace karven {
 
 // The order of a sorted list (listLessThan: ascending, letter case ignored; lines that compare
-// equal keep their own order) for many lines, each line looked at once instead of at every
-// comparison: an ASCII line by a key of its first folded bytes, its bytes compared in full
-// only where two keys tie; a line with other characters by its text, made once. A list of
-// 100,000 section lines of a large file sorts without finding each line again, in a buffer of
-// the file's size, at every step.
+// equal keep their own order) for many lines, each ASCII line looked at once, when it is
+// added, for a key of nine folded bytes after the start that all of them share; their whole
+// bytes are compared only where keys tie. A line with other characters goes by its text, made
+// once. A list of 100,000 section lines of a large file sorts without finding each line again,
+// in a buffer of the file's size, at every step, in about 28 bytes a line.
 class ListSorter
 {
 public:
@@ -24,8 +24,8 @@ public:
 
     // Whether the lines are in sorted order as they were added.
     bool isSorted() const { return m_sorted; }
-    // The numbers of the lines in sorted order.
-    std::vector<int> order() const;
+    // The numbers of the lines in sorted order; asked once, after the last line.
+    std::vector<int> order();
 
 private:
     struct Line
@@ -38,17 +38,21 @@ private:
     // on, their bytes before it being alike.
     int compare(const Line& a, const Line& b, qsizetype from) const;
     QString textOf(const Line& line) const;
-
-    // The first HeadSize bytes of each line, folded, zeros past its end (a text line's are
-    // not used): read while the line is at hand, so that the keys need no second look at
-    // lines spread over a large file.
-    static constexpr qsizetype HeadSize = 32;
-    const char* headOf(size_t line) const { return m_heads.data() + line * HeadSize; }
+    void added();
+    // The key of a line from byte m_common on: its first five bytes above its number in one
+    // word, the next four apart.
+    void keyLine(size_t line);
 
     std::vector<Line> m_lines;
-    std::vector<char> m_heads;
+    std::vector<quint64> m_words;
+    std::vector<quint32> m_nextBytes;
     std::vector<QString> m_texts;
     bool m_sorted = true;
+    // How many folded bytes every ASCII line so far shares with the first one; -1 before it.
+    qsizetype m_common = -1;
+    size_t m_firstAscii = 0;
+    // Lines before this one were keyed from a later byte, before the shared start shrank.
+    size_t m_keyedFrom = 0;
 };
 
 } // namespace karven

@@ -58,7 +58,7 @@ TEST(ListSorter, OrdersAsTheSortedListsDo)
     };
     for (const QStringList& lines : cases) {
         std::vector<QByteArray> bytes;
-        const ListSorter sorter = sorterOf(lines, bytes);
+        ListSorter sorter = sorterOf(lines, bytes);
         EXPECT_EQ(sorter.order(), expectedOrder(lines)) << lines.join(u" | "_s).toStdString();
         EXPECT_EQ(sorter.isSorted(), std::is_sorted(lines.begin(), lines.end(), listLessThan))
             << lines.join(u" | "_s).toStdString();
@@ -84,7 +84,7 @@ TEST(ListSorter, AgreesWithAStableSortOnRandomLists)
                 lines << line.toUpper();
         }
         std::vector<QByteArray> bytes;
-        const ListSorter sorter = sorterOf(lines, bytes);
+        ListSorter sorter = sorterOf(lines, bytes);
         ASSERT_EQ(sorter.order(), expectedOrder(lines)) << round;
         std::vector<int> sortedOrder = expectedOrder(lines);
         QStringList sorted;
