@@ -138,17 +138,44 @@ std::vector<int> ListSorter::order()
     // before the shared start last shrank are keyed again.
     for (size_t i = 0; i < std::min(m_keyedFrom, n); ++i)
         keyLine(i);
+    // Sorted by the key's bytes, last to first, each a stable pass that counts (a pass over a
+    // byte all keys share is left out); ties, still in number order, by the next bytes, then
+    // by the rest of their lines.
     std::vector<quint64>& words = m_words;
-    std::sort(words.begin(), words.end(), [&](quint64 a, quint64 b) {
-        if ((a >> NumberBits) != (b >> NumberBits))
-            return a < b;
-        const size_t x = size_t(a & NumberMask);
-        const size_t y = size_t(b & NumberMask);
-        if (m_nextBytes[x] != m_nextBytes[y])
-            return m_nextBytes[x] < m_nextBytes[y];
-        const int c = compare(m_lines[x], m_lines[y], common + KeyBytes + 4);
-        return c != 0 ? c < 0 : x < y;
-    });
+    quint64 differ = 0;
+    for (const quint64 w : words)
+        differ |= (w ^ words.front()) >> NumberBits;
+    std::vector<quint64> other(n);
+    for (int shift = 0; shift < 8 * KeyBytes; shift += 8) {
+        if (((differ >> shift) & 0xff) == 0)
+            continue;
+        const int at = NumberBits + shift;
+        size_t start[257] = {};
+        for (const quint64 w : words)
+            ++start[((w >> at) & 0xff) + 1];
+        for (int b = 0; b < 256; ++b)
+            start[b + 1] += start[b];
+        for (const quint64 w : words)
+            other[start[(w >> at) & 0xff]++] = w;
+        words.swap(other);
+    }
+    other = {};
+    for (size_t from = 0; from < n;) {
+        size_t to = from + 1;
+        while (to < n && (words[to] >> NumberBits) == (words[from] >> NumberBits))
+            ++to;
+        if (to - from > 1) {
+            std::stable_sort(words.begin() + qsizetype(from), words.begin() + qsizetype(to),
+                             [&](quint64 a, quint64 b) {
+                                 const size_t x = size_t(a & NumberMask);
+                                 const size_t y = size_t(b & NumberMask);
+                                 if (m_nextBytes[x] != m_nextBytes[y])
+                                     return m_nextBytes[x] < m_nextBytes[y];
+                                 return compare(m_lines[x], m_lines[y], common + KeyBytes + 4) < 0;
+                             });
+        }
+        from = to;
+    }
     std::vector<int> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = int(words[i] & NumberMask);
