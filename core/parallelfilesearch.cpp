@@ -309,21 +309,35 @@ bool findTextInPaths(
     if (threads <= 0)
         threads = std::min(QThread::idealThreadCount(), ParallelFileSearch::MaxSearchThreads);
     PathSearch search(pattern, ignoreCase, std::max(threads, 1), options);
-    // The files met, by number, in the order they are reported.
-    std::vector<size_t> reports;
+    // What is reported, in order: a file met (by its number); a path given is shown as given.
+    struct Report
+    {
+        size_t file = 0;
+        QString given;
+        std::optional<FindResult> known; // a path given that names no file
+    };
+    std::vector<Report> reports;
     for (const QString& given : paths) {
+        // A name that lost bytes to decoding names no file: as the search of one file says.
+        if (pathHasLostBytes(given)) {
+            reports.push_back(Report{0, given, findTextInFile(pattern, given, ignoreCase)});
+            continue;
+        }
         const QByteArray path = QFile::encodeName(given);
         struct stat st
         {
         };
         if (path.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            reports.push_back(search.meet(path, false));
+            reports.push_back(Report{search.meet(path, false), given, std::nullopt});
             continue;
         }
         const size_t first = reports.size();
         std::vector<std::pair<QByteArray, int>> unreadable;
         const int error = walkFolder(
-            path, [&](QByteArray file) { reports.push_back(search.meet(std::move(file), true)); },
+            path,
+            [&](QByteArray file) {
+                reports.push_back(Report{search.meet(std::move(file), true), {}, std::nullopt});
+            },
             [&](QByteArray folder, int why) { unreadable.emplace_back(std::move(folder), why); });
         if (error != 0)
             unreadable.emplace_back(path, error);
@@ -333,11 +347,18 @@ bool findTextInPaths(
                 onUnreadable(QFile::decodeName(folder), systemErrorText(why));
         }
         std::sort(reports.begin() + qsizetype(first), reports.end(),
-                  [&](size_t a, size_t b) { return search.pathOf(a) < search.pathOf(b); });
+                  [&](const Report& a, const Report& b) {
+                      return search.pathOf(a.file) < search.pathOf(b.file);
+                  });
     }
     search.endWalk();
-    for (const size_t file : reports) {
-        if (!onResult(QFile::decodeName(search.pathOf(file)), search.resultOf(file)))
+    for (const Report& r : reports) {
+        const bool goOn =
+            r.known
+                ? onResult(r.given, *r.known)
+                : onResult(r.given.isNull() ? QFile::decodeName(search.pathOf(r.file)) : r.given,
+                           search.resultOf(r.file));
+        if (!goOn)
             return false;
     }
     return true;
