@@ -1,5 +1,7 @@
 #include "helpviewer.h"
 
+#include "askingwindow.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -7,7 +9,10 @@
 namespace karven {
 
 HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_helpFile(helpFile)
+    // A dialog to the window manager, so that it can stay above the window it helps with;
+    // it keeps the buttons of a window.
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_helpFile(helpFile)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Karven Help"));
@@ -19,8 +24,11 @@ HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)
     resize(640, 560);
 }
 
-void HelpViewer::showContext(int context)
+void HelpViewer::showContext(int context, QWidget* asker)
 {
+    // The window manager reads what a window stays above when it maps the window.
+    if (keepAbove(this, asker) && isVisible())
+        hide();
     QUrl url = QUrl::fromLocalFile(m_helpFile);
     url.setFragment(context == 0 ? QStringLiteral("contents")
                                  : QStringLiteral("ctx%1").arg(context));

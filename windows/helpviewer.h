@@ -14,8 +14,9 @@ class HelpViewer : public QWidget
 public:
     explicit HelpViewer(const QString& helpFile, QWidget* parent = nullptr);
 
-    // 0 opens the contents page.
-    void showContext(int context);
+    // 0 opens the contents page. The help shows above the window that asks for it (a search
+    // window stays on top of the others), and takes the focus.
+    void showContext(int context, QWidget* asker = nullptr);
     QTextBrowser* browser() const { return m_browser; }
 
 private:

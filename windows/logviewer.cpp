@@ -87,7 +87,7 @@ LogViewer::LogViewer(KarvenCommands& commands, MainWindow& mainWindow)
 
 void LogViewer::run(const std::function<void()>& command)
 {
-    m_main.run(command); // the main window shows what the command changed there
+    m_main.run(command, this); // the main window shows what the command changed there
     refresh();
     if (m_viewer.hideRequested) {
         m_viewer.hideRequested = false;

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "askingwindow.h"
 #include "commands/editing/browsecommands.h"
 #include "commands/editing/editcommands.h"
 #include "commands/errorreporter.h"
@@ -287,10 +288,10 @@ void MainWindow::chooseFont()
     m_commands.view.chooseFont(fromQFont(font()));
 }
 
-void MainWindow::showHelp(int context)
+void MainWindow::showHelp(int context, QWidget* asker)
 {
     if (m_help)
-        m_help->showContext(context);
+        m_help->showContext(context, asker ? asker : this);
 }
 
 void MainWindow::helpForFocus()
@@ -302,11 +303,11 @@ void MainWindow::helpForFocus()
         start = QApplication::activeWindow();
     for (QWidget* w = start; w; w = w->parentWidget()) {
         if (w->property("helpContext").isValid()) {
-            showHelp(w->property("helpContext").toInt());
+            showHelp(w->property("helpContext").toInt(), start);
             return;
         }
     }
-    showHelp(HelpMain);
+    showHelp(HelpMain, start);
 }
 
 void MainWindow::showAbout()
@@ -353,8 +354,9 @@ WindowBounds MainWindow::bounds() const
     return WindowBounds{g.height(), g.width(), g.top(), g.left(), m_controls.leftPanel->width()};
 }
 
-void MainWindow::run(const std::function<void()>& command)
+void MainWindow::run(const std::function<void()>& command, QWidget* asker)
 {
+    const AskingWindow asking(asker ? asker : this);
     ++m_running;
     try {
         command();

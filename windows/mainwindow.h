@@ -192,8 +192,9 @@ public:
     // selected rows at each refresh instead of at each step.
     void deferListSelections(bool deferred);
     // Runs one command handler, then shows the state; an error that escapes it goes to
-    // the error log.
-    void run(const std::function<void()>& command);
+    // the error log. The boxes and dialogs it asks for belong to asker (another window's
+    // command), else to this window.
+    void run(const std::function<void()>& command, QWidget* asker = nullptr);
 
     KarvenCommands& commands() { return m_commands; }
     const MainControls& controls() const { return m_controls; }
@@ -254,7 +255,8 @@ private:
     void toggleHorizScroll(KarvenListBox* list, QAction* item);
     void editCommand(void (*lineEditOp)(QLineEdit*), void (*reportOp)(QPlainTextEdit*));
     void chooseFont();
-    void showHelp(int context);
+    // Above the window that asks (F1 in a search window), else above this one.
+    void showHelp(int context, QWidget* asker = nullptr);
     void helpForFocus();
     void showAbout();
     // The accessories: each use opens a window of its own (mainwindowtools.cpp).

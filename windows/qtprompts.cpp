@@ -1,5 +1,6 @@
 #include "qtprompts.h"
 
+#include "askingwindow.h"
 #include "commentprompt.h"
 #include "inputdialog.h"
 #include "print/qtprinter.h"
@@ -87,12 +88,14 @@ QtPrompts::~QtPrompts()
 }
 
 // While a prompt is up the cursor is an arrow, even in the middle of a long operation (ours
-// or a loop's).
+// or a loop's). The prompt belongs to the window that asks (owner()); when it closes, that
+// window has the focus again.
 class QtPrompts::PromptScope
 {
 public:
     explicit PromptScope(QtPrompts& prompts)
-        : m_prompts(prompts), m_arrow(QApplication::overrideCursor() != nullptr)
+        : m_prompts(prompts), m_owner(prompts.owner()),
+          m_arrow(QApplication::overrideCursor() != nullptr)
     {
         if (m_arrow)
             QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -103,12 +106,24 @@ public:
     {
         if (m_arrow)
             QApplication::restoreOverrideCursor();
+        if (m_owner && m_owner->isVisible() && !QApplication::activeModalWidget())
+            m_owner->activateWindow();
     }
+
+    QWidget* owner() const { return m_owner; }
 
 private:
     QtPrompts& m_prompts;
+    QPointer<QWidget> m_owner;
     bool m_arrow;
 };
+
+QWidget* QtPrompts::owner() const
+{
+    if (QWidget* asking = AskingWindow::current())
+        return asking;
+    return m_main;
+}
 
 void QtPrompts::beep()
 {
@@ -147,7 +162,7 @@ Answer QtPrompts::show(const Message& message)
 {
     const PromptScope scope(*this);
     QMessageBox box(boxIcon(message.icon), QApplication::applicationName(), message.text,
-                    QMessageBox::NoButton, m_main);
+                    QMessageBox::NoButton, scope.owner());
     // A box is a window of its own: it takes the main window's font only when given it.
     if (m_main)
         box.setFont(m_main->font());
@@ -182,7 +197,7 @@ Answer QtPrompts::show(const Message& message)
 std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
 {
     const PromptScope scope(*this);
-    std::unique_ptr<QFileDialog> dialog(fileDialog(m_main, request));
+    std::unique_ptr<QFileDialog> dialog(fileDialog(scope.owner(), request));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(request.confirmCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     std::optional<QString> chosen;
@@ -209,7 +224,7 @@ std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
 std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)
 {
     const PromptScope scope(*this);
-    std::unique_ptr<QFileDialog> dialog(fileDialog(m_main, request));
+    std::unique_ptr<QFileDialog> dialog(fileDialog(scope.owner(), request));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     std::optional<QString> chosen;
@@ -223,7 +238,7 @@ std::optional<FontSpec> QtPrompts::chooseFont(const FontSpec& current)
     const PromptScope scope(*this);
     bool ok = false;
     const QFont base = m_main ? m_main->font() : QApplication::font();
-    const QFont chosen = QFontDialog::getFont(&ok, toQFont(current, base), m_main);
+    const QFont chosen = QFontDialog::getFont(&ok, toQFont(current, base), scope.owner());
     if (!ok)
         return std::nullopt;
     return fromQFont(chosen);
@@ -238,6 +253,9 @@ InputReply QtPrompts::input(const InputRequest& request)
             m_input->setFont(m_main->font());
         m_input->setWindowTitle(request.title);
         m_input->setSectionMode(request.sectionMode);
+        // The dialog lives for the whole run, owned by the main window; it goes above
+        // whichever window asks.
+        keepAbove(m_input, scope.owner());
         m_input->run();
         reply = InputReply{m_input->name(), m_input->value()};
     }
@@ -250,7 +268,7 @@ std::optional<PrinterChoice> QtPrompts::printerSetup(const PrinterChoice& curren
     QPrinter printer(QPrinter::HighResolution);
     // A printer that is no longer installed: the dialog opens on the default one.
     (void)configurePrinter(current, printer);
-    QPrintDialog dialog(&printer, m_main);
+    QPrintDialog dialog(&printer, scope.owner());
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // It chooses the printer; nothing is printed when it closes.
@@ -270,6 +288,7 @@ CommentReply QtPrompts::comment()
     if (m_comment) {
         if (m_main)
             m_comment->setFont(m_main->font());
+        keepAbove(m_comment, scope.owner());
         reply = m_comment->run();
     }
     return reply;

@@ -19,7 +19,8 @@ public:
     QtPrompts();
     ~QtPrompts() override;
 
-    // The window that boxes belong to and are placed against.
+    // The window that boxes are placed against, and belong to when no other window asks
+    // (AskingWindow).
     void setMainWindow(QWidget* window) { m_main = window; }
     void setInputDialog(InputDialog* dialog) { m_input = dialog; }
     void setCommentPrompt(CommentPrompt* prompt) { m_comment = prompt; }
@@ -38,6 +39,8 @@ public:
 
 private:
     class PromptScope;
+    // The window a prompt belongs to: the asking window, else the main window.
+    QWidget* owner() const;
     QPoint placement(Placement where, QWidget* box) const;
 
     QPointer<QWidget> m_main;

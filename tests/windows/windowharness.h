@@ -18,11 +18,12 @@ namespace karven::test {
 
 // The main window over the real commands: scripted prompts (so no prompt can block), the
 // program in a temp folder with the help file next to it, an isolated settings folder and
-// a clock that stands still. The change log lies next to the program.
-class WindowHarness
+// a clock that stands still. The change log lies next to the program. With the program's
+// own prompts (QtPrompts) a test sees the real boxes and dialogs, and closes each itself.
+template <typename PromptsType> class BasicWindowHarness
 {
 public:
-    WindowHarness()
+    BasicWindowHarness()
         : paths(makePaths(dir)), commands(prompts, progress, printer, paths, clock),
           window(commands)
     {
@@ -57,7 +58,7 @@ public:
 
     TempDir dir;
     AppPaths paths;
-    ScriptedPrompts prompts;
+    PromptsType prompts;
     // The progress seam's clock stands still, so loops never pause for events, unless a test
     // sets msPerStep: then every step of a loop lets pending events run.
     qint64 elapsedMs = 0;
@@ -79,6 +80,8 @@ private:
         return AppPaths{program, settings};
     }
 };
+
+using WindowHarness = BasicWindowHarness<ScriptedPrompts>;
 
 // The offscreen platform warns about every window feature it lacks (raise, size hints);
 // those warnings say nothing about the windows under test and are dropped.

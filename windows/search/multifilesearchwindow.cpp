@@ -100,7 +100,7 @@ MultiFileSearchWindow::~MultiFileSearchWindow() = default;
 
 void MultiFileSearchWindow::run(const std::function<void()>& command)
 {
-    m_main.run(command);
+    m_main.run(command, this);
     refresh();
 }
 

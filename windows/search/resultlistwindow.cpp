@@ -75,7 +75,7 @@ void ResultListWindow::showList()
 void ResultListWindow::openFileClicked()
 {
     hide();
-    m_main.run([this] { m_commands.searches.results.openFile(); });
+    m_main.run([this] { m_commands.searches.results.openFile(); }, this);
 }
 
 void ResultListWindow::openPopup(QPoint globalPos)
@@ -101,7 +101,7 @@ bool ResultListWindow::eventFilter(QObject* watched, QEvent* event)
         if (index.isValid())
             m_commands.searches.results.lines.setCurrent(index.row());
         hide();
-        m_main.run([this] { m_commands.searches.results.openFileClearingHeader(); });
+        m_main.run([this] { m_commands.searches.results.openFileClearingHeader(); }, this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

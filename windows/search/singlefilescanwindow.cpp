@@ -76,7 +76,7 @@ void SingleFileScanWindow::start()
 
 void SingleFileScanWindow::run(const std::function<void()>& command)
 {
-    m_main.run(command);
+    m_main.run(command, this);
     refresh();
 }
 

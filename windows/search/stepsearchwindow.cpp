@@ -64,14 +64,14 @@ void StepSearchWindow::searchClicked()
 {
     const QString typed = m_controls.scanString->text();
     const bool caseSensitive = m_controls.caseSensitive->isChecked();
-    m_main.run([&] { m_commands.searches.step.search(typed, caseSensitive); });
+    m_main.run([&] { m_commands.searches.step.search(typed, caseSensitive); }, this);
 }
 
 void StepSearchWindow::nextClicked()
 {
     const QString typed = m_controls.scanString->text();
     const bool caseSensitive = m_controls.caseSensitive->isChecked();
-    m_main.run([&] { m_commands.searches.step.next(typed, caseSensitive); });
+    m_main.run([&] { m_commands.searches.step.next(typed, caseSensitive); }, this);
 }
 
 void StepSearchWindow::cancelClicked()
@@ -81,7 +81,7 @@ void StepSearchWindow::cancelClicked()
 
 void StepSearchWindow::reject()
 {
-    m_main.run([&] { m_commands.searches.step.cancel(); });
+    m_main.run([&] { m_commands.searches.step.cancel(); }, this);
     QDialog::reject();
 }
 

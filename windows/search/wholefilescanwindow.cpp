@@ -224,7 +224,7 @@ void WholeFileScanWindow::searchClicked()
     m_controls.search->setEnabled(false);
     // The lists show the walk when the windows repaint, not at every entry.
     m_main.deferListSelections(true);
-    m_main.run([&] { m_scan->search(typed, caseSensitive, checkInvalid); });
+    m_main.run([&] { m_scan->search(typed, caseSensitive, checkInvalid); }, this);
     m_main.deferListSelections(false);
     m_controls.search->setEnabled(true);
     if (m_closeAfterWalk)
@@ -245,7 +245,7 @@ void WholeFileScanWindow::stopWalkThenClose()
 
 void WholeFileScanWindow::reject()
 {
-    m_main.run([this] { m_scan->cancel(); });
+    m_main.run([this] { m_scan->cancel(); }, this);
     if (m_scan->isRunning()) {
         stopWalkThenClose();
         return;
@@ -317,7 +317,7 @@ void WholeFileScanWindow::printMemo()
 {
     const QString text = m_controls.memo->toPlainText();
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
-    m_main.run([&] { m_commands.print.printStrings(lines); });
+    m_main.run([&] { m_commands.print.printStrings(lines); }, this);
 }
 
 } // namespace karven

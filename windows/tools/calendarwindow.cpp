@@ -149,7 +149,7 @@ void CalendarWindow::buildLayout()
 
 void CalendarWindow::change(const std::function<void()>& command)
 {
-    m_main.run(command);
+    m_main.run(command, this);
     refresh();
 }
 

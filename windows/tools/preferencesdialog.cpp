@@ -34,7 +34,7 @@ PreferencesDialog::PreferencesDialog(KarvenCommands& commands, MainWindow& mainW
     // The main window's font before the layout, which measures texts in it.
     m_link = new SecondaryWindowLink(this, mainWindow, {.hintsFromSettingsBox = true});
     buildLayout();
-    m_main.run([this] { fill(m_commands.preferences.currentForm()); });
+    m_main.run([this] { fill(m_commands.preferences.currentForm()); }, this);
     addHints();
     setFixedSize(QSize(717, 359).expandedTo(minimumSizeHint()));
     centreOnScreen(this);
@@ -71,9 +71,9 @@ void PreferencesDialog::buildLayout()
         // A click, not a change by the program: only the user's clicks set options.
         connect(box, &QCheckBox::clicked, this, [this, option](bool checked) {
             // Run through the main window, whose refresh takes the hints along.
-            m_main.run([this, option, checked] {
-                m_commands.preferences.setSettingsBox(option, checked);
-            });
+            m_main.run(
+                [this, option, checked] { m_commands.preferences.setSettingsBox(option, checked); },
+                this);
         });
         c.*b.box = box;
     }
@@ -215,30 +215,32 @@ void PreferencesDialog::programNameLeft()
         offered.append(program->itemText(i));
     const QString name = program->currentText();
     m_programTyped = false;
-    m_main.run([&] {
-        const std::optional<QStringList> stored =
-            m_commands.preferences.offerProgramName(offered, name);
-        if (!stored)
-            return;
-        // Refilled by the program: no change of the name, so the path stays.
-        const QSignalBlocker quiet(program);
-        program->clear();
-        program->addItems(*stored);
-        program->setCurrentIndex(int(stored->indexOf(name)));
-        program->setEditText(name);
-    });
+    m_main.run(
+        [&] {
+            const std::optional<QStringList> stored =
+                m_commands.preferences.offerProgramName(offered, name);
+            if (!stored)
+                return;
+            // Refilled by the program: no change of the name, so the path stays.
+            const QSignalBlocker quiet(program);
+            program->clear();
+            program->addItems(*stored);
+            program->setCurrentIndex(int(stored->indexOf(name)));
+            program->setEditText(name);
+        },
+        this);
 }
 
 void PreferencesDialog::okClicked()
 {
     const PreferencesForm f = form();
-    m_main.run([&] { m_commands.preferences.apply(f); });
+    m_main.run([&] { m_commands.preferences.apply(f); }, this);
     close();
 }
 
 void PreferencesDialog::cancelClicked()
 {
-    m_main.run([this] { fill(m_commands.preferences.currentForm()); });
+    m_main.run([this] { fill(m_commands.preferences.currentForm()); }, this);
     close();
 }
 

@@ -192,7 +192,7 @@ void SystemStatisticsWindow::buildLayout()
     connect(c.print, &QAction::triggered, this, [this] {
         const QString text = m_controls.listing->toPlainText();
         const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
-        m_main.run([this, &lines] { m_commands.print.printStrings(lines); });
+        m_main.run([this, &lines] { m_commands.print.printStrings(lines); }, this);
     });
     connect(c.listing, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         m_controls.listingPopup->popup(m_controls.listing->mapToGlobal(at));
