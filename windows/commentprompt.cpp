@@ -1,6 +1,7 @@
 #include "commentprompt.h"
 
 #include "designname.h"
+#include "keyboard.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -34,6 +35,7 @@ CommentPrompt::CommentPrompt(QWidget* parent)
     layout->addWidget(bevel);
     layout->addWidget(buttons);
     setFixedSize(420, 130);
+    enterPressesFocusedButtons(this);
 }
 
 CommentReply CommentPrompt::run()

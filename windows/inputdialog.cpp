@@ -1,6 +1,7 @@
 #include "inputdialog.h"
 
 #include "designname.h"
+#include "keyboard.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -43,6 +44,7 @@ InputDialog::InputDialog(QWidget* parent)
     layout->addWidget(bevel);
     layout->addWidget(buttons);
     setFixedSize(360, 200);
+    enterPressesFocusedButtons(this);
 }
 
 void InputDialog::showEvent(QShowEvent* event)

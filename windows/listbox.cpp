@@ -1,7 +1,10 @@
 #include "listbox.h"
 
 #include "commands/liststate.h"
+#include "keyboard.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -61,7 +64,7 @@ void KarvenListBox::setListState(ListState* state)
     connect(state, &ListState::currentChanged, this, &KarvenListBox::syncSelectionFromState);
     connect(state, &QAbstractItemModel::modelReset, this,
             [this] { syncSelectionFromState(m_state->current()); });
-    // Keyboard moves change the highlighted entry only; the state follows them.
+    // The state follows the keyboard's moves of the highlight (keyPressEvent then says keyed).
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!m_syncing && m_state)
@@ -140,11 +143,80 @@ void KarvenListBox::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+int KarvenListBox::rowHeight() const
+{
+    return qMax(m_rowHeight, fontMetrics().height() + 2);
+}
+
 void KarvenListBox::setRowHeight(int pixels)
 {
     m_rowHeight = pixels;
     scheduleDelayedItemsLayout();
     applyIntegralHeight();
+}
+
+void KarvenListBox::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        scheduleDelayedItemsLayout();
+        applyIntegralHeight();
+    }
+}
+
+void KarvenListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isPopupKey(event)) {
+        const QModelIndex current = currentIndex();
+        const QRect row = current.isValid() ? visualRect(current) : QRect();
+        const QPoint at = row.isValid() ? QPoint(row.left() + 8, row.bottom()) : QPoint(8, 8);
+        Q_EMIT popupRequested(viewport()->mapToGlobal(at));
+        event->accept();
+        return;
+    }
+    const int before = m_state ? m_state->current() : -1;
+    QListView::keyPressEvent(event);
+    if (m_state && m_state->current() != before && m_state->current() >= 0)
+        Q_EMIT keyed();
+}
+
+void KarvenListBox::keyboardSearch(const QString& search)
+{
+    if (!model() || search.isEmpty())
+        return;
+    const int rows = model()->rowCount();
+    if (rows == 0)
+        return;
+    // Letters typed in quick succession make one text, as in Qt's own lists.
+    if (m_lastTyped.isValid() && m_lastTyped.elapsed() < QApplication::keyboardInputInterval())
+        m_typed += search;
+    else
+        m_typed = search;
+    m_lastTyped.start();
+    // The same letter again and again steps through the entries that begin with it.
+    QString wanted = m_typed;
+    bool stepOn = wanted.size() == 1;
+    if (wanted.size() > 1 && wanted.count(wanted.front()) == wanted.size()) {
+        wanted = wanted.left(1);
+        stepOn = true;
+    }
+    const auto matches = [&wanted](QString text) {
+        if (text.startsWith(wanted, Qt::CaseInsensitive))
+            return true;
+        // A section is found by its name: its "[" is no letter the user types.
+        return text.startsWith(u'[') &&
+               QStringView(text).mid(1).startsWith(wanted, Qt::CaseInsensitive);
+    };
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    const int first = stepOn ? current + 1 : qMax(current, 0);
+    for (int step = 0; step < rows; ++step) {
+        const int row = (first + step) % rows;
+        const QModelIndex index = model()->index(row, 0);
+        if (matches(index.data(Qt::DisplayRole).toString())) {
+            setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 void KarvenListBox::setIntegralHeight(bool on)
@@ -156,7 +228,7 @@ void KarvenListBox::setIntegralHeight(bool on)
 void KarvenListBox::applyIntegralHeight()
 {
     const int available = height() - 2 * frameWidth();
-    const int spare = m_integralHeight ? available % m_rowHeight : 0;
+    const int spare = m_integralHeight ? available % rowHeight() : 0;
     if (viewportMargins().bottom() != spare)
         setViewportMargins(0, 0, 0, spare);
 }

@@ -69,6 +69,7 @@ LogViewer::LogViewer(KarvenCommands& commands, MainWindow& mainWindow)
         if (b == MouseButton::Right)
             openPopup(at);
     });
+    connect(c.lineList, &KarvenListBox::popupRequested, this, &LogViewer::openPopup);
 
     // When the activation goes to another window than our own boxes, coming back is an
     // activation from outside.

@@ -18,6 +18,7 @@
 #include "filewatch.h"
 #include "helpviewer.h"
 #include "hints.h"
+#include "keyboard.h"
 #include "listbox.h"
 #include "qtfont.h"
 #include "screenplacement.h"
@@ -27,6 +28,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +82,7 @@ MainWindow::MainWindow(KarvenCommands& commands, QWidget* parent)
     buildToolBar();
     buildPopups();
     wireLists();
+    enterPressesFocusedButtons(this);
     m_watcher = new ActiveFileWatcher(this);
     connect(m_watcher, &ActiveFileWatcher::changed, this, &MainWindow::followFileOnDisk);
     refresh();
@@ -149,6 +152,7 @@ void MainWindow::buildLayout()
     c.report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.report->setContextMenuPolicy(Qt::CustomContextMenu);
     c.report->viewport()->installEventFilter(this);
+    c.report->installEventFilter(this); // its popup key
     c.report->hide();
     auto* rightLayout = new QVBoxLayout(c.rightPanel);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -225,6 +229,12 @@ void MainWindow::wireLists()
         if (b == MouseButton::Right)
             parameterPopup(at);
     });
+    connect(sections, &KarvenListBox::keyed, this,
+            [this, &browse] { run([&] { browse.sectionKeyed(); }); });
+    connect(parameters, &KarvenListBox::keyed, this,
+            [this, &browse] { run([&] { browse.parameterKeyed(); }); });
+    connect(sections, &KarvenListBox::popupRequested, this, &MainWindow::sectionPopup);
+    connect(parameters, &KarvenListBox::popupRequested, this, &MainWindow::parameterPopup);
     connect(m_controls.valueField, &QLineEdit::textEdited, this,
             [&browse](const QString& text) { browse.valueEdited(text); });
     connect(m_controls.valueField, &QLineEdit::returnPressed, this,
@@ -573,6 +583,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == m_controls.report->viewport() && type == QEvent::MouseButtonDblClick) {
         run([this] { m_commands.view.hideReport(); });
+        return true;
+    } else if (watched == m_controls.report && type == QEvent::KeyPress &&
+               isPopupKey(static_cast<QKeyEvent*>(event))) {
+        reportPopup(m_controls.report->cursorRect().bottomLeft());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "commands/karvencommands.h"
 #include "hints.h"
+#include "keyboard.h"
 #include "mainwindow.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,10 @@ bool SecondaryWindowLink::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Show:
+            // The window's buttons are all there once it shows.
+            enterPressesFocusedButtons(m_window);
+            follow();
+            break;
         case QEvent::WindowActivate:
             follow();
             break;

@@ -22,7 +22,8 @@ struct SecondaryWindowFollow
 // What every search and tool window takes over from the main window: its font, whenever the
 // window is shown or activated, and the hints option, which decides whether the window's
 // controls show their short hints as balloons. The long part always goes to the main
-// window's status bar, as the main window's own hints do.
+// window's status bar, as the main window's own hints do. Enter on a focused button presses
+// it, as in every window.
 class SecondaryWindowLink : public QObject
 {
     Q_OBJECT

@@ -343,6 +343,18 @@ void BrowseCommands::parameterReleased()
     m_state.view.listMouseDown = false;
 }
 
+void BrowseCommands::sectionKeyed()
+{
+    sectionPressed(MouseButton::Left);
+    sectionReleased();
+}
+
+void BrowseCommands::parameterKeyed()
+{
+    parameterPressed(MouseButton::Left);
+    parameterReleased();
+}
+
 void BrowseCommands::valueEdited(const QString& text)
 {
     setValueText(text);

@@ -69,6 +69,11 @@ public:
     void parameterPressed(MouseButton button);
     void parameterDragged();
     void parameterReleased();
+    // The keyboard moved the highlight (arrow keys, type-ahead): the highlighted entry is
+    // selected exactly as a click on it selects it, so a post, delete or toggle changes what
+    // the user sees selected.
+    void sectionKeyed();
+    void parameterKeyed();
     void valueEdited(const QString& text);
 
     // Empties both lists, the value field and the header.

@@ -135,12 +135,15 @@ void TestLogViewer::activationListsTheActiveFilesLines()
     QVERIFY(h.log.controls().lineList->isEnabled());
     QCOMPARE(h.log.controls().lineList->currentIndex().row(), 0);
     QCOMPARE(h.log.font().pixelSize(), 21); // the main window's font
-    // Rows of 20 pixels, whole rows only.
+    // Rows of 20 pixels, or the font's height when that is more; whole rows only.
+    const int row = h.log.controls().lineList->rowHeight();
+    QVERIFY(row >= 20);
+    QVERIFY(row > QFontMetrics(h.log.font()).height());
     QCOMPARE(h.log.controls()
                  .lineList->visualRect(h.log.controls().lineList->model()->index(2, 0))
                  .top(),
-             40);
-    QCOMPARE(h.log.controls().lineList->viewport()->height() % 20, 0);
+             2 * row);
+    QCOMPARE(h.log.controls().lineList->viewport()->height() % row, 0);
     QCOMPARE(h.prompts.texts(), QStringList());
 }
 

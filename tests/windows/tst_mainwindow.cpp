@@ -95,7 +95,9 @@ private Q_SLOTS:
     void parameterPressShowsItsValue();
     void leftDragShowsEachValueInTurn();
     void sectionPopupShowsEntriesByList();
-    void keyboardMovesOnlyTheHighlight();
+    void keyboardSelectsAsAClickDoes_data();
+    void keyboardSelectsAsAClickDoes();
+    void keyboardInTheParameterListSelectsAsAClickDoes();
     void toggleValueOnlyForASwitch_data();
     void toggleValueOnlyForASwitch();
 
@@ -448,8 +450,12 @@ void TestMainWindow::sectionClickListsItsParameters()
     // Sorted: [Colors], [Empty], [Fonts].
     test::clickRow(w.controls().sectionList, 2);
     QCOMPARE(w.controls().sectionList->currentIndex().row(), 2);
+    // Rows of 19 pixels, or the font's height when that is more.
+    const int row = w.controls().sectionList->rowHeight();
+    QVERIFY(row >= 19);
+    QVERIFY(row > w.controls().sectionList->fontMetrics().height());
     QCOMPARE(w.controls().sectionList->visualRect(w.controls().sectionList->currentIndex()).top(),
-             2 * 19); // rows of 19
+             2 * row);
     QCOMPARE(h.commands.state.document.currentSection, QStringLiteral("Fonts"));
     QCOMPARE(h.commands.state.view.parameters.lines(),
              QStringList({QStringLiteral("Title=Arial"), QStringLiteral("Size=10")}));
@@ -561,28 +567,79 @@ void TestMainWindow::sectionPopupShowsEntriesByList()
     popup->hide();
 }
 
-void TestMainWindow::keyboardMovesOnlyTheHighlight()
+void TestMainWindow::keyboardSelectsAsAClickDoes_data()
+{
+    QTest::addColumn<QString>("keys"); // typed into the section list; "End", "Down" are keys
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("parameters");
+    // Sorted: [Colors], [Empty], [Fonts]; [Colors] is selected after the load.
+    QTest::newRow("Down") << u"Down"_s << u"Empty"_s << QStringList();
+    QTest::newRow("End") << u"End"_s << u"Fonts"_s << QStringList({u"Title=Arial"_s, u"Size=10"_s});
+    QTest::newRow("type-ahead by name")
+        << u"fo"_s << u"Fonts"_s << QStringList({u"Title=Arial"_s, u"Size=10"_s});
+    QTest::newRow("type-ahead with the bracket") << u"[e"_s << u"Empty"_s << QStringList();
+    QTest::newRow("type-ahead, no such section")
+        << u"x"_s << u"Colors"_s << QStringList({u"Border=12"_s, u"Shadow=8"_s});
+}
+
+void TestMainWindow::keyboardSelectsAsAClickDoes()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, section);
+    QFETCH(QStringList, parameters);
+    WindowHarness h;
+    QVERIFY(h.show());
+    h.load(h.copyFixture(QStringLiteral("crlf.ini")));
+    MainWindow& w = h.window;
+    KarvenListBox* sections = w.controls().sectionList;
+    sections->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return sections->hasFocus(); }));
+    if (keys == u"Down")
+        QTest::keyClick(sections, Qt::Key_Down);
+    else if (keys == u"End")
+        QTest::keyClick(sections, Qt::Key_End);
+    else
+        QTest::keyClicks(sections, keys);
+    // The highlighted section is the selected one: header, parameters, value field and hint
+    // follow it, as after a click on it.
+    QCOMPARE(h.commands.state.document.currentSection, section);
+    QCOMPARE(sections->currentIndex().data().toString(), u'[' + section + u']');
+    QCOMPARE(h.commands.state.view.parameters.lines(), parameters);
+    const QString firstValue =
+        parameters.isEmpty() ? QString() : parameters.front().section(u'=', 1);
+    QCOMPARE(w.controls().valueField->text(), firstValue);
+    QStringList header{u"SECTION :  "_s + section + u"   "_s};
+    if (!parameters.isEmpty())
+        header.append(u"PARAM :  "_s + parameters.front().section(u'=', 0, 0));
+    QCOMPARE(headerTexts(w.controls().header), header);
+    // A move counts the parameters in the hint, as a click does; no move leaves the load's.
+    if (section != u"Colors")
+        QCOMPARE(w.controls().parameterList->statusTip(), u"["_s + section + u"] has { "_s +
+                                                              QString::number(parameters.size()) +
+                                                              u" } parameters"_s);
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestMainWindow::keyboardInTheParameterListSelectsAsAClickDoes()
 {
     WindowHarness h;
     QVERIFY(h.show());
     h.load(h.copyFixture(QStringLiteral("crlf.ini")));
     MainWindow& w = h.window;
-    w.controls().sectionList->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return w.controls().sectionList->hasFocus(); }));
-    QTest::keyClick(w.controls().sectionList, Qt::Key_End);
-    QCOMPARE(w.controls().sectionList->currentIndex().row(), 2);
-    // Nothing is reloaded until the mouse is used.
-    QCOMPARE(h.commands.state.document.currentSection, QStringLiteral("Colors"));
-    QCOMPARE(h.commands.state.view.parameters.lines(),
-             QStringList({QStringLiteral("Border=12"), QStringLiteral("Shadow=8")}));
-    QCOMPARE(w.controls().valueField->text(), QStringLiteral("12"));
-
-    w.controls().parameterList->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return w.controls().parameterList->hasFocus(); }));
-    QTest::keyClick(w.controls().parameterList, Qt::Key_Down);
-    QCOMPARE(w.controls().parameterList->currentIndex().row(), 1);
-    QCOMPARE(w.controls().valueField->text(), QStringLiteral("12"));
+    KarvenListBox* parameters = w.controls().parameterList;
+    parameters->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return parameters->hasFocus(); }));
+    QTest::keyClick(parameters, Qt::Key_Down);
+    QCOMPARE(parameters->currentIndex().row(), 1);
+    QCOMPARE(h.commands.state.document.currentParameter, QStringLiteral("Shadow"));
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("8"));
+    QCOMPARE(headerTexts(w.controls().header), QStringList({QStringLiteral("SECTION :  Colors   "),
+                                                            QStringLiteral("PARAM :  Shadow")}));
+    // Typing finds a key by its first letters; a post then changes the key shown.
+    QTest::keyClicks(parameters, u"b"_s);
     QCOMPARE(h.commands.state.document.currentParameter, QStringLiteral("Border"));
+    QCOMPARE(w.controls().valueField->text(), QStringLiteral("12"));
+    QVERIFY(!h.commands.state.view.listMouseDown);
 }
 
 void TestMainWindow::toggleValueOnlyForASwitch_data()

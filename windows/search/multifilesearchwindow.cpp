@@ -5,6 +5,7 @@
 #include "commands/search/multifilesearch.h"
 #include "commands/search/searchcommands.h"
 #include "windows/designname.h"
+#include "windows/keyboard.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"
 #include "windows/secondarywindow.h"
@@ -83,6 +84,9 @@ MultiFileSearchWindow::MultiFileSearchWindow(MainWindow& main, QtProgress::Clock
             [this](int index) { run([this, index] { m_search->chooseFilter(index); }); });
     c.text->installEventFilter(this);
     c.files->viewport()->installEventFilter(this);
+    for (QWidget* list : {static_cast<QWidget*>(c.folders), static_cast<QWidget*>(c.places),
+                          static_cast<QWidget*>(c.filter)})
+        list->installEventFilter(this);
     // The program ending stops a search too.
     connect(&main, &MainWindow::closing, this, [this] { m_progress.cancel(); });
 
@@ -183,6 +187,27 @@ void MultiFileSearchWindow::closeEvent(QCloseEvent* event)
 bool MultiFileSearchWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // Enter in the folder list or a drop-down list opens its entry; it never reaches the
+    // default button, which would search and close the window.
+    if (type == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
+        const MultiFileSearchControls& c = m_controls;
+        if (watched == c.folders) {
+            const int row = c.folders->currentRow();
+            if (row >= 0)
+                run([this, row] { m_search->openFolder(row); });
+            return true;
+        }
+        if (watched == c.places) {
+            const int index = c.places->currentIndex();
+            run([this, index] { m_search->choosePlace(index); });
+            return true;
+        }
+        if (watched == c.filter) {
+            const int index = c.filter->currentIndex();
+            run([this, index] { m_search->chooseFilter(index); });
+            return true;
+        }
+    }
     if ((watched == m_controls.text && type == QEvent::FocusIn) ||
         (watched == m_controls.files->viewport() && type == QEvent::MouseButtonRelease)) {
         m_search->enableSearch();

@@ -48,6 +48,12 @@ ResultListWindow::ResultListWindow(MainWindow& main)
         if (b == MouseButton::Right)
             openPopup(at);
     });
+    connect(c.list, &KarvenListBox::popupRequested, this, &ResultListWindow::openPopup);
+    // Enter opens the highlighted file, as a double click does.
+    connect(c.list, &QAbstractItemView::activated, this, [this] {
+        hide();
+        m_main.run([this] { m_commands.searches.results.openFileClearingHeader(); }, this);
+    });
     c.list->viewport()->installEventFilter(this);
     // A search replaces the list and its caption through the main window's commands.
     connect(&main, &MainWindow::refreshed, this, &ResultListWindow::refresh);
