@@ -1,6 +1,7 @@
 #include "commentprompt.h"
 
 #include "designname.h"
+#include "fittedsize.h"
 #include "keyboard.h"
 
 #include <QDialogButtonBox>
@@ -34,7 +35,7 @@ CommentPrompt::CommentPrompt(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bevel);
     layout->addWidget(buttons);
-    setFixedSize(420, 130);
+    keepFitted(this, QSize(420, 130));
     enterPressesFocusedButtons(this);
 }
 

@@ -1,6 +1,7 @@
 #include "inputdialog.h"
 
 #include "designname.h"
+#include "fittedsize.h"
 #include "keyboard.h"
 
 #include <QDialogButtonBox>
@@ -43,7 +44,7 @@ InputDialog::InputDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bevel);
     layout->addWidget(buttons);
-    setFixedSize(360, 200);
+    keepFitted(this, QSize(360, 200));
     enterPressesFocusedButtons(this);
 }
 

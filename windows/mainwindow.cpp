@@ -107,7 +107,6 @@ void MainWindow::buildLayout()
     c.header->setProperty("helpContext", HelpMain);
     m_headerModel = new QStandardItemModel(0, 0, c.header);
     c.header->setModel(m_headerModel);
-    c.header->setFixedHeight(38);
     c.header->setStretchLastSection(true);
     c.header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     c.header->setSectionsClickable(false);
@@ -177,7 +176,6 @@ void MainWindow::buildLayout()
 
     // The value field fills its panel but for 6 pixels on each side.
     c.valuePanel = named(new QWidget(central), u"ValuePanel"_s);
-    c.valuePanel->setFixedHeight(53);
     c.valueField = named(new QLineEdit(c.valuePanel), u"Edit1"_s);
     c.valueField->setProperty("helpContext", HelpMain);
     c.valueField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -190,7 +188,6 @@ void MainWindow::buildLayout()
     column->addWidget(c.valuePanel);
 
     c.statusBar = named(new QWidget(central), u"StatusBar"_s);
-    c.statusBar->setFixedHeight(45);
     c.statusText = named(new QLabel(c.statusBar), u"StatusLabel"_s);
     c.statusText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A long hint is cut at the window's edge; it never widens the window.
@@ -201,6 +198,23 @@ void MainWindow::buildLayout()
     column->addWidget(c.statusBar);
 
     setCentralWidget(central);
+    fitToFont();
+}
+
+void MainWindow::fitToFont()
+{
+    MainControls& c = m_controls;
+    c.header->setFixedHeight(qMax(38, c.header->sizeHint().height()));
+    c.valuePanel->setFixedHeight(qMax(53, c.valueField->sizeHint().height() + 12));
+    c.statusBar->setFixedHeight(qMax(45, c.statusText->sizeHint().height() + 8));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The designed font is set before the controls exist.
+    if (event->type() == QEvent::FontChange && m_controls.statusText)
+        fitToFont();
 }
 
 void MainWindow::wireLists()

@@ -215,6 +215,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -232,6 +233,9 @@ private:
     };
 
     void buildLayout();
+    // The header, value panel and status bar: their designed heights, or what the window's
+    // font needs when that is more.
+    void fitToFont();
     // A command that changes the state, as a menu entry's or button's handler: it runs
     // through run(), so the window shows the state when it ends.
     std::function<void()> runs(std::function<void()> command);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/changelog.h"
 #include "windowharness.h"
 #include "windows/aboutbox.h"
 #include "windows/commentprompt.h"
@@ -57,6 +58,13 @@ public:
         if (name == u"main window") {
             w = &main;
         } else if (name == u"log viewer") {
+            // With a line of the active file to show.
+            const QString file = h.commands.state.document.activeFilePath;
+            writeBytes(h.commands.state.settings.logFilePath,
+                       (priorValueLine(logStamp(h.clock.now()), file, QStringLiteral("Boot"),
+                                       QStringLiteral("shell=old")) +
+                        QStringLiteral("\r\n"))
+                           .toUtf8());
             w = own(std::make_unique<LogViewer>(h.commands, main));
         } else if (name == u"about box") {
             w = own(std::make_unique<AboutBox>(h.paths.programFile, &main));

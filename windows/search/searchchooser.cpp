@@ -1,6 +1,7 @@
 #include "searchchooser.h"
 
 #include "windows/designname.h"
+#include "windows/fittedsize.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"
 #include "windows/secondarywindow.h"
@@ -42,8 +43,7 @@ SearchChooser::SearchChooser(MainWindow& main)
     c.entireFile = button(u"Button3"_s, u"Search Entire &File"_s, a.searchEntireFile);
     c.cancel = button(u"Button4"_s, u"&Cancel"_s, nullptr);
 
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(240, 0)));
+    keepFitted(this, QSize(240, 0), ContentsNeed::Preferred);
     centreOnScreen(this);
     c.forSection->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "commands/karvencommands.h"
 #include "commands/search/searchcommands.h"
 #include "windows/designname.h"
+#include "windows/fittedsize.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"
 #include "windows/secondarywindow.h"
@@ -54,8 +55,7 @@ StepSearchWindow::StepSearchWindow(MainWindow& main, const QString& caption)
         w->installEventFilter(this);
 
     m_link = new SecondaryWindowLink(this, main);
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
+    keepFitted(this, QSize(320, 0), ContentsNeed::Preferred);
     centreOnScreen(this);
     c.scanString->setFocus();
 }

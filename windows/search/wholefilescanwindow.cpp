@@ -4,6 +4,7 @@
 #include "commands/printing/printcommands.h"
 #include "commands/search/searchcommands.h"
 #include "windows/designname.h"
+#include "windows/fittedsize.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"
 #include "windows/secondarywindow.h"
@@ -205,8 +206,7 @@ WholeFileScanWindow::WholeFileScanWindow(MainWindow& main, const QString& captio
     connect(&main, &MainWindow::closing, this, [this] { m_progress.cancel(); });
     m_scan = m_commands.searches.makeWholeFileScan(m_progress, *this);
 
-    resize(520, 480);
-    setFixedSize(size());
+    keepFitted(this, QSize(520, 480));
     centreOnScreen(this);
     c.scanString->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "commands/karvencommands.h"
 #include "core/translations.h"
 #include "windows/designname.h"
+#include "windows/fittedsize.h"
 #include "windows/icons.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"
@@ -37,12 +38,36 @@ CalendarWindow::CalendarWindow(KarvenCommands& commands, MainWindow& mainWindow)
     // The main window's font before the layout, which measures texts in it.
     m_link = new SecondaryWindowLink(this, mainWindow, {.hintsFromSettingsBox = true});
     buildLayout();
+    fitToFont();
     refresh();
     addHints();
-    setFixedSize(QSize(433, 268).expandedTo(minimumSizeHint()));
+    keepFitted(this, QSize(433, 268));
     centreOnScreen(this);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void CalendarWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The main window's font comes before the controls.
+    if (event->type() == QEvent::FontChange && m_controls.yearDown)
+        fitToFont();
+}
+
+void CalendarWindow::fitToFont()
+{
+    CalendarControls& c = m_controls;
+    // Wide enough for the longest day name, high enough for six weeks, in the window's font.
+    int widestDay = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        widestDay = qMax(widestDay, c.grid->fontMetrics().horizontalAdvance(
+                                        c.grid->locale().dayName(day, QLocale::ShortFormat)));
+    const int cell = widestDay + 16;
+    c.grid->setMinimumSize(QSize(qMax(291, 7 * cell), 234).expandedTo(c.grid->minimumSizeHint()));
+    for (QToolButton* half : {c.yearUp, c.yearDown})
+        half->setFixedSize(
+            QSize(24, 17).expandedTo(QSize(0, half->fontMetrics().height() / 2 + 4)));
 }
 
 void CalendarWindow::buildLayout()
@@ -68,13 +93,6 @@ void CalendarWindow::buildLayout()
     // Weekend days in the same colour as the others: the grid marks only the chosen day.
     c.grid->setWeekdayTextFormat(Qt::Saturday, QTextCharFormat());
     c.grid->setWeekdayTextFormat(Qt::Sunday, QTextCharFormat());
-    // Wide enough for the longest day name in the window's font.
-    int widestDay = 0;
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-        widestDay = qMax(widestDay, c.grid->fontMetrics().horizontalAdvance(
-                                        c.grid->locale().dayName(day, QLocale::ShortFormat)));
-    const int cell = widestDay + 16;
-    c.grid->setMinimumSize(qMax(291, 7 * cell), 234);
     connect(c.grid, &QCalendarWidget::selectionChanged, this,
             [this] { change([this] { m_calendar.pickDate(m_controls.grid->selectedDate()); }); });
 
@@ -108,7 +126,6 @@ void CalendarWindow::buildLayout()
         auto* half = named(new QToolButton, name);
         half->setArrowType(arrow);
         half->setAutoRepeat(true);
-        half->setFixedSize(24, 17);
         return half;
     };
     c.yearUp = spinHalf(u"SpinButton2Up"_s, Qt::UpArrow);

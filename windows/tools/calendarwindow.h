@@ -45,10 +45,13 @@ public:
     const CalendarCommands& calendar() const { return m_calendar; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void buildLayout();
+    // The grid and the spin button take what the window's font needs.
+    void fitToFont();
     void addHints();
     // Runs a command on the date, then shows it everywhere.
     void change(const std::function<void()>& command);

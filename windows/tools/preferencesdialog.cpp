@@ -3,6 +3,7 @@
 #include "commands/karvencommands.h"
 #include "commands/tools/preferencescommands.h"
 #include "windows/designname.h"
+#include "windows/fittedsize.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"
 #include "windows/secondarywindow.h"
@@ -36,7 +37,7 @@ PreferencesDialog::PreferencesDialog(KarvenCommands& commands, MainWindow& mainW
     buildLayout();
     m_main.run([this] { fill(m_commands.preferences.currentForm()); }, this);
     addHints();
-    setFixedSize(QSize(717, 359).expandedTo(minimumSizeHint()));
+    keepFitted(this, QSize(717, 359));
     centreOnScreen(this);
 }
 

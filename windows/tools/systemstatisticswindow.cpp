@@ -4,6 +4,7 @@
 #include "commands/printing/printcommands.h"
 #include "core/clock.h"
 #include "windows/designname.h"
+#include "windows/fittedsize.h"
 #include "windows/mainwindow.h"
 #include "windows/screenplacement.h"
 #include "windows/secondarywindow.h"
@@ -111,7 +112,7 @@ SystemStatisticsWindow::SystemStatisticsWindow(KarvenCommands& commands, MainWin
     m_controls.kernelVersion->setText(kernelVersionLine(QSysInfo::kernelVersion()));
     m_controls.toolkitVersion->setText(toolkitVersionLine(QString::fromLatin1(qVersion())));
     addHints();
-    setFixedSize(QSize(557, 224).expandedTo(minimumSizeHint()));
+    keepFitted(this, QSize(557, 224));
     centreOnScreen(this);
 
     m_controls.timer = named(new QTimer(this), u"Timer1"_s);
@@ -252,10 +253,30 @@ void SystemStatisticsWindow::tick()
     c.idleProcessor->setText(figures.idleProcessor);
     c.freeMem->setText(figures.freeMemKb);
     c.maxBlock->setText(figures.maxBlockKb);
+    fitFigures();
     const QLocale locale = QLocale::system();
     c.clock->setText(statisticsClockText(
         m_commands.appClock.now(), formatSeparator(locale.dateFormat(QLocale::ShortFormat), u'/'),
         formatSeparator(locale.timeFormat(QLocale::ShortFormat), u':')));
+}
+
+void SystemStatisticsWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The main window's font comes before the controls.
+    if (event->type() == QEvent::FontChange && m_controls.maxBlock)
+        fitFigures();
+}
+
+void SystemStatisticsWindow::fitFigures()
+{
+    const SystemStatisticsControls& c = m_controls;
+    for (QLineEdit* field :
+         {c.freeHandles, c.availableMemory, c.idleProcessor, c.freeMem, c.maxBlock}) {
+        // The field's frame and inner margins, and room for the widest digit.
+        const int text = field->fontMetrics().horizontalAdvance(field->text() + u'0');
+        field->setMinimumWidth(text + 16);
+    }
 }
 
 void SystemStatisticsWindow::addHints()

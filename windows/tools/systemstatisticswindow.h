@@ -55,7 +55,12 @@ public:
     // One timer tick: every figure and the clock read anew.
     void tick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Each figure is shown whole, however long it is in the window's font.
+    void fitFigures();
     void buildLayout();
     void listButtonClicked(int button, bool down);
     QStringList listingLines(int button) const;
