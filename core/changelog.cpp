@@ -394,8 +394,22 @@ Status LogAppend::takeBack()
     return Status::success();
 }
 
+Status checkLogLine(const QString& line)
+{
+    if (line.contains(u'\n') || line.contains(u'\r'))
+        return Status::failure(QStringLiteral("A logged line cannot hold a line break"));
+    if (line.contains(QChar(0)))
+        return Status::failure(QStringLiteral("A logged line cannot hold a NUL byte: the change "
+                                              "log is a text file"));
+    return Status::success();
+}
+
 Status appendLogLines(const QString& logPath, const QStringList& lines)
 {
+    for (const QString& line : lines) {
+        if (Status s = checkLogLine(line); !s)
+            return s;
+    }
     // Appends of several programs must not interleave, nor slip between a change's entry and
     // its taking back.
     FileLock lock;

@@ -95,6 +95,10 @@ bool lineBelongsTo(const QString& line, const QString& absoluteFilePath);
 // not run on from it. On failure nothing of this call stays in the file. Appends of all
 // programs are serialised (FileLock on the log's folder).
 Status appendLogLines(const QString& logPath, const QStringList& lines);
+// Whether a line may go into the log: a line break would split the entry into lines the log
+// viewer misreads, a NUL (from a binary file opened by mistake) no text reader takes. Every
+// write of log lines checks them first, and writes none when one is refused.
+Status checkLogLine(const QString& line);
 
 // The append of one change's lines in steps, for a change that must be able to take them back
 // when it fails after them (ProfileEdit): open() makes a missing log and keeps it open,

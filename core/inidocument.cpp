@@ -475,9 +475,7 @@ Status IniDocument::writeSplice(const QString& section, const QString& key, cons
 {
     out = Splice();
     if (!m_buffer.isWritableEncoding())
-        return Status::failure(
-            QStringLiteral("The file is %1 text, which Karven reads but does not write")
-                .arg(encodingName(m_buffer.encoding())));
+        return Status::failure(m_buffer.readOnlyReason());
     // A key of blanks only makes the section, as an empty one does.
     const bool noKey = key.trimmed().isEmpty();
     if (Status s = checkSectionName(section); !s)
@@ -547,6 +545,25 @@ Status IniDocument::writeSplice(const QString& section, const QString& key, cons
         out = Splice{line.start + k->equals + 1, line.start + line.length, m_buffer.encode(value)};
         return Status::success();
     }
+    // A note (a key beginning with ";") is a comment to the key rules, but one written again
+    // takes the place of the one there, as a key's line would: a section added twice keeps one
+    // ";Section ... Created by" line.
+    if (key.trimmed().startsWith(u';')) {
+        const QString wanted = key.trimmed();
+        for (qsizetype start = m_buffer.lineAt(range.header).end(); start < range.end;) {
+            const TextBuffer::Line line = m_buffer.lineAt(start);
+            start = line.end();
+            const QByteArrayView raw = m_buffer.lineText(line);
+            const qsizetype equals = raw.indexOf('=');
+            if (equals > 0 &&
+                m_buffer.decode(raw.first(equals)).trimmed().compare(wanted, Qt::CaseInsensitive) ==
+                    0) {
+                out = Splice{line.start + equals + 1, line.start + line.length,
+                             m_buffer.encode(value)};
+                return Status::success();
+            }
+        }
+    }
     // After the section's last non-blank line (the header when there is none).
     TextBuffer::Line after = m_buffer.lineAt(range.header);
     for (qsizetype start = after.end(); start < range.end;) {
@@ -568,9 +585,7 @@ Status IniDocument::removeKeySplice(const QString& section, const QString& key, 
 {
     out = Splice();
     if (!m_buffer.isWritableEncoding())
-        return Status::failure(
-            QStringLiteral("The file is %1 text, which Karven reads but does not write")
-                .arg(encodingName(m_buffer.encoding())));
+        return Status::failure(m_buffer.readOnlyReason());
     const std::optional<qsizetype> number = sectionNumberOf(section);
     if (!number)
         return Status::success();
@@ -585,9 +600,7 @@ Status IniDocument::eraseSplice(const QString& section, Splice& out) const
 {
     out = Splice();
     if (!m_buffer.isWritableEncoding())
-        return Status::failure(
-            QStringLiteral("The file is %1 text, which Karven reads but does not write")
-                .arg(encodingName(m_buffer.encoding())));
+        return Status::failure(m_buffer.readOnlyReason());
     if (const std::optional<SectionRange> range = findSection(section))
         out = Splice{range->header, range->end, QByteArray()};
     return Status::success();

@@ -19,8 +19,7 @@ Status appendLinesToFile(const QString& path, const QStringList& lines)
     if (Status s = TextBuffer::load(path, file); !s)
         return s;
     if (!file.isWritableEncoding())
-        return Status::failure(QStringLiteral("The file is ") + encodingName(file.encoding()) +
-                               QStringLiteral(" text, which Karven reads but does not write"));
+        return Status::failure(file.readOnlyReason());
     const QByteArray lineBreak = file.lineBreak();
     QByteArray added;
     if (!file.data().isEmpty() && !file.endsWithLineBreak())

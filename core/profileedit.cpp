@@ -395,11 +395,12 @@ Status ProfileEdit::commit()
     if (!m_begun)
         return failure(QStringLiteral("The change was not begun"));
     for (const QString& line : std::as_const(m_logLines)) {
-        // A line break would split the entry into lines the log viewer misreads.
-        if (!m_logPath.isEmpty() && (line.contains(u'\n') || line.contains(u'\r'))) {
+        if (m_logPath.isEmpty())
+            break;
+        if (Status s = checkLogLine(line); !s) {
             m_logFailed = true;
             cancel();
-            return Status::failure(QStringLiteral("A logged line cannot hold a line break"));
+            return s;
         }
     }
     QByteArrayView parts[3];

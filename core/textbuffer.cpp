@@ -188,9 +188,24 @@ TextEncoding TextBuffer::encoding() const
     return TextEncoding(m_encoding);
 }
 
+bool TextBuffer::holdsNulBytes() const
+{
+    if (m_nulBytes < 0)
+        m_nulBytes = text().indexOf('\0') >= 0 ? 1 : 0;
+    return m_nulBytes == 1;
+}
+
 bool TextBuffer::isWritableEncoding() const
 {
     return !isWide(encoding());
+}
+
+QString TextBuffer::readOnlyReason() const
+{
+    if (isWide(encoding()))
+        return QStringLiteral("The file is ") + encodingName(encoding()) +
+               QStringLiteral(" text, which Karven reads but does not write");
+    return QString();
 }
 
 QString TextBuffer::decode(QByteArrayView bytes) const

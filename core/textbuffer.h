@@ -71,8 +71,13 @@ public:
     QByteArray lineBreak() const;
 
     TextEncoding encoding() const;
+    // A NUL byte in the text: a binary file opened by mistake, or an INI file a crash left NUL
+    // bytes in.
+    bool holdsNulBytes() const;
     // False for the encodings that are only read.
     bool isWritableEncoding() const;
+    // Why the file is only read, for a message; empty when it may be written.
+    QString readOnlyReason() const;
     QString decode(QByteArrayView bytes) const;
     QString decodedLine(const Line& line) const { return decode(lineText(line)); }
     // Callers check canEncode() first: a character the encoding cannot hold is not kept.
@@ -89,6 +94,7 @@ private:
     QByteArray m_text; // null unless the file is UTF-16 or UTF-32
     FileStamp m_stamp;
     mutable int m_encoding = -1; // found when first asked
+    mutable int m_nulBytes = -1; // likewise
 };
 
 // The name of an encoding, for messages.

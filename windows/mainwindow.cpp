@@ -541,7 +541,9 @@ void MainWindow::refreshRecentFiles()
     const QStringList& entries = m_state.settings.recentFiles.entries();
     for (int n = 0; n < RecentFiles::Size; ++n) {
         QAction* item = m_actions.recentFiles[size_t(n)];
-        item->setText(u'&' + QString::number(n + 1) + u' ' + entries.value(n));
+        // A "&" of the path is shown, not taken for a mnemonic.
+        item->setText(u'&' + QString::number(n + 1) + u' ' +
+                      QString(entries.value(n)).replace(u'&', u"&&"_s));
         item->setVisible(!entries.value(n).isEmpty());
     }
     m_actions.recentSeparator->setVisible(!entries.value(0).isEmpty());

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QWidget>
 
 namespace karven {
@@ -61,8 +63,17 @@ bool SecondaryWindowLink::eventFilter(QObject* watched, QEvent* event)
             follow();
             break;
         case QEvent::StatusTip:
+            m_statusTip = static_cast<QStatusTipEvent*>(event)->tip();
             QCoreApplication::sendEvent(&m_main, event);
             return true;
+        case QEvent::Hide:
+            if (!m_statusTip.isEmpty() && m_main.controls().statusText->text() == m_statusTip) {
+                // The mouse may rest on a control when the keyboard closes the window.
+                QStatusTipEvent leave{QString()};
+                QCoreApplication::sendEvent(&m_main, &leave);
+                m_statusTip.clear();
+            }
+            break;
         default:
             break;
         }

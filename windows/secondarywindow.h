@@ -23,7 +23,7 @@ struct SecondaryWindowFollow
 // window is shown or activated, and the hints option, which decides whether the window's
 // controls show their short hints as balloons. The long part always goes to the main
 // window's status bar, as the main window's own hints do. Enter on a focused button presses
-// it, as in every window.
+// it, as in every window. A hint it left in the status bar goes when it closes.
 class SecondaryWindowLink : public QObject
 {
     Q_OBJECT
@@ -52,6 +52,7 @@ private:
     bool balloons() const;
 
     QWidget* m_window;
+    QString m_statusTip; // the long hint this window put into the main window's status bar
     MainWindow& m_main;
     SecondaryWindowFollow m_follow;
     std::vector<Hint> m_hints;

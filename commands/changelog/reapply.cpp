@@ -13,9 +13,7 @@ Status encodable(const IniDocument& document, std::initializer_list<const QStrin
 {
     const TextBuffer& buffer = document.buffer();
     if (!buffer.isWritableEncoding())
-        return Status::failure(
-            QStringLiteral("The file is %1 text, which Karven reads but does not write")
-                .arg(encodingName(buffer.encoding())));
+        return Status::failure(buffer.readOnlyReason());
     QString why;
     for (const QString* text : texts) {
         if (!buffer.canEncode(*text, &why))

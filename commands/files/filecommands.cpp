@@ -36,6 +36,8 @@ void FileCommands::openActiveFile()
     MessagePrompts& prompts = m_messages;
     const quint64 load = ++m_loads;
     const QString path = m_state.document.activeFilePath;
+    // What the status line said belonged to the file shown before.
+    m_state.view.statusText.clear();
     m_browse.clearView();
     // Names from the file shown before must not be written into this one.
     m_state.document.currentSection.clear();
@@ -69,6 +71,13 @@ void FileCommands::openActiveFile()
         prompts.showError(read.message());
         return;
     }
+    // A binary file opened by mistake, or one a crash left NUL bytes in: said at once. Its
+    // other bytes stay as they are; a change that would log a NUL is refused.
+    if (document->buffer().holdsNulBytes())
+        prompts.show(Message{path + QStringLiteral("\n\nholds NUL bytes, which no INI file holds."
+                                                   "\n\nA change of a line that holds one is "
+                                                   "refused: the change log cannot hold it."),
+                             Icon::Warning, Buttons::Ok});
     if (m_state.settings.options.backups && !offerBackup(document->buffer().data()))
         return;
 
@@ -156,7 +165,7 @@ void FileCommands::chooseAndOpen()
     request.title = QStringLiteral("Initialization Files");
     request.filter = QStringLiteral("Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("ini");
-    request.folder = m_paths.settingsFolder;
+    request.folder = openingFolder(m_state.document.activeFilePath);
     request.confirmCreate = true;
     const std::optional<QString> chosen = m_files.openFileName(request);
     if (!chosen)

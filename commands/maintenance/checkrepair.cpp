@@ -38,10 +38,8 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
     }
     const TextBuffer text(std::move(bytes), stamp);
     if (result.repairing && !text.isWritableEncoding()) {
-        result.failure = Status::failure(
-            QStringLiteral("Unable to write to %1: The file is %2 text, which Karven reads but "
-                           "does not write")
-                .arg(path, encodingName(text.encoding())));
+        result.failure = Status::failure(QStringLiteral("Unable to write to ") + path +
+                                         QStringLiteral(": ") + text.readOnlyReason());
         return result;
     }
 

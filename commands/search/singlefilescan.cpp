@@ -19,7 +19,7 @@ void SingleFileScan::chooseFile()
     request.title = QStringLiteral("Open");
     request.filter = QStringLiteral("INI Files|*.ini|All Files|*.*");
     request.defaultSuffix = QStringLiteral("ini");
-    request.folder = m_paths.settingsFolder;
+    request.folder = openingFolder(m_chosen);
     request.allowReadOnly = true; // searched and opened, not written by this window
     const std::optional<QString> chosen = m_files.openFileName(request);
     if (!chosen)
@@ -65,14 +65,14 @@ bool SingleFileScan::launch()
 void SingleFileScan::open()
 {
     m_state.document.activeFilePath = m_chosen;
+    bool launched = false;
     if (!hasIniExtension(m_chosen)) {
         const Answer confirmed = m_messages.show(
             Message{m_chosen + QStringLiteral(" not INI file"), Icon::Information, Buttons::Ok});
         if (confirmed == Answer::Ok) {
             m_closeRequested = true;
-            if (launch())
-                m_state.view.statusText = QStringLiteral("Success");
-            else
+            launched = launch();
+            if (!launched)
                 m_messages.showMessage(QStringLiteral("An Error occured while trying to open ") +
                                        m_chosen + u'!');
         }
@@ -80,6 +80,9 @@ void SingleFileScan::open()
         m_closeRequested = true;
     }
     m_fileCommands.openActiveFile();
+    // After the load, which begins a new status line.
+    if (launched)
+        m_state.view.statusText = QStringLiteral("Success");
 }
 
 } // namespace karven

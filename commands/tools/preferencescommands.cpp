@@ -57,6 +57,10 @@ PreferencesForm PreferencesCommands::currentForm() const
     form.programPath = s.editor.programPath;
     for (const SettingsBoxRow& row : SettingsBoxes)
         form.*row.field = s.options.*row.option;
+    // The bars as they are: a settings file without their switches shows both while their
+    // flags are off, and OK would hide what the boxes said was hidden already.
+    form.statusBar = m_state.view.statusBarVisible;
+    form.speedButtons = m_state.view.toolBarVisible;
     form.paramsAfterFile = s.editor.paramsAfterFile;
     form.waitForProgram = s.editor.waitForProgram;
     return form;

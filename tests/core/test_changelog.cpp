@@ -376,6 +376,31 @@ TEST(ChangeLogFiles, AppendFailureReportsAndWritesNothing)
     EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
+TEST(ChangeLogFiles, AppendRefusesLinesATextReaderCannotTakeAndWritesNone)
+{
+    TempDir dir;
+    const QString log = dir.write(QStringLiteral("karven.log"), "old\r\n");
+    const struct
+    {
+        QString line;
+        QString reason;
+    } cases[] = {
+        {QStringLiteral("-( s < /x > Param )[A]k=a") + QChar(0) + u'b',
+         QStringLiteral("A logged line cannot hold a NUL byte: the change log is a text file")},
+        {QStringLiteral("-( s < /x > Param )[A]k=a\nb"),
+         QStringLiteral("A logged line cannot hold a line break")},
+        {QStringLiteral("-( s < /x > Param )[A]k=a\rb"),
+         QStringLiteral("A logged line cannot hold a line break")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        // The first line is fine: nothing of the change goes in when one line cannot.
+        const Status refused = appendLogLines(log, {QStringLiteral("fine"), c.line});
+        EXPECT_EQ(refused.message(), c.reason);
+        EXPECT_EQ(readBytes(log), "old\r\n");
+    }
+}
+
 TEST(ChangeLogFiles, AppendCutShortByTheDiskTakesBackWhatGotThrough)
 {
     TempDir dir;

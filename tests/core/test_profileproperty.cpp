@@ -214,6 +214,18 @@ struct Model
             l.text = l.text.left(keyOf(*line)->second + 1) + encode(v);
             return true;
         }
+        // A note (";..." key) written again takes the place of the first line that reads as it.
+        if (k.trimmed().startsWith(u';')) {
+            for (size_t i = range->first + 1; i < range->second; ++i) {
+                const qsizetype eq = lines[i].text.indexOf('=');
+                if (eq > 0 && decode(lines[i].text.left(eq))
+                                      .trimmed()
+                                      .compare(k.trimmed(), Qt::CaseInsensitive) == 0) {
+                    lines[i].text = lines[i].text.left(eq + 1) + encode(v);
+                    return true;
+                }
+            }
+        }
         size_t after = range->first;
         for (size_t i = range->first + 1; i < range->second; ++i) {
             if (firstNonBlank(lines[i].text) < lines[i].text.size())

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void toolButtons_data();
     void toolButtons();
     void recentFilesFollowTheOpenCommand();
+    void aRecentFileWithAnAmpersandShowsIt();
     void placement_data();
     void placement();
 
@@ -301,6 +302,21 @@ void TestMainWindow::recentFilesFollowTheOpenCommand()
     h.window.actions().recentFiles[1]->trigger();
     QCOMPARE(h.commands.state.document.activeFilePath, first);
     QCOMPARE(h.window.actions().recentFiles[0]->text(), QStringLiteral("&1 ") + first);
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestMainWindow::aRecentFileWithAnAmpersandShowsIt()
+{
+    WindowHarness h;
+    const QString path = h.writeIni(u"R&D notes.ini"_s, "[A]\nk=1\n");
+    h.prompts.fileName(path);
+    h.window.actions().open->trigger();
+    const QString caption = h.window.actions().recentFiles[0]->text();
+    // Its number is the mnemonic; the path's "&" is shown as it is.
+    QCOMPARE(QKeySequence::mnemonic(caption), QKeySequence(Qt::ALT | Qt::Key_1));
+    QString shown = caption;
+    shown.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+    QCOMPARE(shown, u"1 "_s + path);
     QCOMPARE(h.prompts.problems(), QStringList());
 }
 

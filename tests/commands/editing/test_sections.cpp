@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimeZone>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace karven;
@@ -119,6 +120,20 @@ TEST_F(SectionEditing, AnExistingNameGetsTheCreatedLineWithoutASecondHeader)
               QStringList{logLine(QStringLiteral("+( %1 < %2 > Section )[Fonts]"), Stamp1040)});
     EXPECT_EQ(state.view.sections.lines(),
               (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s}));
+}
+
+TEST_F(SectionEditing, AddingASectionAgainKeepsOneCreatedLine)
+{
+    // Added on one day, added again on another: the note says when, once.
+    addSection(QStringLiteral("Printing"), Answer::Yes);
+    clock.setNow(QDateTime(QDate(1996, 3, 15), QTime(9, 0, 0), QTimeZone::utc()));
+    addSection(QStringLiteral("printing"), Answer::Yes);
+
+    const QByteArray later = QByteArray(createdLine(u"Printing"_s)).replace("3/14/96", "3/15/96");
+    EXPECT_EQ(readBytes(filePath), DemoIni + "[Printing]\n" + later);
+    EXPECT_EQ(logLines().size(), 2);
+    EXPECT_EQ(state.view.sections.lines(),
+              (QStringList{u"[Colors]"_s, u"[Fonts]"_s, u"[Empty]"_s, u"[Printing]"_s}));
 }
 
 TEST_F(SectionEditing, SortedListShowsTheNewSectionInPlaceAndKeepsTheSelection)

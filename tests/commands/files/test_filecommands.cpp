@@ -1,5 +1,6 @@
 #include "commandsfixture.h"
 #include "core/fileio.h"
+#include "core/changelog.h"
 
 #include <QDir>
 #include <QFile>
@@ -608,8 +609,63 @@ TEST_F(FileCommandsTest, OpenDialogRequest)
     EXPECT_EQ(e.dialog.filter,
               QStringLiteral("Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*"));
     EXPECT_EQ(e.dialog.defaultSuffix, QStringLiteral("ini"));
-    EXPECT_EQ(e.dialog.folder, paths.settingsFolder);
+    // Without an active file, the current folder, as every desktop program starts.
+    EXPECT_EQ(e.dialog.folder, QDir::currentPath());
     EXPECT_TRUE(e.dialog.confirmCreate);
+}
+
+TEST_F(FileCommandsTest, OpenDialogStartsInTheActiveFilesFolder)
+{
+    QDir(dir.path()).mkdir(u"elsewhere"_s);
+    const QString shown = dir.write(u"elsewhere/shown.ini"_s, "[A]\nk=1\n");
+    open(shown);
+    prompts.clear();
+    prompts.fileName(std::nullopt);
+    c().files.chooseAndOpen();
+    ASSERT_EQ(prompts.events().size(), 1);
+    EXPECT_EQ(prompts.events().first().dialog.folder, dir.path() + u"/elsewhere"_s);
+}
+
+TEST_F(FileCommandsTest, AFileHoldingNulBytesIsSaidAndNoNulReachesTheLog)
+{
+    const QByteArray bytes("[Data]\nkey=a\0b\nother=1\n", 23);
+    const QString path = dir.write(u"image.ini"_s, bytes);
+    state().settings.options.logComments = false;
+    open(path);
+    EXPECT_EQ(prompts.messages(),
+              (QList<Message>{Message{path + u"\n\nholds NUL bytes, which no INI file holds.\n\n"
+                                             "A change of a line that holds one is refused: the "
+                                             "change log cannot hold it."_s,
+                                      Icon::Warning, Buttons::Ok}}));
+    EXPECT_EQ(state().view.sections.lines(), QStringList{u"[Data]"_s});
+    auto post = [this](int row, const QString& value) {
+        prompts.clear();
+        state().view.parameters.setCurrent(row);
+        c().browse.parameterKeyed();
+        c().browse.valueEdited(value);
+        prompts.answer(Answer::Yes);
+        c().edit.post();
+    };
+    auto logged = [this] {
+        QStringList lines;
+        (void)readLogLines(state().settings.logFilePath, lines);
+        return lines;
+    };
+
+    // The value that holds the NUL would be logged as the prior value: refused, with the
+    // reason; file and log stay as they were.
+    post(0, u"2"_s);
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(logged(), QStringList());
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts().back().contains(u"cannot hold a NUL byte"_s))
+        << prompts.texts().back().toStdString();
+
+    // Another key changes, and the NUL stays where it was.
+    post(1, u"2"_s);
+    EXPECT_EQ(readBytes(path), QByteArray("[Data]\nkey=a\0b\nother=2\n", 23));
+    ASSERT_EQ(logged().size(), 1);
+    EXPECT_TRUE(logged().front().endsWith(u"[Data]other=1"_s));
 }
 
 TEST_F(FileCommandsTest, OpenCancelledChangesNothing)

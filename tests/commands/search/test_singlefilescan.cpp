@@ -34,13 +34,14 @@ protected:
     std::unique_ptr<SingleFileScan> scan;
 };
 
-TEST_F(SingleFileScanTest, TheFileDialogStartsInTheSettingsFolder)
+TEST_F(SingleFileScanTest, TheFileDialogStartsInTheActiveFilesFolder)
 {
+    ASSERT_FALSE(active.isEmpty());
     created(other);
     ASSERT_EQ(prompts.events().size(), 1);
     const FileDialogRequest& request = prompts.events().front().dialog;
     EXPECT_EQ(prompts.events().front().kind, Kind::OpenDialog);
-    EXPECT_EQ(request.folder, paths.settingsFolder);
+    EXPECT_EQ(request.folder, QFileInfo(active).absolutePath());
     EXPECT_EQ(request.filter, u"INI Files|*.ini|All Files|*.*"_s);
     EXPECT_EQ(request.defaultSuffix, u"ini"_s);
     EXPECT_FALSE(request.confirmCreate) << "the file must exist";

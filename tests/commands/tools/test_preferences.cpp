@@ -55,6 +55,7 @@ TEST_F(Preferences, TheControlsShowTheSettings)
     expected.makeBackup = true;
     expected.promptForLogComments = false;
     expected.statusBar = true;
+    expected.speedButtons = true; // shown, as designed
     expected.paramsAfterFile = true;
     EXPECT_EQ(prefs().currentForm(), expected);
     EXPECT_EQ(PreferencesCommands::startModes(),
@@ -154,12 +155,38 @@ TEST_F(Preferences, CancelKeepsTheClickedOptionsButNotWhatTheWindowShows)
     state.settings.options.statusBar = true;
     state.view.statusBarVisible = true;
     prefs().setSettingsBox(SettingsBox::StatusBar, false);
-    // Cancel: the dialog only puts the settings back into its controls.
-    EXPECT_FALSE(prefs().currentForm().statusBar);
+    // Cancel: the dialog only puts the settings back into its controls, and its box shows the
+    // bar as it is.
+    EXPECT_FALSE(state.settings.options.statusBar);
+    EXPECT_TRUE(prefs().currentForm().statusBar);
     EXPECT_TRUE(state.view.statusBarVisible);
     // A saving close writes the bar as the user sees it.
     closeSaving();
     EXPECT_EQ(savedSetting(u"Session"_s, u"StatusBar"_s), u"True"_s);
+}
+
+TEST_F(Preferences, BarsShowAsTheyAreAndOkKeepsThem)
+{
+    // A fresh settings file names neither bar: both show, their flags are off.
+    struct Case
+    {
+        bool toolBar;
+        bool statusBar;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "tool bar " << c.toolBar << ", status bar " << c.statusBar);
+        state.settings.options.toolBar = false;
+        state.settings.options.statusBar = false;
+        state.view.toolBarVisible = c.toolBar;
+        state.view.statusBarVisible = c.statusBar;
+        const PreferencesForm form = prefs().currentForm();
+        EXPECT_EQ(form.speedButtons, c.toolBar);
+        EXPECT_EQ(form.statusBar, c.statusBar);
+        prefs().apply(form);
+        EXPECT_EQ(state.view.toolBarVisible, c.toolBar);
+        EXPECT_EQ(state.view.statusBarVisible, c.statusBar);
+    }
 }
 
 TEST_F(Preferences, OkMakesTheControlsTheSettingsAndTheWindowShowsThem)

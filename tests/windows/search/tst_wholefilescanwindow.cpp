@@ -67,6 +67,7 @@ private Q_SLOTS:
     }
     void openedFromTheMenuAsDesigned();
     void enterRunsTheScanThroughTheMainWindow();
+    void theLineChecksStatusGoesWithItsFile();
     void copyNeedsASelectionPrintTakesEveryLine();
     void closingDuringAWalkStopsItThenCloses_data();
     void closingDuringAWalkStopsItThenCloses();
@@ -156,6 +157,29 @@ void TestWholeFileScanWindow::enterRunsTheScanThroughTheMainWindow()
     QCOMPARE(c.sectionTotal->text(), u"1 sections"_s);
     QCOMPARE(c.parameterTotal->text(), QString());
     QCOMPARE(h.prompts.texts().size(), 1);
+    QCOMPARE(h.prompts.problems(), QStringList());
+    w->close();
+}
+
+void TestWholeFileScanWindow::theLineChecksStatusGoesWithItsFile()
+{
+    ScanHarness h;
+    QVERIFY(h.start());
+    WholeFileScanWindow* w = h.openScan();
+    QVERIFY(h.activate(w));
+    const WholeFileScanControls& c = w->controls();
+    c.checkInvalid->setChecked(true);
+    QTest::keyClicks(c.scanString, u"red"_s);
+    QTest::keyClick(c.scanString, Qt::Key_Return);
+    QCOMPARE(h.window.controls().statusText->text(),
+             u"Checking <"_s + h.path + u"> for bogus lines"_s);
+    // Another file opened: what the status line said of the last one goes.
+    const QString other = h.writeIni(u"other.ini"_s, "[Other]\nk=v\n");
+    h.prompts.clear();
+    h.prompts.fileName(other);
+    h.window.actions().open->trigger();
+    QCOMPARE(h.commands.state.document.activeFilePath, other);
+    QCOMPARE(h.window.controls().statusText->text(), QString());
     QCOMPARE(h.prompts.problems(), QStringList());
     w->close();
 }

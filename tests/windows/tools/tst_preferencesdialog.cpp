@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QtTest>
 
 using namespace karven;
@@ -65,6 +67,9 @@ private Q_SLOTS:
     void eachUseOpensANewDialog();
     void aSettingsBoxIsInForceAtOnceAndCancelKeepsIt();
     void okShowsTheOptionsInTheMainWindow();
+    void theBarsShowAsTheyAre();
+    void itsHintLeavesTheStatusBarWhenItCloses_data();
+    void itsHintLeavesTheStatusBarWhenItCloses();
     void aTypedNameIsAddedWhenTheFieldIsLeft();
     void aPickedNameEmptiesThePath();
     void anEditedLogIsInUseAfterOk();
@@ -208,6 +213,53 @@ void TestPreferencesDialog::okShowsTheOptionsInTheMainWindow()
     QVERIFY(!h.window.controls().statusBar->isVisible());
     QCOMPARE(h.window.controls().parameterList->toolTip(), u"Click to select parameter"_s);
     QCOMPARE(h.commands.state.settings.editor.programParameters, u"--wait"_s);
+}
+
+void TestPreferencesDialog::theBarsShowAsTheyAre()
+{
+    // A fresh settings file names neither bar: both show while their flags are off.
+    PreferencesHarness h;
+    QVERIFY(h.show());
+    QVERIFY(!h.commands.state.settings.options.toolBar);
+    QVERIFY(!h.commands.state.settings.options.statusBar);
+    QVERIFY(h.window.controls().toolBar->isVisible());
+    QVERIFY(h.window.controls().statusBar->isVisible());
+    QPointer<PreferencesDialog> dialog = h.open();
+    QVERIFY(dialog && PreferencesHarness::showAndActivate(dialog));
+    QVERIFY(dialog->controls().speedButtons->isChecked());
+    QVERIFY(dialog->controls().statusBar->isChecked());
+    // OK with the boxes as they were keeps both bars.
+    QTest::keyClick(dialog->controls().ok, Qt::Key_Return);
+    QVERIFY(PreferencesHarness::destroyed(dialog));
+    QVERIFY(h.window.controls().toolBar->isVisible());
+    QVERIFY(h.window.controls().statusBar->isVisible());
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestPreferencesDialog::itsHintLeavesTheStatusBarWhenItCloses_data()
+{
+    QTest::addColumn<bool>("ok"); // else Escape
+    QTest::newRow("OK") << true;
+    QTest::newRow("Escape") << false;
+}
+
+void TestPreferencesDialog::itsHintLeavesTheStatusBarWhenItCloses()
+{
+    QFETCH(bool, ok);
+    PreferencesHarness h;
+    QVERIFY(h.show());
+    QPointer<PreferencesDialog> dialog = h.open();
+    QVERIFY(dialog && PreferencesHarness::showAndActivate(dialog));
+    // The mouse rests on the program's field: its long hint is in the main window's status bar.
+    const PreferencesControls& c = dialog->controls();
+    QStatusTipEvent hover(c.program->statusTip());
+    QApplication::sendEvent(c.program, &hover);
+    QCOMPARE(h.window.controls().statusText->text(), u"Select or type in name of executable"_s);
+    // The keyboard closes the dialog, the mouse never left the field.
+    QTest::keyClick(ok ? static_cast<QWidget*>(c.ok) : c.parameters,
+                    ok ? Qt::Key_Return : Qt::Key_Escape);
+    QVERIFY(PreferencesHarness::destroyed(dialog));
+    QCOMPARE(h.window.controls().statusText->text(), QString());
 }
 
 void TestPreferencesDialog::aTypedNameIsAddedWhenTheFieldIsLeft()
