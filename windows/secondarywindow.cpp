@@ -15,7 +15,8 @@ namespace karven {
 
 SecondaryWindowLink::SecondaryWindowLink(QWidget* window, MainWindow& main,
                                          SecondaryWindowFollow follow)
-    : QObject(window), m_window(window), m_main(main), m_follow(follow)
+    : QObject(window), m_window(window), m_main(main), m_follow(follow),
+      m_statusLabel(main.controls().statusText)
 {
     window->installEventFilter(this);
     // The option may change while the window is open.
@@ -67,12 +68,11 @@ bool SecondaryWindowLink::eventFilter(QObject* watched, QEvent* event)
             QCoreApplication::sendEvent(&m_main, event);
             return true;
         case QEvent::Hide:
-            if (!m_statusTip.isEmpty() && m_main.controls().statusText->text() == m_statusTip) {
-                // The mouse may rest on a control when the keyboard closes the window.
-                QStatusTipEvent leave{QString()};
-                QCoreApplication::sendEvent(&m_main, &leave);
-                m_statusTip.clear();
-            }
+            // The mouse may rest on a control when the keyboard closes the window. The label,
+            // not the main window: the main window may be going (its windows close with it).
+            if (!m_statusTip.isEmpty() && m_statusLabel && m_statusLabel->text() == m_statusTip)
+                m_statusLabel->clear();
+            m_statusTip.clear();
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace karven {
@@ -52,9 +53,10 @@ private:
     bool balloons() const;
 
     QWidget* m_window;
-    QString m_statusTip; // the long hint this window put into the main window's status bar
     MainWindow& m_main;
     SecondaryWindowFollow m_follow;
+    QPointer<QLabel> m_statusLabel; // the main window's status bar
+    QString m_statusTip;            // the long hint this window put there
     std::vector<Hint> m_hints;
 };
 

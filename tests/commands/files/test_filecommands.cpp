@@ -1,6 +1,6 @@
 #include "commandsfixture.h"
-#include "core/fileio.h"
 #include "core/changelog.h"
+#include "core/fileio.h"
 
 #include <QDir>
 #include <QFile>
