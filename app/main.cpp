@@ -3,6 +3,7 @@
 #include "commands/karvencommands.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "core/editorarguments.h"
 #include "core/fileio.h"
 #include "core/translations.h"
 #include "print/qtprinter.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -79,7 +81,36 @@ int main(int argc, char** argv)
 {
     // A file size limit fails a write with "File too large" instead of ending the program.
     karven::catchFileSizeSignal();
+    // From the bytes: Qt's own decoding turns those that are not UTF-8 into U+FFFD for good.
+    auto argumentsOf = [](int count, char** values) {
+        QStringList given;
+        for (int i = 1; i < count; ++i)
+            given.append(karven::textFromArgument(values[i]));
+        return given;
+    };
+    // --help, --version and an unknown option are answered before any display is opened: they
+    // need none.
+    const karven::EditorArguments early =
+        karven::parseEditorArguments(argumentsOf(argc, argv), true);
+    if (early.action == karven::EditorArguments::Action::Refused) {
+        std::fputs(early.error.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    if (early.action == karven::EditorArguments::Action::Help) {
+        std::fputs(karven::editorHelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (early.action == karven::EditorArguments::Action::Version) {
+        std::fputs(karven::editorVersionLine().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     KarvenApplication app(argc, argv);
+    // The toolkit has taken its own options out of argv; what is left is ours.
+    const karven::EditorArguments arguments = karven::parseEditorArguments(argumentsOf(argc, argv));
+    if (arguments.action == karven::EditorArguments::Action::Refused) {
+        std::fputs(arguments.error.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     QApplication::setApplicationName(karven::applicationName());
     // The desktop matches the windows to their desktop entry and icon by this id.
     QGuiApplication::setDesktopFileName(karven::applicationId());
@@ -110,11 +141,7 @@ int main(int argc, char** argv)
             splash.hide();
             window.refresh();
         });
-        // From the bytes: Qt's own decoding turns those that are not UTF-8 into U+FFFD for good.
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.append(karven::textFromArgument(argv[i]));
-        window.start(arguments);
+        window.start(arguments.file.isEmpty() ? QStringList() : QStringList{arguments.file});
 
         karven::LogViewer log(commands, window);
         QObject::connect(&window, &karven::MainWindow::showLogRequested, &log,

@@ -33,7 +33,7 @@ struct KarvenCommands::Parts
           launch(state, prompts, execFile),
           files(state, prompts, prompts, prompts, loops, paths, browse, launch),
           startup(state, prompts, errors, paths, clock, files), view(state, prompts, errors),
-          changeLog(state, prompts, prompts, errors, clock),
+          changeLog(state, prompts, prompts, errors, paths, clock),
           edit(state, prompts, prompts, prompts, errors, paths, clock, browse, changeLog),
           logViewer(state, prompts, prompts, errors, paths, clock, browse, changeLog),
           purge(state, prompts, errors), undo(state, prompts, prompts, errors, browse, changeLog),

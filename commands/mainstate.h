@@ -72,7 +72,8 @@ struct SettingsState
 {
     SessionOptions options;
     EditorSettings editor;
-    QString logFilePath;
+    QString logFilePath; // the change log in use
+    QString logFileSpec; // [Files] LogFileSpec as read: empty for the default log
     RecentFiles recentFiles;
     bool saveSettingsOnExit = false;
     std::optional<FontSpec> font; // unset: as designed

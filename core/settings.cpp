@@ -112,7 +112,11 @@ Status loadSettings(const QString& path, StoredSettings& out, bool* exists)
 QString logFileOf(const StoredSettings& settings, const QString& settingsFolder,
                   const QString& defaultLog)
 {
-    const QString& spec = settings.logFileSpec;
+    return logFileOfSpec(settings.logFileSpec, settingsFolder, defaultLog);
+}
+
+QString logFileOfSpec(const QString& spec, const QString& settingsFolder, const QString& defaultLog)
+{
     if (spec == AbsentText || spec.isEmpty())
         return defaultLog;
     if (spec.startsWith(u'/'))

@@ -1,16 +1,16 @@
 #!/bin/bash
-# Installs what is missing, builds, and starts the editor: scripts/run.sh [FILE.ini]
+# Installs what is missing, builds, and starts the editor: scripts/run.sh [--no-tests] [FILE.ini]
 #
-# On the very first start Karven finds no settings file: it says so, writes the template
-# KARVEN.INI into the settings folder and ends. This script then starts it once more, so
-# that a newcomer sees the editor after the two first-run messages.
+# --no-tests builds the programs alone (karven, karven-ini), not the tests and benchmarks: the
+# first build takes a fraction of the time. The first start writes the settings file and goes
+# on with the editor.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/deps.sh" run
-"$top/scripts/build.sh"
-program=${KARVEN_BUILD_DIR:-$top/build}/bin/karven
-settings=${XDG_CONFIG_HOME:-$HOME/.config}/karven/KARVEN.INI
-if [ ! -f "$settings" ]; then
-    "$program" "$@" || true
+targets=
+if [ "${1:-}" = "--no-tests" ]; then
+    shift
+    targets="karven karven-ini"
 fi
-exec "$program" "$@"
+"$top/scripts/deps.sh" run
+KARVEN_BUILD_TARGETS=$targets "$top/scripts/build.sh"
+exec "${KARVEN_BUILD_DIR:-$top/build}/bin/karven" "$@"

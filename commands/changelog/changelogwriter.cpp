@@ -5,9 +5,22 @@
 namespace karven {
 
 ChangeLogWriter::ChangeLogWriter(MainState& state, MessagePrompts& messages, InputPrompts& input,
-                                 ErrorReporter& errors, const Clock& clock)
-    : m_state(state), m_messages(messages), m_input(input), m_errors(errors), m_clock(clock)
+                                 ErrorReporter& errors, const AppPaths& paths, const Clock& clock)
+    : m_state(state), m_messages(messages), m_input(input), m_errors(errors), m_paths(paths),
+      m_clock(clock)
 {
+}
+
+QString ChangeLogWriter::logFailure(const QString& reason) const
+{
+    // The reason alone ("No such file or directory") would not say which file, nor that it is
+    // a setting the user can change.
+    return QStringLiteral("Unable to write to the change log ") + m_state.settings.logFilePath +
+           QStringLiteral(": ") + reason +
+           QStringLiteral("\n\nThe change log is [Files] LogFileSpec in ") +
+           m_paths.settingsFile() +
+           QStringLiteral(" (empty: the default log); Options > Preferences > Master Logfile "
+                          "changes it.");
 }
 
 QString ChangeLogWriter::stamp() const
@@ -40,7 +53,7 @@ bool ChangeLogWriter::openLog()
     // The log is opened first, so a log that cannot be written stops the change before the
     // user is asked for a comment.
     if (Status opened = appendLogLines(m_state.settings.logFilePath, {}); !opened) {
-        m_errors.reportFailure(opened.message());
+        m_errors.reportFailure(logFailure(opened.message()));
         return false;
     }
     return true;
@@ -61,7 +74,7 @@ bool ChangeLogWriter::append(const QList<EntryBuilder>& entries)
     for (const EntryBuilder& entry : entries)
         lines.append(entry(stamp()));
     if (Status written = appendLogLines(m_state.settings.logFilePath, lines); !written) {
-        m_errors.reportFailure(written.message());
+        m_errors.reportFailure(logFailure(written.message()));
         return false;
     }
     return true;
@@ -113,7 +126,8 @@ bool ChangeLogWriter::change(bool logsEntries, const Stage& stage)
     lines += entries;
     edit.addLogLines(lines);
     if (Status committed = edit.commit(); !committed) {
-        m_errors.reportFailure(committed.message());
+        m_errors.reportFailure(edit.logFailed() ? logFailure(committed.message())
+                                                : committed.message());
         return false;
     }
     m_changed = edit.changed();

@@ -4,6 +4,7 @@
 #include "commands/mainstate.h"
 #include "commands/prompts/inputprompts.h"
 #include "commands/prompts/messageprompts.h"
+#include "core/apppaths.h"
 #include "core/clock.h"
 #include "core/profileedit.h"
 
@@ -19,7 +20,7 @@ class ChangeLogWriter
 {
 public:
     ChangeLogWriter(MainState& state, MessagePrompts& messages, InputPrompts& input,
-                    ErrorReporter& errors, const Clock& clock);
+                    ErrorReporter& errors, const AppPaths& paths, const Clock& clock);
 
     // Builds one entry line from the stamp of the moment it is written.
     using EntryBuilder = std::function<QString(const QString& stamp)>;
@@ -57,12 +58,15 @@ public:
 
 private:
     void promptForComment();
+    // A failure of the change log, named as the change log and where it is set.
+    QString logFailure(const QString& reason) const;
     [[nodiscard]] bool openLog();
 
     MainState& m_state;
     MessagePrompts& m_messages;
     InputPrompts& m_input;
     ErrorReporter& m_errors;
+    const AppPaths& m_paths;
     const Clock& m_clock;
     QString m_logComment;
     bool m_commentAccepted = false;

@@ -61,23 +61,26 @@ void Startup::readOrCreateSettings()
         applySettings(stored);
         return;
     }
-    prompts.beep();
-    prompts.showMessage(QStringLiteral("INIFile ") + settingsFile +
-                        QStringLiteral(" NOT Found!\n\nKARVEN will create a new one!"));
+    // The first start: the template is written, the user told so in one box, and the start
+    // goes on with it as the next start would, the file given included. The template leaves
+    // the change log to the default rule (an empty LogFileSpec), so no folder of this run is
+    // written into the user's settings.
+    const QString notFound =
+        QStringLiteral("INIFile ") + settingsFile + QStringLiteral(" NOT Found!");
     const QString today = shortDateText(m_clock.now());
-    if (Status written = writeSettingsTemplate(settingsFile, today, m_paths.defaultLogFile());
-        !written) {
+    if (Status written = writeSettingsTemplate(settingsFile, today, QString()); !written) {
+        prompts.beep();
+        prompts.showMessage(notFound + QStringLiteral("\n\nKARVEN will create a new one!"));
         prompts.beep();
         prompts.showMessage(QStringLiteral("Error occured"));
         m_errors.report(written.message());
         return;
     }
     prompts.beep();
-    prompts.showMessage(QStringLiteral("KARVEN.INI file Template now in ") +
-                        m_paths.settingsFolder +
-                        QStringLiteral(" !\n\nKARVEN will now Exit!\n\n"
-                                       "Please re-Start KARVEN for changes to take effect!"));
-    m_quitRequested = true;
+    prompts.showMessage(notFound + QStringLiteral("\n\nKARVEN.INI file Template now in ") +
+                        m_paths.settingsFolder + QStringLiteral(" !"));
+    if (loadSettings(settingsFile, stored, &exists))
+        applySettings(stored);
 }
 
 void Startup::applySettings(const StoredSettings& s)
@@ -99,6 +102,7 @@ void Startup::applySettings(const StoredSettings& s)
     o.scrollAdjust = s.scrollAdjust.value_or(false);
     if (s.scrollAdjust)
         m_state.view.integralHeight = *s.scrollAdjust;
+    m_state.settings.logFileSpec = s.logFileSpec == AbsentText ? QString() : s.logFileSpec;
     m_state.settings.logFilePath = logFileOf(s, m_paths.settingsFolder, m_paths.defaultLogFile());
     o.toolBar = s.toolBar.value_or(false);
     if (s.toolBar)
@@ -185,7 +189,13 @@ void Startup::finish(const WindowBounds& bounds, const FontSpec& font)
             v.options.statusBar = m_state.view.statusBarVisible;
             v.sortSection = m_state.view.sections.isSorted();
             v.sortParam = m_state.view.parameters.isSorted();
-            v.logFileSpec = m_state.settings.logFilePath;
+            // The setting as it was read while it still names the log in use (empty for the
+            // default one, a relative path as written), else the log chosen since.
+            const QString& spec = m_state.settings.logFileSpec;
+            v.logFileSpec = logFileOfSpec(spec, m_paths.settingsFolder, m_paths.defaultLogFile()) ==
+                                    m_state.settings.logFilePath
+                                ? spec
+                                : m_state.settings.logFilePath;
             v.font = font;
             v.bounds = bounds;
             v.editor = m_state.settings.editor;

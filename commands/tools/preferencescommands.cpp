@@ -132,6 +132,8 @@ void PreferencesCommands::switchLog(const QString& edited)
     if (!existed)
         QFile::remove(wanted);
     inUse = wanted;
+    // Saved as chosen: an empty field leaves the log to the default rule.
+    m_state.settings.logFileSpec = edited.isEmpty() ? QString() : wanted;
 }
 
 } // namespace karven

@@ -122,6 +122,15 @@ QStringList EditTest::boxes() const
     return result;
 }
 
+QString EditTest::changeLogFailure(const QString& log, const QString& reason) const
+{
+    return QStringLiteral("Error Ok Centred: Unable to write to the change log ") + log +
+           QStringLiteral(": ") + reason +
+           QStringLiteral("\n\nThe change log is [Files] LogFileSpec in ") + paths.settingsFile() +
+           QStringLiteral(" (empty: the default log); Options > Preferences > Master Logfile "
+                          "changes it.");
+}
+
 QString EditTest::logLine(const QString& layout, const QString& stamp) const
 {
     return QString(layout)

@@ -60,6 +60,9 @@ protected:
     QStringList logLines() const;
     // The message boxes shown so far, described.
     QStringList boxes() const;
+    // The error box of a change log that cannot be written: it names the log, and where the
+    // settings name it.
+    QString changeLogFailure(const QString& log, const QString& reason) const;
     // A change log line with "%1" standing for the stamp and "%2" for the active file.
     QString logLine(const QString& layout, const QString& stamp) const;
 

@@ -3,6 +3,7 @@
 #include "windows/helpviewer.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void toolButtons();
     void recentFilesFollowTheOpenCommand();
     void aRecentFileWithAnAmpersandShowsIt();
+    void theFirstStartOpensTheFileItWasGiven();
     void placement_data();
     void placement();
 
@@ -318,6 +320,25 @@ void TestMainWindow::aRecentFileWithAnAmpersandShowsIt()
     shown.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
     QCOMPARE(shown, u"1 "_s + path);
     QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestMainWindow::theFirstStartOpensTheFileItWasGiven()
+{
+    // A fresh user's double click on an INI file: no settings file yet.
+    WindowHarness h;
+    QVERIFY(!QFileInfo::exists(h.paths.settingsFile()));
+    const QString file = h.copyFixture(QStringLiteral("crlf.ini"));
+    h.window.start({file});
+    QCOMPARE(h.prompts.texts(), QStringList{u"INIFile "_s + h.paths.settingsFile() +
+                                            u" NOT Found!\n\nKARVEN.INI file Template now in "_s +
+                                            h.paths.settingsFolder + u" !"_s});
+    QVERIFY(QFileInfo::exists(h.paths.settingsFile()));
+    QVERIFY(!h.commands.startup.quitRequested());
+    QVERIFY(h.show());
+    QVERIFY(h.window.windowTitle().endsWith(file));
+    QCOMPARE(h.window.controls().sectionList->model()->rowCount(), 3);
+    QVERIFY(h.window.controls().sectionList->isEnabled());
+    QCOMPARE(h.window.actions().recentFiles[0]->isVisible(), true);
 }
 
 void TestMainWindow::placement_data()

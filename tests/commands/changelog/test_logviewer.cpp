@@ -410,7 +410,8 @@ TEST_F(LogViewer, ALogThatCannotBeWrittenStopsTheRestore)
 
     EXPECT_EQ(boxes(), (QStringList{u"Question YesNo MainTopLeft: Add/Alter Parameter:[Colors]  "
                                     "Param: (Shadow) New Value = <8>?"_s,
-                                    u"Error Ok Centred: No such file or directory."_s}));
+                                    changeLogFailure(state.settings.logFilePath,
+                                                     u"No such file or directory"_s)}));
     EXPECT_EQ(readBytes(filePath), QByteArray("[Colors]\nBorder=12\nShadow=\n"));
     EXPECT_TRUE(
         QString::fromUtf8(readBytes(errorLogPath)).contains(u"No such file or directory"_s));

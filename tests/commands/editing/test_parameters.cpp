@@ -178,8 +178,9 @@ TEST_F(ParameterEditing, AddingWithAnUnwritableLogWritesNothing)
     state.settings.logFilePath = dir.file(QStringLiteral("missing/karven.log"));
     addParameter(QStringLiteral("Frame"), QStringLiteral("blue"), Answer::Yes);
     EXPECT_EQ(boxes(),
-              (QStringList{u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
-                           u"Error Ok Centred: No such file or directory."_s}));
+              (QStringList{
+                  u"Question YesNo DialogAnchor: Add Parameter {Frame} = <blue> ?"_s,
+                  changeLogFailure(state.settings.logFilePath, u"No such file or directory"_s)}));
     EXPECT_EQ(readBytes(filePath), DemoIni);
     EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
 }
@@ -303,7 +304,7 @@ TEST_F(ParameterEditing, DeleteWithAnUnwritableLogLeavesTheFile)
     state.settings.logFilePath = dir.path(); // a folder
     deleteShadow(Answer::Yes);
     EXPECT_EQ(boxes(), (QStringList{u"Question YesNo DialogAnchor: Delete Parameter [Shadow=8]?"_s,
-                                    u"Error Ok Centred: Is a directory."_s}));
+                                    changeLogFailure(dir.path(), u"Is a directory"_s)}));
     EXPECT_EQ(readBytes(filePath), DemoIni);
     EXPECT_EQ(state.view.parameters.lines(), (QStringList{u"Border=12"_s, u"Shadow=8"_s}));
 }

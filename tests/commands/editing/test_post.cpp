@@ -154,7 +154,7 @@ TEST_F(Posting, ALogThatCannotBeWrittenStopsBeforeTheFile)
         prompts.answer(Answer::Yes);
         k.edit.post();
 
-        EXPECT_EQ(boxes(), (QStringList{PostBorder14, u"Error Ok Centred: "_s + c.error + u'.'}));
+        EXPECT_EQ(boxes(), (QStringList{PostBorder14, changeLogFailure(c.log, c.error)}));
         EXPECT_TRUE(errorLog().contains(c.error));
         EXPECT_EQ(readBytes(filePath), DemoIni);
         EXPECT_FALSE(QFileInfo(c.log).isFile());

@@ -278,10 +278,11 @@ TEST_F(SectionEditing, ALogThatCannotBeWrittenLeavesTheFile)
     k.edit.removeSection();
 
     EXPECT_EQ(boxes(),
-              (QStringList{u"Question YesNo DialogAnchor: Add Section: [Printing]?"_s,
-                           u"Error Ok Centred: No such file or directory."_s,
-                           u"Question YesNo DialogAnchor: Remove entire Section:[Fonts]?"_s,
-                           u"Error Ok Centred: No such file or directory."_s}));
+              (QStringList{
+                  u"Question YesNo DialogAnchor: Add Section: [Printing]?"_s,
+                  changeLogFailure(state.settings.logFilePath, u"No such file or directory"_s),
+                  u"Question YesNo DialogAnchor: Remove entire Section:[Fonts]?"_s,
+                  changeLogFailure(state.settings.logFilePath, u"No such file or directory"_s)}));
     EXPECT_EQ(readBytes(filePath), DemoIni);
 }
 

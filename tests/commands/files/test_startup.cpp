@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 using namespace karven;
+using namespace Qt::Literals::StringLiterals;
 using namespace karven::test;
 using Kind = ScriptedPrompts::Event::Kind;
 
@@ -50,9 +51,7 @@ protected:
                "Creator=KARVEN\n"
                "Created=3/5/24\n"
                "[Files]\n"
-               "LogFileSpec=" +
-               defaultLog().toUtf8() +
-               "\n"
+               "LogFileSpec=\n"
                "\n"
                "[Session]\n"
                "\n"
@@ -73,22 +72,75 @@ protected:
 
 // ---- First run ----------------------------------------------------------------------------
 
-TEST_F(StartupTest, FirstRunWritesTheTemplateAndEnds)
+TEST_F(StartupTest, FirstRunWritesTheTemplateSaysSoOnceAndGoesOnWithTheFile)
 {
-    c().startup.start({});
+    const QString file = copyFixture(QStringLiteral("lf.ini"));
+    c().startup.start({file});
 
-    EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box, Kind::Beep, Kind::Box}));
-    EXPECT_EQ(
-        prompts.messages(),
-        (QList<Message>{
-            Message{QStringLiteral("INIFile ") + paths.settingsFolder +
-                    QStringLiteral("/KARVEN.INI NOT Found!\n\nKARVEN will create a new one!")},
-            Message{QStringLiteral("KARVEN.INI file Template now in ") + paths.settingsFolder +
-                    QStringLiteral(" !\n\nKARVEN will now Exit!\n\n"
-                                   "Please re-Start KARVEN for changes to take effect!")},
-        }));
+    // One box: what was missing and what was written; the start goes on.
+    EXPECT_EQ(kinds(prompts), (QList<Kind>{Kind::Beep, Kind::Box}));
+    EXPECT_EQ(prompts.messages(),
+              (QList<Message>{Message{QStringLiteral("INIFile ") + paths.settingsFolder +
+                                      QStringLiteral("/KARVEN.INI NOT Found!\n\n"
+                                                     "KARVEN.INI file Template now in ") +
+                                      paths.settingsFolder + QStringLiteral(" !")}}));
     EXPECT_EQ(readBytes(settingsFile()), templateBytes());
-    EXPECT_TRUE(c().startup.quitRequested());
+    EXPECT_FALSE(c().startup.quitRequested());
+    // The template's settings are in force, as at the next start, and the file is open.
+    EXPECT_EQ(state().settings.logFilePath, defaultLog());
+    EXPECT_TRUE(state().view.toolBarVisible);
+    EXPECT_EQ(state().document.activeFilePath, file);
+    EXPECT_EQ(state().view.sections.count(), 3);
+    EXPECT_EQ(state().settings.recentFiles.entry(0), file);
+
+    // Without a file too, the editor is there.
+    restart();
+    QFile::remove(settingsFile());
+    prompts.clear();
+    c().startup.start({});
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_FALSE(c().startup.quitRequested());
+}
+
+TEST_F(StartupTest, TheLogFollowsTheDefaultRuleUntilTheUserChoosesOne)
+{
+    // A first start under one build, a saving close: the settings name no log of that build.
+    c().startup.start({});
+    prompts.clear();
+    if (!state().settings.saveSettingsOnExit)
+        c().view.toggleSaveSettingsOnExit();
+    c().startup.finish(bounds, font);
+    const ProfileFile saved(settingsFile());
+    EXPECT_EQ(saved.readString(QStringLiteral("Files"), QStringLiteral("LogFileSpec"), u"?"_s),
+              QString());
+    // A relative LogFileSpec is written back as it was, a chosen log as its path.
+    const struct
+    {
+        const char* name;
+        QString spec;
+        QString chosen; // the log in use at close; empty: the one the spec names
+        QString written;
+    } cases[] = {
+        {"relative", u"logs/changes.log"_s, QString(), u"logs/changes.log"_s},
+        {"absolute", u"/logs/changes.log"_s, QString(), u"/logs/changes.log"_s},
+        {"chosen since", u"logs/changes.log"_s, u"/elsewhere/changes.log"_s,
+         u"/elsewhere/changes.log"_s},
+        {"default chosen since", u"/logs/changes.log"_s, defaultLog(), defaultLog()},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        writeBytes(settingsFile(), "[Files]\nLogFileSpec=" + t.spec.toUtf8() + "\n");
+        restart();
+        c().startup.start({});
+        if (!t.chosen.isEmpty())
+            state().settings.logFilePath = t.chosen;
+        if (!state().settings.saveSettingsOnExit)
+            c().view.toggleSaveSettingsOnExit();
+        c().startup.finish(bounds, font);
+        EXPECT_EQ(ProfileFile(settingsFile())
+                      .readString(QStringLiteral("Files"), QStringLiteral("LogFileSpec"), u"?"_s),
+                  t.written);
+    }
 }
 
 TEST_F(StartupTest, TemplateThatCannotBeWrittenShowsErrorOccuredAndStartUpGoesOn)
