@@ -174,6 +174,13 @@
     </message>
 </context>
 <context>
+    <name>karven::LogViewer</name>
+    <message>
+        <source>Change log lines of the active file</source>
+        <translation>Zeilen des Änderungsprotokolls zur aktiven Datei</translation>
+    </message>
+</context>
+<context>
     <name>karven::MainWindow</name>
     <message>
         <source>&amp;Open...</source>
@@ -711,6 +718,22 @@
         <source>Search %1</source>
         <translation>%1 durchsuchen</translation>
     </message>
+    <message>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>File information</source>
+        <translation>Dateiinformation</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
 </context>
 <context>
     <name>karven::PreferencesCommands</name>
@@ -882,6 +905,13 @@
     <message>
         <source>No window is active</source>
         <translation>Kein Fenster ist aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>karven::ResultListWindow</name>
+    <message>
+        <source>Files containing the search string</source>
+        <translation>Dateien, die den Suchtext enthalten</translation>
     </message>
 </context>
 <context>

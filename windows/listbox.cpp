@@ -51,10 +51,7 @@ KarvenListBox::KarvenListBox(QWidget* parent) : QListView(parent)
     setTextElideMode(Qt::ElideNone);
     viewport()->setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, Qt::black);
-    setPalette(p);
+    // The colours are the desktop's (a dark palette reads too), not a fixed white and black.
 }
 
 void KarvenListBox::setListState(ListState* state)

@@ -28,6 +28,7 @@ LogViewer::LogViewer(KarvenCommands& commands, MainWindow& mainWindow)
     setObjectName(u"frmLOG"_s);
     setProperty("helpContext", 1018);
     c.lineList = named(new KarvenListBox(this), u"ListBox1"_s);
+    c.lineList->setAccessibleName(tr("Change log lines of the active file"));
     c.lineList->setListState(&m_viewer.lines);
     c.lineList->setRowHeight(20);
     c.lineList->setIntegralHeight(true);

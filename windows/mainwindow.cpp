@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,11 +34,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -49,11 +53,6 @@ namespace {
 const int HelpMain = 1007;
 const int HelpRightPanel = 1053;
 const int HelpReport = 1056;
-
-QColor valueColour(bool focused)
-{
-    return focused ? QColor(255, 0, 0) : QColor(Qt::black);
-}
 
 } // namespace
 
@@ -70,6 +69,7 @@ MainWindow::MainWindow(KarvenCommands& commands, QWidget* parent)
     setProperty("helpContext", HelpMain);
     // Dialogs and boxes owned by the main window take its font.
     setAttribute(Qt::WA_WindowPropagation);
+    setAcceptDrops(true);
     QFont designed(u"Arial"_s);
     designed.setPixelSize(17);
     setFont(designed);
@@ -122,6 +122,7 @@ void MainWindow::buildLayout()
     c.leftPanel = named(new QWidget(middle), u"LeftPanel"_s);
     c.leftPanel->setFixedWidth(280);
     c.sectionList = named(new KarvenListBox(c.leftPanel), u"ListBox1"_s);
+    c.sectionList->setAccessibleName(tr("Sections"));
     c.sectionList->setProperty("helpContext", HelpMain);
     // The header's first entry follows the list's width, however the list came to change.
     c.sectionList->installEventFilter(this);
@@ -139,9 +140,11 @@ void MainWindow::buildLayout()
     c.rightPanel = named(new QWidget(middle), u"RightPanel"_s);
     c.rightPanel->setProperty("helpContext", HelpRightPanel);
     c.parameterList = named(new KarvenListBox(c.rightPanel), u"ListBox2"_s);
+    c.parameterList->setAccessibleName(tr("Parameters"));
     c.parameterList->setProperty("helpContext", HelpMain);
     c.parameterList->installEventFilter(this);
     c.report = named(new QPlainTextEdit(c.rightPanel), u"Memo1"_s);
+    c.report->setAccessibleName(tr("File information"));
     c.report->setProperty("helpContext", HelpReport);
     c.report->setLineWrapMode(QPlainTextEdit::NoWrap);
     c.report->setTabChangesFocus(true);
@@ -163,9 +166,8 @@ void MainWindow::buildLayout()
     // The line shown while the divider is dragged; it floats above the panels.
     c.dragLine = named(new QFrame(central), u"CursorPanel"_s);
     c.dragLine->setAutoFillBackground(true);
-    QPalette black = c.dragLine->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    c.dragLine->setPalette(black);
+    // In the text colour of the desktop's palette: black on a light one, light on a dark one.
+    c.dragLine->setBackgroundRole(QPalette::WindowText);
     c.dragLine->hide();
 
     c.bevel = named(new QFrame(central), u"Bevel1"_s);
@@ -177,6 +179,7 @@ void MainWindow::buildLayout()
     // The value field fills its panel but for 6 pixels on each side.
     c.valuePanel = named(new QWidget(central), u"ValuePanel"_s);
     c.valueField = named(new QLineEdit(c.valuePanel), u"Edit1"_s);
+    c.valueField->setAccessibleName(tr("Value"));
     c.valueField->setProperty("helpContext", HelpMain);
     c.valueField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Values of any length: the default limit of 32767 characters cut long values.
@@ -566,10 +569,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_controls.valueField) {
-        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        // Red while it has the focus; else the desktop's own text colour, which a dark
+        // palette makes light.
+        if (type == QEvent::FocusIn) {
             QPalette p = m_controls.valueField->palette();
-            p.setColor(QPalette::Text, valueColour(type == QEvent::FocusIn));
+            p.setColor(QPalette::Text, QColor(255, 0, 0));
             m_controls.valueField->setPalette(p);
+        } else if (type == QEvent::FocusOut) {
+            m_controls.valueField->setPalette(QPalette());
         }
     }
     if (watched == m_controls.sectionList || watched == m_controls.parameterList) {
@@ -635,6 +642,34 @@ void MainWindow::dividerReleased()
     m_controls.leftPanel->setFixedWidth(m_controls.dragLine->x());
     m_controls.dragLine->hide();
     m_dividerDrag = false;
+}
+
+namespace {
+
+// The one local file a drag carries, else empty.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return QString();
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    run([this, &path] { m_commands.files.openDropped(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -79,7 +79,7 @@ void MainWindow::buildActions()
         // File
         {&A::open, u"OpenItem"_s, u"document-open"_s, tr("&Open..."), tr("Open a file"),
          runs([&c] { c.files.chooseAndOpen(); }), E::Always, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {&A::openAndSearch, u"Findfile1"_s, u"edit-find"_s, tr("Open + &Search..."),
+        {&A::openAndSearch, u"Findfile1"_s, u"karven-search-file"_s, tr("Open + &Search..."),
          tr("Search through a file containing..."), [this] { openSingleFileScan(); }},
         {&A::multiFileSearch, u"FileStringSearch1"_s, u"system-search"_s, tr("&File String Search"),
          tr("Search for string in file(s)"), [this] { openMultiFileSearch(); }},
@@ -174,10 +174,10 @@ void MainWindow::buildActions()
                [](QPlainTextEdit* m) { m->textCursor().removeSelectedText(); }),
          E::Always, QKeySequence(Qt::Key_Delete)},
         // Options
-        {&A::sortSections, u"SortLists1"_s, u"view-sort-ascending"_s, tr("&Sort  Section List"),
+        {&A::sortSections, u"SortLists1"_s, u"karven-sort-sections"_s, tr("&Sort  Section List"),
          tr("Sort list|Sort section list in alphabetic order"),
          runs([&c] { c.edit.sortSections(); }), E::FileCommands, none, true},
-        {&A::sortParameters, u"SortParameterList1"_s, u"view-sort-ascending"_s,
+        {&A::sortParameters, u"SortParameterList1"_s, u"karven-sort-parameters"_s,
          tr("S&ort Parameter List"), tr("Sort list|Sort parameter list in alphabetic order"),
          runs([&c] { c.edit.sortParameters(); }), E::FileCommands, none, true},
         {&A::fonts, u"Fonts1"_s, u"preferences-desktop-font"_s, tr("&Fonts"), tr("Change font"),
@@ -216,7 +216,7 @@ void MainWindow::buildActions()
          tr("Delete entire section"), [this] { m_buttons.eraseSection->click(); }},
         {&A::sectionsAdd, u"NewSection1"_s, u"list-add"_s, tr("Add New Section"),
          tr("Insert new section"), [this] { m_buttons.addSection->click(); }},
-        {&A::sectionsSort, u"Sortsections1"_s, u"view-sort-ascending"_s, tr("Sort Sections"),
+        {&A::sectionsSort, u"Sortsections1"_s, u"karven-sort-sections"_s, tr("Sort Sections"),
          tr("Alphabetic descending sort"), [this] { m_actions.sortSections->trigger(); }, E::Always,
          none, true},
         {&A::sectionsHorizScroll, u"HorizScroll1"_s, u"go-next"_s, tr("Horiz Scroll"),
@@ -236,9 +236,9 @@ void MainWindow::buildActions()
          tr("Insert a new parameter"), [this] { m_buttons.addParameter->click(); }},
         {&A::parametersDelete, u"RemoveParameter1"_s, u"list-remove"_s, tr("Delete Parameter"),
          tr("Delete parameter and value"), [this] { m_buttons.deleteParameter->click(); }},
-        {&A::parametersSort, u"SortParameters1"_s, u"view-sort-ascending"_s, tr("Sort Parameters"),
-         tr("Alphabetic descending sort"), [this] { m_actions.sortParameters->trigger(); },
-         E::Always, none, true},
+        {&A::parametersSort, u"SortParameters1"_s, u"karven-sort-parameters"_s,
+         tr("Sort Parameters"), tr("Alphabetic descending sort"),
+         [this] { m_actions.sortParameters->trigger(); }, E::Always, none, true},
         {&A::parametersHorizScroll, u"HorizScroll2"_s, u"go-next"_s, tr("Horiz Scroll"),
          tr("Toggle horiz scroll on/off"),
          [this] { toggleHorizScroll(m_controls.parameterList, m_actions.parametersHorizScroll); },
@@ -433,6 +433,9 @@ void MainWindow::buildToolBar()
         button->setAutoRaise(false);
         button->setIcon(b.action ? b.action->icon() : themeIcon(b.icon));
         button->setText(b.text);
+        // A screen reader says what the button does (two are "String Search" in short).
+        button->setAccessibleName(longHint(b.hint).trimmed());
+        button->setAccessibleDescription(shortHint(b.hint).trimmed());
         // The sort buttons act like a click of their menu item but never stay down.
         if (b.action)
             connect(button, &QToolButton::clicked, b.action, &QAction::trigger);

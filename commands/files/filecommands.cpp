@@ -170,7 +170,28 @@ void FileCommands::chooseAndOpen()
     const std::optional<QString> chosen = m_files.openFileName(request);
     if (!chosen)
         return;
-    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    openChosen(QFileInfo(*chosen).absoluteFilePath());
+}
+
+void FileCommands::openDropped(const QString& path)
+{
+    // Only a file: a folder or a device dropped is refused with what it is.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (Status s = checkFileKind(absolute); !s) {
+        m_messages.showError(QStringLiteral("Unable to open ") + shownArgument(absolute) +
+                             QStringLiteral(": ") + s.message());
+        return;
+    }
+    if (!QFileInfo(absolute).isFile()) {
+        m_messages.showError(QStringLiteral("Unable to open ") + absolute +
+                             QStringLiteral(": No such file or directory"));
+        return;
+    }
+    openChosen(absolute);
+}
+
+void FileCommands::openChosen(const QString& path)
+{
     // Before a missing file is made: a name that lost bytes to decoding names another file.
     if (Status s = checkFileKind(path); !s) {
         m_messages.showError(QStringLiteral("Unable to open ") + shownArgument(path) +

@@ -33,6 +33,8 @@ public:
     void followFileOnDisk();
     // The Open command.
     void chooseAndOpen();
+    // A file dropped on the window: opened as the Open command opens the file chosen.
+    void openDropped(const QString& path);
     // A pick of one of the four recently used files (0 is the newest).
     void openRecent(int entry);
     // Back to the state without a file.
@@ -45,6 +47,8 @@ public:
     QString captionPrefix() const;
 
 private:
+    // The Open command's steps after the dialog.
+    void openChosen(const QString& path);
     void setFileCommandsEnabled(bool enabled);
     bool offerBackup(const QByteArray& contents);
     // Back to the state without a file; the report text stays.

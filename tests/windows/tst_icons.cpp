@@ -73,6 +73,7 @@ private Q_SLOTS:
     void everyEntryOfTheMainWindowHasAnIcon();
     void toolButtons_data();
     void toolButtons();
+    void buttonsThatLookAlikeAreToldApart();
     void otherWindows();
 
     void fallbackIcons_data();
@@ -96,7 +97,7 @@ void TestIcons::menuItems_data()
     };
     // File
     row("OpenItem", &A::open, "document-open");
-    row("Findfile1", &A::openAndSearch, "edit-find");
+    row("Findfile1", &A::openAndSearch, "karven-search-file");
     row("FileStringSearch1", &A::multiFileSearch, "system-search");
     row("ScanFiles1", &A::searchCurrentFile, "edit-find");
     row("forSection1", &A::searchForSection, "edit-find");
@@ -127,8 +128,8 @@ void TestIcons::menuItems_data()
     row("Paste1", &A::paste, "edit-paste");
     row("Delete1", &A::deleteSelection, "edit-delete");
     // Options
-    row("SortLists1", &A::sortSections, "view-sort-ascending");
-    row("SortParameterList1", &A::sortParameters, "view-sort-ascending");
+    row("SortLists1", &A::sortSections, "karven-sort-sections");
+    row("SortParameterList1", &A::sortParameters, "karven-sort-parameters");
     row("Fonts1", &A::fonts, "preferences-desktop-font");
     row("Preferences1", &A::preferences, "preferences-system");
     row("SaveSettingsonExit1", &A::saveSettingsOnExit, "document-save");
@@ -147,7 +148,7 @@ void TestIcons::menuItems_data()
     // The section list's popup
     row("RemoveSection1", &A::sectionsErase, "list-remove");
     row("NewSection1", &A::sectionsAdd, "list-add");
-    row("Sortsections1", &A::sectionsSort, "view-sort-ascending");
+    row("Sortsections1", &A::sectionsSort, "karven-sort-sections");
     row("HorizScroll1", &A::sectionsHorizScroll, "go-next");
     row("Sectionsearch2", &A::sectionsStringSearch, "edit-find");
     row("Showlog1", &A::sectionsShowLog, "text-x-generic");
@@ -156,7 +157,7 @@ void TestIcons::menuItems_data()
     row("ToggleValue1", &A::parametersToggleValue, "object-flip-horizontal");
     row("InsertParameter1", &A::parametersInsert, "list-add");
     row("RemoveParameter1", &A::parametersDelete, "list-remove");
-    row("SortParameters1", &A::parametersSort, "view-sort-ascending");
+    row("SortParameters1", &A::parametersSort, "karven-sort-parameters");
     row("HorizScroll2", &A::parametersHorizScroll, "go-next");
     row("Sectionsearch1", &A::parametersStringSearch, "edit-find");
     row("Showlog2", &A::parametersShowLog, "text-x-generic");
@@ -217,10 +218,10 @@ void TestIcons::toolButtons_data()
     row("OpenBtn", &B::open, "document-open", "OpenItem");
     row("ExitBtn", &B::exit, "application-exit", "ExitItem");
     row("SpeedButton15", &B::multiFileSearch, "system-search", "FileStringSearch1");
-    row("SpeedButton10", &B::openAndSearch, "edit-find", "Findfile1");
+    row("SpeedButton10", &B::openAndSearch, "karven-search-file", "Findfile1");
     row("SaveBtn", &B::save, "document-save", "");
-    row("SpeedButton7", &B::sortSections, "view-sort-ascending", "SortLists1");
-    row("SpeedButton12", &B::sortParameters, "view-sort-ascending", "SortParameterList1");
+    row("SpeedButton7", &B::sortSections, "karven-sort-sections", "SortLists1");
+    row("SpeedButton12", &B::sortParameters, "karven-sort-parameters", "SortParameterList1");
     row("SpeedButton8", &B::stringSearch, "edit-find", "Sectionsearch2");
     row("SpeedButton6", &B::showLog, "text-x-generic", "Karven1");
     row("SpeedButton14", &B::resultList, "folder", "Files1");
@@ -251,6 +252,28 @@ void TestIcons::toolButtons()
     QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
     if (!entry.isEmpty())
         QCOMPARE(h.window.findChild<QAction*>(entry)->icon().name(), icon);
+}
+
+// The tool bar's neighbours that do different things draw different pictures: the two sorts,
+// and the three searches (in the lists, in one file, in many files).
+void TestIcons::buttonsThatLookAlikeAreToldApart()
+{
+    WindowHarness h;
+    const MainButtons& b = h.window.buttons();
+    const std::pair<const QToolButton*, const QToolButton*> pairs[] = {
+        {b.sortSections, b.sortParameters},
+        {b.openAndSearch, b.stringSearch},
+        {b.openAndSearch, b.multiFileSearch},
+        {b.stringSearch, b.multiFileSearch},
+    };
+    for (const auto& [one, other] : pairs) {
+        for (const int size : {16, 24}) {
+            const QImage a = one->icon().pixmap(QSize(size, size)).toImage();
+            const QImage c = other->icon().pixmap(QSize(size, size)).toImage();
+            QVERIFY2(a != c, qPrintable(one->objectName() + u" and "_s + other->objectName() +
+                                        u" look alike at "_s + QString::number(size)));
+        }
+    }
 }
 
 void TestIcons::otherWindows()

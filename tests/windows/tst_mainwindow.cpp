@@ -3,12 +3,15 @@
 #include "windows/helpviewer.h"
 
 #include <QClipboard>
+#include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -16,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 
 using namespace karven;
@@ -85,6 +89,10 @@ private Q_SLOTS:
     void recentFilesFollowTheOpenCommand();
     void aRecentFileWithAnAmpersandShowsIt();
     void theFirstStartOpensTheFileItWasGiven();
+    void aFileDroppedOnTheWindowOpens_data();
+    void aFileDroppedOnTheWindowOpens();
+    void listsAndTheValueFieldFollowTheDesktopsPalette();
+    void controlsHaveNamesAScreenReaderSays();
     void placement_data();
     void placement();
 
@@ -339,6 +347,125 @@ void TestMainWindow::theFirstStartOpensTheFileItWasGiven()
     QCOMPARE(h.window.controls().sectionList->model()->rowCount(), 3);
     QVERIFY(h.window.controls().sectionList->isEnabled());
     QCOMPARE(h.window.actions().recentFiles[0]->isVisible(), true);
+}
+
+void TestMainWindow::aFileDroppedOnTheWindowOpens_data()
+{
+    QTest::addColumn<QString>("dropped"); // "ini", "text", "folder", "two", "web"
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("an INI file") << u"ini"_s << true;
+    QTest::newRow("another file: the custom program's question") << u"text"_s << true;
+    QTest::newRow("a folder: refused with the reason") << u"folder"_s << true;
+    QTest::newRow("two files: not taken") << u"two"_s << false;
+    QTest::newRow("a web address: not taken") << u"web"_s << false;
+}
+
+void TestMainWindow::aFileDroppedOnTheWindowOpens()
+{
+    QFETCH(QString, dropped);
+    QFETCH(bool, taken);
+    WindowHarness h;
+    QVERIFY(h.show());
+    QVERIFY(h.window.acceptDrops());
+    const QString ini = h.copyFixture(QStringLiteral("crlf.ini"));
+    const QString text = h.writeIni(u"notes.txt"_s, "[A]\nk=1\n");
+    QList<QUrl> urls;
+    if (dropped == u"ini")
+        urls = {QUrl::fromLocalFile(ini)};
+    else if (dropped == u"text")
+        urls = {QUrl::fromLocalFile(text)};
+    else if (dropped == u"folder")
+        urls = {QUrl::fromLocalFile(h.dir.path())};
+    else if (dropped == u"two")
+        urls = {QUrl::fromLocalFile(ini), QUrl::fromLocalFile(text)};
+    else
+        urls = {QUrl(u"https://example.org/x.ini"_s)};
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = h.window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&h.window, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    if (!taken)
+        return;
+    if (dropped == u"text")
+        h.prompts.answer(Answer::No); // not handed to the custom program
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&h.window, &drop);
+    if (dropped == u"ini") {
+        QCOMPARE(h.commands.state.document.activeFilePath, ini);
+        QCOMPARE(h.window.controls().sectionList->model()->rowCount(), 3);
+        QCOMPARE(h.commands.state.settings.recentFiles.entry(0), ini);
+        QCOMPARE(h.prompts.texts(), QStringList());
+    } else if (dropped == u"text") {
+        QCOMPARE(h.prompts.texts(),
+                 QStringList{text + u" not INI file process with program\n"_s +
+                             h.commands.state.settings.editor.customProgram + u'?'});
+        QCOMPARE(h.commands.state.settings.recentFiles.entry(0), text);
+    } else {
+        QCOMPARE(h.prompts.texts().size(), 1);
+        QVERIFY2(h.prompts.texts().front().startsWith(u"Unable to open "_s + h.dir.path()),
+                 qPrintable(h.prompts.texts().front()));
+        QVERIFY(h.commands.state.document.activeFilePath.isEmpty());
+    }
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestMainWindow::listsAndTheValueFieldFollowTheDesktopsPalette()
+{
+    // A dark theme: light text on dark ground.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    QApplication::setPalette(dark);
+    {
+        WindowHarness h;
+        QVERIFY(h.show());
+        h.load(h.copyFixture(QStringLiteral("crlf.ini")));
+        const MainControls& c = h.window.controls();
+        for (const QWidget* list : {static_cast<const QWidget*>(c.sectionList),
+                                    static_cast<const QWidget*>(c.parameterList)}) {
+            QCOMPARE(list->palette().color(QPalette::Base), dark.color(QPalette::Base));
+            QCOMPARE(list->palette().color(QPalette::Text), dark.color(QPalette::Text));
+        }
+        // The value field: red while focused, the palette's text colour when not.
+        c.valueField->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return c.valueField->hasFocus(); }));
+        QCOMPARE(c.valueField->palette().color(QPalette::Text), QColor(255, 0, 0));
+        c.sectionList->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return !c.valueField->hasFocus(); }));
+        QCOMPARE(c.valueField->palette().color(QPalette::Text), dark.color(QPalette::Text));
+        QCOMPARE(c.dragLine->palette().color(c.dragLine->backgroundRole()),
+                 dark.color(QPalette::WindowText));
+        test::grabIfAsked(&h.window, u"dark"_s);
+    }
+    QApplication::setPalette(light);
+}
+
+void TestMainWindow::controlsHaveNamesAScreenReaderSays()
+{
+    WindowHarness h;
+    const MainControls& c = h.window.controls();
+    QCOMPARE(c.sectionList->accessibleName(), u"Sections"_s);
+    QCOMPARE(c.parameterList->accessibleName(), u"Parameters"_s);
+    QCOMPARE(c.valueField->accessibleName(), u"Value"_s);
+    QCOMPARE(c.report->accessibleName(), u"File information"_s);
+    // Every tool button says what it does, and no two say the same.
+    QStringList names;
+    for (const QToolButton* b : h.window.findChildren<QToolButton*>()) {
+        if (!b->isVisibleTo(&h.window))
+            continue;
+        QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+        QVERIFY2(!names.contains(b->accessibleName()), qPrintable(b->accessibleName()));
+        names.append(b->accessibleName());
+    }
+    QCOMPARE(names.size(), 15);
+    QCOMPARE(h.window.buttons().multiFileSearch->accessibleName(),
+             u"Search for string in file(s)"_s);
+    QCOMPARE(h.window.buttons().stringSearch->accessibleName(), u"Choose search pattern"_s);
 }
 
 void TestMainWindow::placement_data()

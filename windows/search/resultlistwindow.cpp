@@ -27,6 +27,7 @@ ResultListWindow::ResultListWindow(MainWindow& main)
     ResultList& results = m_commands.searches.results;
 
     c.list = named(new KarvenListBox(this), u"ListofFiles"_s);
+    c.list->setAccessibleName(tr("Files containing the search string"));
     c.list->setListState(&results.lines);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
