@@ -6,6 +6,7 @@ set(CPACK_PACKAGE_NAME karven)
 set(CPACK_PACKAGE_VERSION ${KARVEN_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "The Karven developers")
 set(CPACK_PACKAGE_CONTACT "The Karven developers <developers@karven.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KARVEN_PROJECT_URL})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for INI files that logs every change")
 set(CPACK_PACKAGE_DESCRIPTION
     "Karven lists an INI file's sections and the selected section's key=value

@@ -60,9 +60,10 @@ lintian --fail-on error "$deb" 2> >(grep -v "running with root privileges" >&2) 
 
 # The programs from the unpacked tree, with settings of their own: karven-ini reads a file
 # and prints through its helper in libexec; the editor shows its window (it ends as soon as
-# it is painted) with a file and without. The editor needs its settings file, else its
-# first start asks the user to start it again, and its help file, else it says so and ends:
-# either would wait for a click that never comes, so a start that does not end fails.
+# it is painted) with a file and without, and answers --version without a display. The editor
+# needs its settings file, else its first start says it wrote one, and its help file, else it
+# says so and ends: either would wait for a click that never comes, so a start that does not
+# end fails.
 export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
 export QT_QPA_PLATFORM=offscreen KARVEN_SPLASH_MS=0
 mkdir -p "$XDG_CONFIG_HOME/karven"
@@ -77,6 +78,9 @@ value=$("$root/usr/bin/karven-ini" get "$scratch/a.ini" Colors Border) ||
 "$root/usr/bin/karven-ini" print "$scratch/a.ini" --pdf "$scratch/a.pdf" ||
     fail "karven-ini print failed"
 [ "$(head -c 4 "$scratch/a.pdf")" = "%PDF" ] || fail "karven-ini print made no PDF"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/karven" --version) ||
+    fail "karven --version failed"
+[[ $version =~ ^karven\ [0-9]+\.[0-9]+[a-z]?$ ]] || fail "karven --version said '$version'"
 for file in "$scratch/a.ini" ""; do
     KARVEN_QUIT_WHEN_SHOWN=1 timeout 60 "$root/usr/bin/karven" ${file:+"$file"} ||
         fail "karven ${file:-(no file)} did not show its window (exit status $?)"

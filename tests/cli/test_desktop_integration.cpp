@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace karven;
@@ -125,4 +126,38 @@ TEST(DesktopEntry, TheDesktopOffersItForIniFilesAndNoOtherText)
     EXPECT_EQ(opener(u"text/x-ini"_s), u"org.karven.Karven.desktop"_s);
     for (const QString& type : {u"text/plain"_s, u"text/markdown"_s})
         EXPECT_EQ(opener(type), QString()) << type.toStdString();
+}
+
+// Software centres show the project's pages and its screenshots from the AppStream metadata;
+// the pictures are the ones committed in data/screenshots/, published below the project's URL.
+TEST(AppStreamMetadata, NamesTheProjectsPagesAndItsScreenshots)
+{
+    const QString metainfo = QString::fromUtf8(readBytes(QStringLiteral(KARVEN_METAINFO)));
+    const QString home = QStringLiteral(KARVEN_PROJECT_URL);
+    ASSERT_TRUE(home.startsWith(u"https://"_s));
+    EXPECT_TRUE(metainfo.contains(u"<url type=\"homepage\">"_s + home + u"/</url>"_s));
+    EXPECT_TRUE(metainfo.contains(u"<url type=\"bugtracker\">"_s));
+    static const QRegularExpression image(
+        u"<image type=\"source\" width=\"(\\d+)\" height=\"(\\d+)\">([^<]+)</image>"_s);
+    int shots = 0;
+    for (auto it = image.globalMatch(metainfo); it.hasNext(); ++shots) {
+        const QRegularExpressionMatch m = it.next();
+        const QString url = m.captured(3);
+        SCOPED_TRACE(url.toStdString());
+        ASSERT_TRUE(url.startsWith(home + u"/screenshots/"_s));
+        const QByteArray png = readBytes(QStringLiteral(KARVEN_SOURCE_DIR "/data/screenshots/") +
+                                         url.section(u'/', -1));
+        ASSERT_GE(png.size(), 24);
+        EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        auto bigEndian = [&png](int at) {
+            return (uchar(png[at]) << 24) | (uchar(png[at + 1]) << 16) | (uchar(png[at + 2]) << 8) |
+                   uchar(png[at + 3]);
+        };
+        EXPECT_EQ(bigEndian(16), m.captured(1).toUInt());
+        EXPECT_EQ(bigEndian(20), m.captured(2).toUInt());
+        // Large enough for a software centre's page.
+        EXPECT_GE(bigEndian(16), 620u);
+    }
+    EXPECT_EQ(shots, 2);
+    EXPECT_EQ(metainfo.count(u"<screenshot type=\"default\">"_s), 1);
 }
