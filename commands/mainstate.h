@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "liststate.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -35,6 +36,9 @@ struct DocumentState
 // commands, and what the settings save as SortSection and SortParam.
 struct ViewState
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::ViewState)
+
+public:
     ViewState() { sections.setSorted(true); }
 
     ListState sections;   // section header lines as read
@@ -48,10 +52,9 @@ struct ViewState
     QString caption;
     bool fileCommandsEnabled = false; // the commands that need a loaded file
     bool checkFixEnabled = false;     // check and repair stay on after Reset
-    QString sectionHint =
-        QStringLiteral("Click on Section|Select section to display parameter and value list");
+    QString sectionHint = tr("Click on Section|Select section to display parameter and value list");
     QString parameterHint =
-        QStringLiteral("Click to select parameter|Select parameter and edit value in lower box");
+        tr("Click to select parameter|Select parameter and edit value in lower box");
     QString statusText;
     QStringList report; // the report text behind the parameter list
     bool reportVisible = false;

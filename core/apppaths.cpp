@@ -3,6 +3,7 @@
 #include "core/installdirs.h"
 #include "fileio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,16 @@
 #include <unistd.h>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct AppPathsText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::AppPaths)
+};
+
+} // namespace
 
 AppPaths AppPaths::forProgram(const QString& programFile)
 {
@@ -151,9 +162,9 @@ QString settingsFolder(QString* why)
     const std::optional<QString> decoded = decodePath(base);
     if (!decoded) {
         if (why)
-            *why = QStringLiteral("The settings folder cannot be used: $") +
-                   QString::fromLatin1(variable) + QStringLiteral(" (") + escapedBytes(base) +
-                   QStringLiteral(") is not valid UTF-8");
+            *why = AppPathsText::tr("The settings folder cannot be used: $%1 (%2) is not valid "
+                                    "UTF-8")
+                       .arg(QString::fromLatin1(variable), escapedBytes(base));
         return QString();
     }
     const QString folder = *decoded + QStringLiteral("/karven");

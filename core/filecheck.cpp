@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "profileedit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
@@ -14,6 +15,12 @@ namespace karven {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The texts' context in the catalogs.
+struct FileCheckText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::FileCheck)
+};
 
 QString dashes(int n)
 {
@@ -65,7 +72,7 @@ void CheckPass::checkLine()
     }
     if (bytes.front() == ';') {
         ++m_counts.commentLines;
-        report(u"Comment: "_s);
+        report(FileCheckText::tr("Comment: "));
         keep(bytes);
         return;
     }
@@ -73,7 +80,7 @@ void CheckPass::checkLine()
     if (close >= 0) {
         const QByteArrayView name = bytes.first(close + 1);
         if (m_headers.value(name.toByteArray()) >= 2)
-            report(u"Multiple Sections :"_s);
+            report(FileCheckText::tr("Multiple Sections :"));
         const bool bad = (!bytes.startsWith('[') && equals >= 0 && bytes.indexOf('[') < equals) ||
                          bytes.startsWith("[]") || (close != bytes.size() - 1 && equals < 0);
         if (!bad) {
@@ -81,7 +88,7 @@ void CheckPass::checkLine()
             return;
         }
         ++m_counts.badSections;
-        report(u"Bad Section: "_s);
+        report(FileCheckText::tr("Bad Section: "));
         if (name.size() < bytes.size())
             ++m_counts.sectionsCut;
         keep(name);
@@ -89,7 +96,7 @@ void CheckPass::checkLine()
     }
     if (equals == bytes.size() - 1) {
         ++m_counts.badParameters;
-        report(u"Bad or Empty Parameter: "_s);
+        report(FileCheckText::tr("Bad or Empty Parameter: "));
         keep(bytes, RepairMarker);
         return;
     }
@@ -114,13 +121,13 @@ QString namePart(const QString& path)
 
 QStringList checkHeaderLines(const QString& path, const QDateTime& modified, const QDateTime& now)
 {
-    return {u"Active File Information"_s,
+    return {FileCheckText::tr("Active File Information"),
             dashes(23),
             u" "_s,
-            u"Path : "_s + folderPart(path),
-            u"Name : "_s + namePart(path),
-            u"Date : "_s + shortDateText(modified),
-            u"Verification at "_s + dateTimeText(now),
+            FileCheckText::tr("Path : %1").arg(folderPart(path)),
+            FileCheckText::tr("Name : %1").arg(namePart(path)),
+            FileCheckText::tr("Date : %1").arg(shortDateText(modified)),
+            FileCheckText::tr("Verification at %1").arg(dateTimeText(now)),
             QString()};
 }
 
@@ -129,14 +136,15 @@ QStringList checkSummaryLines(const CheckCounts& counts, qint64 sectionListEntri
     auto line = [](const QString& label, qint64 n) {
         return label.leftJustified(37) + u"= "_s + QString::number(n);
     };
-    QStringList lines{dashes(45), u"Summary:"_s};
-    lines << line(u"Total Blank Lines"_s, counts.blankLines)
-          << line(u"Total Comments"_s, counts.commentLines)
-          << line(u"Total Bad Sections"_s, counts.badSections)
-          << line(u"Total Blank Values"_s, counts.badParameters);
+    QStringList lines{dashes(45), FileCheckText::tr("Summary:")};
+    lines << line(FileCheckText::tr("Total Blank Lines"), counts.blankLines)
+          << line(FileCheckText::tr("Total Comments"), counts.commentLines)
+          << line(FileCheckText::tr("Total Bad Sections"), counts.badSections)
+          << line(FileCheckText::tr("Total Blank Values"), counts.badParameters);
     if (sectionListEntries < counts.sectionLines)
-        lines << line(u"Possible Duplicate Sections"_s, counts.sectionLines - sectionListEntries);
-    lines << line(u"Total INI Lines"_s, counts.lines);
+        lines << line(FileCheckText::tr("Possible Duplicate Sections"),
+                      counts.sectionLines - sectionListEntries);
+    lines << line(FileCheckText::tr("Total INI Lines"), counts.lines);
     return lines;
 }
 
@@ -144,23 +152,23 @@ QStringList fileInfoLines(const QString& path, qint64 size, const QDateTime& mod
                           const ScanCounts& counts)
 {
     QStringList lines{u" "_s,
-                      u"Active File Information"_s,
+                      FileCheckText::tr("Active File Information"),
                       dashes(23),
                       u" "_s,
-                      u"File Path   : "_s + folderPart(path),
-                      u"File Name   : "_s + namePart(path),
-                      u"File Size   : "_s + QString::number(size) + u" bytes"_s,
-                      u"Create Date : "_s + shortDateText(modified),
+                      FileCheckText::tr("File Path   : %1").arg(folderPart(path)),
+                      FileCheckText::tr("File Name   : %1").arg(namePart(path)),
+                      FileCheckText::tr("File Size   : %1 bytes").arg(size),
+                      FileCheckText::tr("Create Date : %1").arg(shortDateText(modified)),
                       dashes(31)};
     if (hasIniExtension(path)) {
         const qint64 total = counts.sections + counts.parameters + counts.comments + counts.blanks;
-        lines << u"# of INI Sections    = "_s + QString::number(counts.sections)
-              << u"# of INI Parameters  = "_s + QString::number(counts.parameters)
-              << u"# of INI Comments    = "_s + QString::number(counts.comments)
-              << u"# of INI Blank Lines = "_s + QString::number(counts.blanks)
-              << u"# of INI Lines Total = "_s + QString::number(total);
+        lines << FileCheckText::tr("# of INI Sections    = %1").arg(counts.sections)
+              << FileCheckText::tr("# of INI Parameters  = %1").arg(counts.parameters)
+              << FileCheckText::tr("# of INI Comments    = %1").arg(counts.comments)
+              << FileCheckText::tr("# of INI Blank Lines = %1").arg(counts.blanks)
+              << FileCheckText::tr("# of INI Lines Total = %1").arg(total);
     } else {
-        lines << u"# of Lines in File = "_s + QString::number(counts.parameters);
+        lines << FileCheckText::tr("# of Lines in File = %1").arg(counts.parameters);
     }
     lines << dashes(31);
     return lines;
@@ -175,7 +183,7 @@ Status copyToBackup(const QString& path, const QString& backupPath, QByteArray* 
                     FileStamp* stamp)
 {
     if (path == backupPath)
-        return Status::failure(u"The file is its own backup"_s);
+        return Status::failure(FileCheckText::tr("The file is its own backup"));
     QByteArray data;
     FileStamp read;
     if (Status s = readFileWhole(path, data, &read); !s)
@@ -223,9 +231,10 @@ Status replaceRepairedFile(const QString& path, const FileStamp& expected,
     };
     if (Status s = edit.begin(); !s)
         return failed(s);
-    const Status changed =
-        Status::failure(u"Unable to write to "_s + path +
-                        u": The file was changed by another program during the repair"_s);
+    const Status changed = Status::failure(
+        FileCheckText::tr(
+            "Unable to write to %1: The file was changed by another program during the repair")
+            .arg(path));
     if (!(edit.document().stamp() == expected))
         return changed;
     if (Status s = edit.replaceContent(repaired); !s)
@@ -237,6 +246,7 @@ Status replaceRepairedFile(const QString& path, const FileStamp& expected,
     return Status::success();
 }
 
+// A comment line of the change log: the same in every language.
 QString repairComment(const CheckCounts& counts, const QString& backupPath)
 {
     return u"Repaired: "_s + counted(counts.blankLines, u"blank line"_s, u"blank lines"_s) +

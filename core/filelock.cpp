@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,16 @@
 #include <unistd.h>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct FileLockText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::FileLock)
+};
+
+} // namespace
 
 namespace {
 
@@ -146,11 +157,10 @@ Status FileLock::lock(const QStringList& filePaths, int timeoutMs, qsizetype* fa
             if (deadline.hasExpired()) {
                 closeAll();
                 unlock();
-                // Joined, not formatted: a folder's name may hold "%1".
-                return Status::failure(QStringLiteral("Another program kept the folder ") +
-                                       c.folder + QStringLiteral(" locked for ") +
-                                       QString::number(timeoutMs / 1000.0) +
-                                       QStringLiteral(" seconds"));
+                // One pass of arg: a folder's name may hold "%1".
+                return Status::failure(
+                    FileLockText::tr("Another program kept the folder %1 locked for %2 seconds")
+                        .arg(c.folder, QString::number(timeoutMs / 1000.0)));
             }
             QThread::usleep(napUs);
             napUs = std::min(napUs * 2, 5000);

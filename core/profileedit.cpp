@@ -61,10 +61,15 @@ ProfileEdit::~ProfileEdit()
     cancel();
 }
 
+QString ProfileEdit::unflushedText(const QString& path, const QString& reason)
+{
+    return tr("The change of %1 is made, but its folder could not be flushed to disk: %2")
+        .arg(path, reason);
+}
+
 Status ProfileEdit::failure(const QString& reason) const
 {
-    return Status::failure(QStringLiteral("Unable to write to ") + m_fileName +
-                           QStringLiteral(": ") + reason);
+    return Status::failure(tr("Unable to write to %1: %2").arg(m_fileName, reason));
 }
 
 Status ProfileEdit::begin()
@@ -154,7 +159,7 @@ Status ProfileEdit::stage(const IniDocument::Splice& splice)
 Status ProfileEdit::writeString(const QString& section, const QString& key, const QString& value)
 {
     if (!m_begun)
-        return failure(QStringLiteral("The change was not begun"));
+        return failure(tr("The change was not begun"));
     IniDocument::Splice splice;
     if (Status s = document().writeSplice(section, key, value, splice); !s)
         return failure(s.message());
@@ -164,7 +169,7 @@ Status ProfileEdit::writeString(const QString& section, const QString& key, cons
 Status ProfileEdit::eraseSection(const QString& section)
 {
     if (!m_begun)
-        return failure(QStringLiteral("The change was not begun"));
+        return failure(tr("The change was not begun"));
     IniDocument::Splice splice;
     if (Status s = document().eraseSplice(section, splice); !s)
         return failure(s.message());
@@ -174,7 +179,7 @@ Status ProfileEdit::eraseSection(const QString& section)
 Status ProfileEdit::removeKey(const QString& section, const QString& key)
 {
     if (!m_begun)
-        return failure(QStringLiteral("The change was not begun"));
+        return failure(tr("The change was not begun"));
     IniDocument::Splice splice;
     if (Status s = document().removeKeySplice(section, key, splice); !s)
         return failure(s.message());
@@ -184,7 +189,7 @@ Status ProfileEdit::removeKey(const QString& section, const QString& key)
 Status ProfileEdit::replaceContent(QByteArray bytes)
 {
     if (!m_begun)
-        return failure(QStringLiteral("The change was not begun"));
+        return failure(tr("The change was not begun"));
     applyPending();
     m_document.reset();
     if (!m_splicesDropped) {
@@ -205,13 +210,15 @@ Status ProfileEdit::replaceContent(QByteArray bytes)
 Status ProfileEdit::stageReversal(const JournalRecord& record, JournalRecord::Kind kind)
 {
     if (!m_begun)
-        return failure(QStringLiteral("The change was not begun"));
-    const QString nothing = kind == JournalRecord::Kind::Redo
-                                ? QStringLiteral("Nothing was redone: ")
-                                : QStringLiteral("Nothing was undone: ");
+        return failure(tr("The change was not begun"));
+    const bool redo = kind == JournalRecord::Kind::Redo;
     if (!record.bytesKept)
-        return Status::failure(nothing + QStringLiteral("the change of ") + absolutePath() +
-                               QStringLiteral(" was too large for the undo journal to keep"));
+        return Status::failure(
+            (redo ? tr("Nothing was redone: the change of %1 was too large for the undo journal "
+                       "to keep")
+                  : tr("Nothing was undone: the change of %1 was too large for the undo journal "
+                       "to keep"))
+                .arg(absolutePath()));
     // From the file as read, whatever was staged.
     auto restart = [&] {
         m_pending.reset();
@@ -240,8 +247,10 @@ Status ProfileEdit::stageReversal(const JournalRecord& record, JournalRecord::Ki
     }
     if (!fits) {
         restart();
-        return Status::failure(nothing + absolutePath() +
-                               QStringLiteral(" was changed by another program since"));
+        return Status::failure(
+            (redo ? tr("Nothing was redone: %1 was changed by another program since")
+                  : tr("Nothing was undone: %1 was changed by another program since"))
+                .arg(absolutePath()));
     }
     applyPending();
     m_removesFile = !record.existedBefore && m_bytes.isEmpty();
@@ -261,7 +270,7 @@ ProfileEdit::JournalStep ProfileEdit::journalStep(bool redo) const
 {
     JournalStep step;
     if (m_logPath.isEmpty()) {
-        step.problem = QStringLiteral("nothing is logged");
+        step.problem = tr("nothing is logged");
         return step;
     }
     UndoJournal::History history =
@@ -275,7 +284,7 @@ ProfileEdit::JournalStep ProfileEdit::journalStep(bool redo) const
     JournalRecord record;
     if (Status loaded = UndoJournal::load(m_logPath, next->at, record); !loaded) {
         step.health = UndoJournal::Health::Damaged;
-        step.problem = QStringLiteral("a record does not check");
+        step.problem = tr("a record does not check");
         return step;
     }
     step.record = std::move(record);
@@ -393,7 +402,7 @@ QByteArray ProfileEdit::content() const
 Status ProfileEdit::commit()
 {
     if (!m_begun)
-        return failure(QStringLiteral("The change was not begun"));
+        return failure(tr("The change was not begun"));
     for (const QString& line : std::as_const(m_logLines)) {
         if (m_logPath.isEmpty())
             break;
@@ -440,9 +449,8 @@ Status ProfileEdit::commit()
         // A reversal of the state a change left must give the state before it.
         if (m_expectedHash && record.afterHash != *m_expectedHash) {
             cancel();
-            return Status::failure(QStringLiteral("The undo journal ") + journalPathFor(m_logPath) +
-                                   QStringLiteral(" does not match ") + absolutePath() +
-                                   QStringLiteral(": nothing was changed"));
+            return Status::failure(tr("The undo journal %1 does not match %2: nothing was changed")
+                                       .arg(journalPathFor(m_logPath), absolutePath()));
         }
         record.logOffset = log.size();
         record.logLength = logBytes.size();
@@ -451,7 +459,7 @@ Status ProfileEdit::commit()
         if (!s && journal.notWritable()) {
             // Another account's journal beside a shared log: the change is made, but cannot
             // be undone from it.
-            m_warning = s.message() + QStringLiteral(": this change cannot be undone");
+            m_warning = tr("%1: this change cannot be undone").arg(s.message());
             journaling = false;
         } else {
             if (s)
@@ -481,16 +489,12 @@ Status ProfileEdit::commit()
         } else if (::unlink(QFile::encodeName(followSymlinks(m_path)).constData()) != 0)
             placed = Status::failure(systemErrorText(errno));
         else if (const int synced = syncFolderOf(followSymlinks(m_path)); synced != 0)
-            m_warning = QStringLiteral("The change of ") + absolutePath() +
-                        QStringLiteral(" is made, but its folder could not be flushed to disk: ") +
-                        systemErrorText(synced);
+            m_warning = unflushedText(absolutePath(), systemErrorText(synced));
     } else if (Status s = write.commit(); !s) {
         if (write.stamp().exists)
             // Only a failed rename leaves the old file; a folder that could not be flushed
             // after it leaves the new one, so its entry stays.
-            m_warning = QStringLiteral("The change of ") + absolutePath() +
-                        QStringLiteral(" is made, but its folder could not be flushed to disk: ") +
-                        s.message();
+            m_warning = unflushedText(absolutePath(), s.message());
         else {
             m_changedMeanwhile = write.changedMeanwhile();
             placed = s;
@@ -506,11 +510,11 @@ Status ProfileEdit::commit()
         } else {
             if (journaling)
                 (void)journal.mark(JournalRecord::State::NotDoneLogged);
-            why += QStringLiteral("\n\nThe change log ") + m_logPath +
-                   QStringLiteral(" keeps the lines of this change, which was not made: ") +
-                   logBack.message() +
-                   (journaling ? QStringLiteral(". Undo and the log viewer skip them.")
-                               : QStringLiteral("."));
+            why += (journaling ? tr("\n\nThe change log %1 keeps the lines of this change, which "
+                                    "was not made: %2. Undo and the log viewer skip them.")
+                               : tr("\n\nThe change log %1 keeps the lines of this change, which "
+                                    "was not made: %2."))
+                       .arg(m_logPath, logBack.message());
         }
         cancel();
         return Status::failure(why);

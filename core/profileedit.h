@@ -5,6 +5,7 @@
 #include "status.h"
 #include "undojournal.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -42,6 +43,8 @@ namespace karven {
 // the lines whose re-application reverses it, the fingerprints of the file before and after.
 class ProfileEdit
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::ProfileEdit)
+
 public:
     // The path as given: a relative one is relative to the current folder (ProfileFile finds a
     // bare name in the settings folder before it gets here).
@@ -152,6 +155,8 @@ public:
 
 private:
     Status failure(const QString& reason) const;
+    // The warning of a change made whose folder could not be flushed.
+    static QString unflushedText(const QString& path, const QString& reason);
     Status stage(const IniDocument::Splice& splice);
     void applyPending();
     void record(qsizetype from, qsizetype to, const QByteArray& insert);

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>karven::AppPaths</name>
+    <message>
+        <source>The settings folder cannot be used: $%1 (%2) is not valid UTF-8</source>
+        <translation>Der Einstellungsordner kann nicht verwendet werden: $%1 (%2) ist kein gültiges UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>karven::CalendarDate</name>
     <message>
         <source>January</source>
@@ -112,10 +119,213 @@
     </message>
 </context>
 <context>
+    <name>karven::ChangeLogWriter</name>
+    <message>
+        <source>Insert comment
+%1</source>
+        <translation>Kommentar einfügen
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>karven::EditCommands</name>
+    <message>
+        <source>Post Changes to Section:[%1]  Param: (%2) New Value = &lt;%3&gt;?</source>
+        <translation>Änderung speichern in Abschnitt:[%1]  Param: (%2) Neuer Wert = &lt;%3&gt;?</translation>
+    </message>
+    <message>
+        <source>Add a New Section ?</source>
+        <translation>Einen neuen Abschnitt hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add Section: [%1]?</source>
+        <translation>Abschnitt [%1] hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Remove entire Section:[%1]?</source>
+        <translation>Ganzen Abschnitt:[%1] entfernen?</translation>
+    </message>
+    <message>
+        <source>File is empty !
+
+Add Items or Delete it !</source>
+        <translation>Die Datei ist leer!
+
+Einträge hinzufügen oder die Datei löschen!</translation>
+    </message>
+    <message>
+        <source>Add a New Parameter to [%1] ?</source>
+        <translation>Einen neuen Parameter zu [%1] hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add Parameter {%1} = &lt;%2&gt; ?</source>
+        <translation>Parameter {%1} = &lt;%2&gt; hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Error in parameter value found &apos;=&apos; !</source>
+        <translation>Fehler im Parameter: &apos;=&apos; gefunden!</translation>
+    </message>
+    <message>
+        <source>Delete Parameter [%1=%2]?</source>
+        <translation>Parameter [%1=%2] löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>karven::FileCheck</name>
+    <message>
+        <source>Comment: </source>
+        <translation>Kommentar: </translation>
+    </message>
+    <message>
+        <source>Multiple Sections :</source>
+        <translation>Mehrfache Abschnitte :</translation>
+    </message>
+    <message>
+        <source>Bad Section: </source>
+        <translation>Fehlerhafter Abschnitt: </translation>
+    </message>
+    <message>
+        <source>Bad or Empty Parameter: </source>
+        <translation>Fehlerhafter oder leerer Parameter: </translation>
+    </message>
+    <message>
+        <source>Active File Information</source>
+        <translation>Information zur aktiven Datei</translation>
+    </message>
+    <message>
+        <source>Path : %1</source>
+        <translation>Pfad : %1</translation>
+    </message>
+    <message>
+        <source>Name : %1</source>
+        <translation>Name : %1</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Datum : %1</translation>
+    </message>
+    <message>
+        <source>Verification at %1</source>
+        <translation>Geprüft am %1</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Zusammenfassung:</translation>
+    </message>
+    <message>
+        <source>Total Blank Lines</source>
+        <translation>Leerzeilen insgesamt</translation>
+    </message>
+    <message>
+        <source>Total Comments</source>
+        <translation>Kommentare insgesamt</translation>
+    </message>
+    <message>
+        <source>Total Bad Sections</source>
+        <translation>Fehlerhafte Abschnitte insgesamt</translation>
+    </message>
+    <message>
+        <source>Total Blank Values</source>
+        <translation>Leere Werte insgesamt</translation>
+    </message>
+    <message>
+        <source>Possible Duplicate Sections</source>
+        <translation>Mögliche doppelte Abschnitte</translation>
+    </message>
+    <message>
+        <source>Total INI Lines</source>
+        <translation>INI-Zeilen insgesamt</translation>
+    </message>
+    <message>
+        <source>File Path   : %1</source>
+        <translation>Dateipfad   : %1</translation>
+    </message>
+    <message>
+        <source>File Name   : %1</source>
+        <translation>Dateiname   : %1</translation>
+    </message>
+    <message>
+        <source>File Size   : %1 bytes</source>
+        <translation>Dateigröße  : %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Create Date : %1</source>
+        <translation>Datum       : %1</translation>
+    </message>
+    <message>
+        <source># of INI Sections    = %1</source>
+        <translation>Anzahl INI-Abschnitte = %1</translation>
+    </message>
+    <message>
+        <source># of INI Parameters  = %1</source>
+        <translation>Anzahl INI-Parameter  = %1</translation>
+    </message>
+    <message>
+        <source># of INI Comments    = %1</source>
+        <translation>Anzahl INI-Kommentare = %1</translation>
+    </message>
+    <message>
+        <source># of INI Blank Lines = %1</source>
+        <translation>Anzahl INI-Leerzeilen = %1</translation>
+    </message>
+    <message>
+        <source># of INI Lines Total = %1</source>
+        <translation>INI-Zeilen insgesamt  = %1</translation>
+    </message>
+    <message>
+        <source># of Lines in File = %1</source>
+        <translation>Zeilen in der Datei = %1</translation>
+    </message>
+    <message>
+        <source>The file is its own backup</source>
+        <translation>Die Datei ist ihre eigene Sicherung</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: The file was changed by another program during the repair</source>
+        <translation>Kann nicht in %1 schreiben: Die Datei wurde während der Reparatur von einem anderen Programm geändert</translation>
+    </message>
+</context>
+<context>
+    <name>karven::FileLock</name>
+    <message>
+        <source>Another program kept the folder %1 locked for %2 seconds</source>
+        <translation>Ein anderes Programm hielt den Ordner %1 %2 Sekunden lang gesperrt</translation>
+    </message>
+</context>
+<context>
     <name>karven::HelpViewer</name>
     <message>
         <source>Karven Help</source>
         <translation>Karven-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>karven::LaunchCommands</name>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>An Error occured while trying to run %1!</source>
+        <translation>Beim Start von %1 ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>%1is already running ... try again!</source>
+        <translation>%1 läuft bereits ... bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>An Error occured! Check path for %1%2!</source>
+        <translation>Ein Fehler ist aufgetreten! Bitte den Pfad von %1%2 prüfen!</translation>
+    </message>
+    <message>
+        <source>ERROR: An instance of &lt;%1&gt; 
+is probably already running!</source>
+        <translation>FEHLER: Eine Instanz von &lt;%1&gt; 
+läuft wahrscheinlich bereits!</translation>
+    </message>
+    <message>
+        <source>An Error occured! Check %1 path!</source>
+        <translation>Ein Fehler ist aufgetreten! Bitte den Pfad von %1 prüfen!</translation>
     </message>
 </context>
 <context>
@@ -174,10 +384,61 @@
     </message>
 </context>
 <context>
-    <name>karven::LogViewer</name>
+    <name>karven::LogViewerCommands</name>
     <message>
-        <source>Change log lines of the active file</source>
-        <translation>Zeilen des Änderungsprotokolls zur aktiven Datei</translation>
+        <source>Empty Log File</source>
+        <translation>Leere Protokolldatei</translation>
+    </message>
+    <message>
+        <source>%1 entries for %2</source>
+        <translation>%1 Einträge für %2</translation>
+    </message>
+    <message>
+        <source>No records in log for %1!</source>
+        <translation>Keine Einträge im Protokoll für %1!</translation>
+    </message>
+    <message>
+        <source>%1 items|The logfile contains %1 items</source>
+        <translation>%1 Einträge|Die Protokolldatei enthält %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Delete Section:[%1]  Param: (%2) New Value = &lt;%3&gt;?</source>
+        <translation>Abschnitt:[%1] löschen?  Param: (%2) Neuer Wert = &lt;%3&gt;?</translation>
+    </message>
+    <message>
+        <source>Delete/Alter Parameter:[%1]  Param: (%2) New Value = &lt;%3&gt;?</source>
+        <translation>Parameter löschen/ändern:[%1]?  Param: (%2) Neuer Wert = &lt;%3&gt;?</translation>
+    </message>
+    <message>
+        <source>Add/Alter Parameter:[%1]  Param: (%2) New Value = &lt;%3&gt;?</source>
+        <translation>Parameter hinzufügen/ändern:[%1]?  Param: (%2) Neuer Wert = &lt;%3&gt;?</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (-1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (-1)</translation>
+    </message>
+    <message>
+        <source>This line belongs to a change that was never made: it is not applied.</source>
+        <translation>Diese Zeile gehört zu einer Änderung, die nie gemacht wurde: sie wird nicht angewendet.</translation>
+    </message>
+    <message>
+        <source>Re-Select the Section [%1]  Parameter {%2} to verify changes</source>
+        <translation>Abschnitt [%1]  Parameter {%2} erneut wählen, um die Änderungen zu prüfen</translation>
+    </message>
+    <message>
+        <source>No changes made!</source>
+        <translation>Keine Änderungen vorgenommen!</translation>
+    </message>
+    <message>
+        <source>Select line|Click on line you want ro reapply to active INI file</source>
+        <translation>Zeile wählen|Die Zeile anklicken, die erneut auf die aktive INI-Datei angewendet werden soll</translation>
+    </message>
+</context>
+<context>
+    <name>karven::MailCommands</name>
+    <message>
+        <source>%1 NOT sent!</source>
+        <translation>%1 NICHT gesendet!</translation>
     </message>
 </context>
 <context>
@@ -718,21 +979,76 @@
         <source>Search %1</source>
         <translation>%1 durchsuchen</translation>
     </message>
+</context>
+<context>
+    <name>karven::MaintenanceCommands</name>
     <message>
-        <source>Sections</source>
-        <translation>Abschnitte</translation>
+        <source>Backup file copy %1 Created!</source>
+        <translation>Sicherungskopie %1 erstellt!</translation>
     </message>
     <message>
-        <source>Parameters</source>
-        <translation>Parameter</translation>
+        <source>Error copying file!
+Repair aborted!
+
+%1</source>
+        <translation>Fehler beim Kopieren der Datei!
+Reparatur abgebrochen!
+
+%1</translation>
     </message>
     <message>
-        <source>File information</source>
-        <translation>Dateiinformation</translation>
+        <source>Check / Repair complete</source>
+        <translation>Prüfung / Reparatur abgeschlossen</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>Wert</translation>
+        <source>You Should Make a Backup First!
+
+Do you wish to continue?</source>
+        <translation>Sie sollten zuerst eine Sicherung anlegen!
+
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Delete file %1 ?</source>
+        <translation>Datei %1 löschen?</translation>
+    </message>
+    <message>
+        <source>File not deleted!</source>
+        <translation>Datei nicht gelöscht!</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>Kann %1 nicht löschen: %2</translation>
+    </message>
+    <message>
+        <source>%1  -  Active File: {}</source>
+        <translation>%1  -  Aktive Datei: {}</translation>
+    </message>
+    <message>
+        <source>%1 deleted!</source>
+        <translation>%1 gelöscht!</translation>
+    </message>
+</context>
+<context>
+    <name>karven::MultiFileSearch</name>
+    <message>
+        <source>INI Files (*.ini)</source>
+        <translation>INI-Dateien (*.ini)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>karven::NoPrinter</name>
+    <message>
+        <source>No printer</source>
+        <translation>Kein Drucker</translation>
     </message>
 </context>
 <context>
@@ -908,10 +1224,85 @@
     </message>
 </context>
 <context>
-    <name>karven::ResultListWindow</name>
+    <name>karven::ProfileEdit</name>
     <message>
-        <source>Files containing the search string</source>
-        <translation>Dateien, die den Suchtext enthalten</translation>
+        <source>The change of %1 is made, but its folder could not be flushed to disk: %2</source>
+        <translation>Die Änderung von %1 ist gemacht, aber ihr Ordner konnte nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Kann nicht in %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The change was not begun</source>
+        <translation>Die Änderung wurde nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Nothing was redone: the change of %1 was too large for the undo journal to keep</source>
+        <translation>Nichts wiederhergestellt: die Änderung von %1 war zu groß für das Rückgängig-Journal</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: the change of %1 was too large for the undo journal to keep</source>
+        <translation>Nichts rückgängig gemacht: die Änderung von %1 war zu groß für das Rückgängig-Journal</translation>
+    </message>
+    <message>
+        <source>Nothing was redone: %1 was changed by another program since</source>
+        <translation>Nichts wiederhergestellt: %1 wurde inzwischen von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Nothing was undone: %1 was changed by another program since</source>
+        <translation>Nichts rückgängig gemacht: %1 wurde inzwischen von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>nothing is logged</source>
+        <translation>nichts wird protokolliert</translation>
+    </message>
+    <message>
+        <source>a record does not check</source>
+        <translation>ein Eintrag ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>A logged line cannot hold a line break</source>
+        <translation>Eine protokollierte Zeile kann keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>The undo journal %1 does not match %2: nothing was changed</source>
+        <translation>Das Rückgängig-Journal %1 passt nicht zu %2: nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1: this change cannot be undone</source>
+        <translation>%1: diese Änderung kann nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>
+
+The change log %1 keeps the lines of this change, which was not made: %2. Undo and the log viewer skip them.</source>
+        <translation>
+
+Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemacht wurde: %2. Rückgängig und das Protokollfenster übergehen sie.</translation>
+    </message>
+    <message>
+        <source>
+
+The change log %1 keeps the lines of this change, which was not made: %2.</source>
+        <translation>
+
+Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemacht wurde: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>karven::ResultList</name>
+    <message>
+        <source>%1 Files contain *%2*</source>
+        <translation>%1 Dateien enthalten *%2*</translation>
+    </message>
+    <message>
+        <source>No File Selected!</source>
+        <translation>Keine Datei ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Files Containing Search String</source>
+        <translation>Dateien mit dem Suchtext</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1314,17 @@
     <message>
         <source>INI file editor</source>
         <translation>INI-Datei-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>karven::StepSearch</name>
+    <message>
+        <source> Section string %1 not found!</source>
+        <translation> Abschnittstext %1 nicht gefunden!</translation>
+    </message>
+    <message>
+        <source> Parameter string {%1} not found!</source>
+        <translation> Parametertext {%1} nicht gefunden!</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1442,148 @@
     <message>
         <source>Idle processor|Idle processor time over the last second</source>
         <translation>Freier Prozessor|Leerlaufzeit des Prozessors in der letzten Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>karven::UndoCommands</name>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Redone: [%1]</source>
+        <translation>Wiederhergestellt: [%1]</translation>
+    </message>
+    <message>
+        <source>Undone: [%1]</source>
+        <translation>Rückgängig gemacht: [%1]</translation>
+    </message>
+    <message>
+        <source>Redone: [%1] %2</source>
+        <translation>Wiederhergestellt: [%1] %2</translation>
+    </message>
+    <message>
+        <source>Undone: [%1] %2</source>
+        <translation>Rückgängig gemacht: [%1] %2</translation>
+    </message>
+</context>
+<context>
+    <name>karven::UndoStep</name>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>is damaged (%1)</source>
+        <translation>ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>does not belong to this change log (%1)</source>
+        <translation>gehört nicht zu diesem Änderungsprotokoll (%1)</translation>
+    </message>
+    <message>
+        <source>The undo journal %1 %2: redone from the change log&apos;s lines alone, which give values as they read, not their bytes</source>
+        <extracomment>%1 the journal&apos;s path, %2 why it is not used (&quot;is missing&quot;, &quot;is damaged (...)&quot;, ...)</extracomment>
+        <translation>Das Rückgängig-Journal %1 %2: allein aus den Zeilen des Änderungsprotokolls wiederhergestellt, die Werte so geben, wie sie gelesen werden, nicht ihre Bytes</translation>
+    </message>
+    <message>
+        <source>The undo journal %1 %2: undone from the change log&apos;s lines alone, which give values as they read, not their bytes</source>
+        <translation>Das Rückgängig-Journal %1 %2: allein aus den Zeilen des Änderungsprotokolls rückgängig gemacht, die Werte so geben, wie sie gelesen werden, nicht ihre Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>karven::ViewState</name>
+    <message>
+        <source>Click on Section|Select section to display parameter and value list</source>
+        <translation>Abschnitt anklicken|Einen Abschnitt wählen, um seine Parameter und Werte zu zeigen</translation>
+    </message>
+    <message>
+        <source>Click to select parameter|Select parameter and edit value in lower box</source>
+        <translation>Parameter anklicken|Einen Parameter wählen und seinen Wert im unteren Feld bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>karven::WholeFileScan</name>
+    <message>
+        <source>Section %1 is empty!</source>
+        <translation>Abschnitt %1 ist leer!</translation>
+    </message>
+    <message>
+        <source>%1 String Match Statistics are:
+
+%2 Sections containing &lt;%3&gt; of a Total %4
+%5 Parameters containing &lt;%3&gt; of a Total %6
+</source>
+        <extracomment>%1 the file, %2 and %5 the matches, %3 the pattern, %4 and %6 the totals</extracomment>
+        <translation>Treffer-Statistik für %1:
+
+%2 Abschnitte enthalten &lt;%3&gt; von insgesamt %4
+%5 Parameter enthalten &lt;%3&gt; von insgesamt %6
+</translation>
+    </message>
+    <message>
+        <source>%1 sections</source>
+        <translation>%1 Abschnitte</translation>
+    </message>
+    <message>
+        <source>%1 parameters</source>
+        <translation>%1 Parameter</translation>
+    </message>
+    <message>
+        <source>Checking &lt;%1&gt; for bogus lines</source>
+        <translation>Prüfe &lt;%1&gt; auf ungültige Zeilen</translation>
+    </message>
+    <message>
+        <source>%1
+
+Contains %2 lines 
+that are commented out by &apos;;&apos;
+
+An additional %3 lines
+are blank or not processed by KARVEN!
+
+Please check and repair this file with
+KARVEN or a text editor as necessary!</source>
+        <translation>%1
+
+enthält %2 Zeilen, 
+die mit &apos;;&apos; auskommentiert sind.
+
+Weitere %3 Zeilen
+sind leer oder werden von KARVEN nicht verarbeitet!
+
+Bitte prüfen und reparieren Sie diese Datei mit
+KARVEN oder einem Texteditor!</translation>
+    </message>
+    <message>
+        <source>%1
+
+may contain formatting errors, please check it
+using a standard text editor!</source>
+        <translation>%1
+
+kann Formatfehler enthalten, bitte prüfen Sie sie
+mit einem Texteditor!</translation>
     </message>
 </context>
 </TS>

@@ -34,10 +34,11 @@ void ChangeLogWriter::promptForComment()
     const CommentReply reply = m_input.comment();
     if (reply.close == CommentClose::Frame)
         return;
+    // The log's own words for no comment, the same in every language.
     m_logComment = reply.text.isEmpty() ? QStringLiteral("No Comment") : reply.text;
     if (reply.close == CommentClose::Ok)
         m_commentAccepted =
-            m_messages.ask(QStringLiteral("Insert comment\n") + m_logComment, Icon::Information);
+            m_messages.ask(tr("Insert comment\n%1").arg(m_logComment), Icon::Information);
 }
 
 bool ChangeLogWriter::append(const QStringList& lines)

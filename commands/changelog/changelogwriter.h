@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/profileedit.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 
@@ -18,6 +19,8 @@ namespace karven {
 // are reported here; callers only stop on false.
 class ChangeLogWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::ChangeLogWriter)
+
 public:
     ChangeLogWriter(MainState& state, MessagePrompts& messages, InputPrompts& input,
                     ErrorReporter& errors, const AppPaths& paths, const Clock& clock);

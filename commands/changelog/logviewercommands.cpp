@@ -17,13 +17,6 @@ QString absolutePath(const QString& path)
     return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
-QString alterQuestion(const char* start, const QString& section, const QString& key,
-                      const QString& value)
-{
-    return QString::fromLatin1(start) + section + QStringLiteral("]  Param: (") + key +
-           QStringLiteral(") New Value = <") + value + QStringLiteral(">?");
-}
-
 } // namespace
 
 LogViewerCommands::LogViewerCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
@@ -33,7 +26,7 @@ LogViewerCommands::LogViewerCommands(MainState& state, MessagePrompts& messages,
     : m_state(state), m_messages(messages), m_busy(busy), m_errors(errors), m_paths(paths),
       m_clock(clock), m_browse(browse), m_log(log)
 {
-    lines.setLines({QStringLiteral("Empty Log File")});
+    lines.setLines({tr("Empty Log File")});
 }
 
 void LogViewerCommands::useDefaultLogIfUnset()
@@ -44,8 +37,8 @@ void LogViewerCommands::useDefaultLogIfUnset()
 
 QString LogViewerCommands::title() const
 {
-    return m_state.settings.logFilePath + QStringLiteral(" entries for ") +
-           m_state.document.activeFilePath;
+    return tr("%1 entries for %2")
+        .arg(m_state.settings.logFilePath, m_state.document.activeFilePath);
 }
 
 void LogViewerCommands::listLines()
@@ -79,8 +72,8 @@ void LogViewerCommands::listLines()
     }
     lines.setLines(mine);
     if (mine.isEmpty())
-        m_messages.showMessage(QStringLiteral("No records in log for ") +
-                               m_state.document.activeFilePath + u'!');
+        m_messages.showMessage(
+            tr("No records in log for %1!").arg(m_state.document.activeFilePath));
     selectFirstLine();
 }
 
@@ -89,7 +82,7 @@ void LogViewerCommands::selectFirstLine()
     listEnabled = !lines.isEmpty();
     if (lines.isEmpty())
         return;
-    listHint = QStringLiteral("%1 items|The logfile contains %1 items").arg(lines.count());
+    listHint = tr("%1 items|The logfile contains %1 items").arg(lines.count());
     lines.setCurrent(0);
 }
 
@@ -119,13 +112,14 @@ bool LogViewerCommands::apply(const QString& line, QString* section, QString* ke
     *key = action.key;
     QString question;
     if (action.kind == ReapplyAction::Kind::Erase)
-        question = alterQuestion("Delete Section:[", action.section, action.key,
-                                 displayValue(action.value));
+        question = tr("Delete Section:[%1]  Param: (%2) New Value = <%3>?")
+                       .arg(action.section, action.key, displayValue(action.value));
     else if (parsed->marker == u'+')
-        question = alterQuestion("Delete/Alter Parameter:[", action.section, action.key, QString());
+        question = tr("Delete/Alter Parameter:[%1]  Param: (%2) New Value = <%3>?")
+                       .arg(action.section, action.key, QString());
     else
-        question = alterQuestion("Add/Alter Parameter:[", action.section, action.key,
-                                 displayValue(action.value));
+        question = tr("Add/Alter Parameter:[%1]  Param: (%2) New Value = <%3>?")
+                       .arg(action.section, action.key, displayValue(action.value));
     if (!m_messages.ask(question, Icon::Question, Placement::MainTopLeft))
         return true;
     *answeredYes = true;
@@ -152,13 +146,13 @@ bool LogViewerCommands::isOfChangeNotMade(int row) const
 void LogViewerCommands::restore()
 {
     if (!lines.hasCurrent()) {
-        m_messages.showError(QStringLiteral("List index out of bounds (-1)"));
+        m_messages.showError(tr("List index out of bounds (-1)"));
         return;
     }
     if (isOfChangeNotMade(lines.current())) {
         m_messages.beep();
-        m_messages.showMessage(QStringLiteral(
-            "This line belongs to a change that was never made: it is not applied."));
+        m_messages.showMessage(
+            tr("This line belongs to a change that was never made: it is not applied."));
         return;
     }
     const QString line = lines.currentLine();
@@ -175,11 +169,10 @@ void LogViewerCommands::restore()
             m_browse.refreshSectionHint();
     }
     // A restore that leaves the file as it was is no change.
-    m_messages.showMessage(yes && m_log.changedFile()
-                               ? QStringLiteral("Re-Select the Section [") + section +
-                                     QStringLiteral("]  Parameter {") + key +
-                                     QStringLiteral("} to verify changes")
-                               : QStringLiteral("No changes made!"));
+    m_messages.showMessage(
+        yes && m_log.changedFile()
+            ? tr("Re-Select the Section [%1]  Parameter {%2} to verify changes").arg(section, key)
+            : tr("No changes made!"));
 }
 
 } // namespace karven

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/undojournal.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace karven {
@@ -21,6 +22,8 @@ namespace karven {
 // confirmed and logged itself.
 class LogViewerCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::LogViewerCommands)
+
 public:
     LogViewerCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
                       ErrorReporter& errors, const AppPaths& paths, const Clock& clock,
@@ -29,8 +32,7 @@ public:
     // The viewer's list: whole log lines of the active file, in log order.
     ListState lines;
     bool listEnabled = true;
-    QString listHint =
-        QStringLiteral("Select line|Click on line you want ro reapply to active INI file");
+    QString listHint = tr("Select line|Click on line you want ro reapply to active INI file");
     bool addUpdateEnabled = false;
     bool deleteEnabled = false;
     // Set by a restore that hides the window; the window clears it when it has hidden.

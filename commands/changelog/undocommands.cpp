@@ -25,8 +25,7 @@ void UndoCommands::run(bool redo)
     const QString& logPath = m_state.settings.logFilePath;
     if (!hasUndoStep(logPath, file, redo)) {
         m_messages.beep();
-        m_state.view.statusText =
-            redo ? QStringLiteral("Nothing to redo") : QStringLiteral("Nothing to undo");
+        m_state.view.statusText = redo ? tr("Nothing to redo") : tr("Nothing to undo");
         return;
     }
     BusyScope busy(m_busy);
@@ -40,13 +39,14 @@ void UndoCommands::run(bool redo)
     if (!done)
         return;
     m_browse.showFileAgain(step.section, step.key, false);
-    QString what = redo ? QStringLiteral("Redone") : QStringLiteral("Undone");
-    if (!step.section.isNull()) {
-        what += QStringLiteral(": [") + step.section + u']';
-        if (!step.key.isEmpty())
-            what += u' ' + step.key;
-    }
-    m_state.view.statusText = what;
+    if (step.section.isNull())
+        m_state.view.statusText = redo ? tr("Redone") : tr("Undone");
+    else if (step.key.isEmpty())
+        m_state.view.statusText =
+            (redo ? tr("Redone: [%1]") : tr("Undone: [%1]")).arg(step.section);
+    else
+        m_state.view.statusText =
+            (redo ? tr("Redone: [%1] %2") : tr("Undone: [%1] %2")).arg(step.section, step.key);
     if (!step.fallback.isEmpty())
         m_messages.showMessage(step.fallback + u'.');
 }

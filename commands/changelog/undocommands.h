@@ -7,6 +7,8 @@
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
 
+#include <QCoreApplication>
+
 namespace karven {
 
 // Edit > Undo and Redo of the active file: the latest change is reversed to its exact bytes, or
@@ -16,6 +18,8 @@ namespace karven {
 // the changed section and key selected, and the status line says what was done.
 class UndoCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::UndoCommands)
+
 public:
     UndoCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
                  ErrorReporter& errors, BrowseCommands& browse, ChangeLogWriter& log);

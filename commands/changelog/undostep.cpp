@@ -7,13 +7,25 @@
 #include "reapply.h"
 #include "undohistory.h"
 
+#include <QCoreApplication>
+
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct UndoStepText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::UndoStep)
+};
+
+} // namespace
 
 namespace {
 
 QString nothingText(bool redo)
 {
-    return redo ? QStringLiteral("Nothing to redo") : QStringLiteral("Nothing to undo");
+    return redo ? UndoStepText::tr("Nothing to redo") : UndoStepText::tr("Nothing to undo");
 }
 
 // Why the journal is not used, for the user.
@@ -22,21 +34,23 @@ QString fallbackText(const QString& logPath, const ProfileEdit::JournalStep& jou
     QString why;
     switch (journal.health) {
     case UndoJournal::Health::Missing:
-        why = QStringLiteral("is missing");
+        why = UndoStepText::tr("is missing");
         break;
     case UndoJournal::Health::Damaged:
-        why = QStringLiteral("is damaged (") + journal.problem + u')';
+        why = UndoStepText::tr("is damaged (%1)").arg(journal.problem);
         break;
     case UndoJournal::Health::Stale:
-        why = QStringLiteral("does not belong to this change log (") + journal.problem + u')';
+        why = UndoStepText::tr("does not belong to this change log (%1)").arg(journal.problem);
         break;
     case UndoJournal::Health::Sound:
         break;
     }
-    return QStringLiteral("The undo journal ") + journalPathFor(logPath) + u' ' + why +
-           (redo ? QStringLiteral(": redone") : QStringLiteral(": undone")) +
-           QStringLiteral(" from the change log's lines alone, which give values as they read, "
-                          "not their bytes");
+    //: %1 the journal's path, %2 why it is not used ("is missing", "is damaged (...)", ...)
+    return (redo ? UndoStepText::tr("The undo journal %1 %2: redone from the change log's lines "
+                                    "alone, which give values as they read, not their bytes")
+                 : UndoStepText::tr("The undo journal %1 %2: undone from the change log's lines "
+                                    "alone, which give values as they read, not their bytes"))
+        .arg(journalPathFor(logPath), why);
 }
 
 } // namespace
@@ -69,6 +83,7 @@ Status stageUndo(ProfileEdit& edit, bool redo, const QString& logPath, const QSt
             return s;
         // Re-applying what it replaced takes this step back, should the journal be lost.
         edit.setUndoLines(replaced);
+        // The log's own words, the same in every language.
         if (logged.isEmpty())
             logged.append(
                 commentLine(stamp, file, redo ? QStringLiteral("Redo") : QStringLiteral("Undo")));

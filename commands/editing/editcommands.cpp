@@ -30,9 +30,8 @@ void EditCommands::post()
     const QString key = m_state.document.currentParameter;
     const QString value = m_state.view.pendingValue;
     const QString& file = m_state.document.activeFilePath;
-    const QString question =
-        QStringLiteral("Post Changes to Section:[") + section + QStringLiteral("]  Param: (") +
-        key + QStringLiteral(") New Value = <") + displayValue(value) + QStringLiteral(">?");
+    const QString question = tr("Post Changes to Section:[%1]  Param: (%2) New Value = <%3>?")
+                                 .arg(section, key, displayValue(value));
     m_state.view.listMouseDown = false;
     if (!m_messages.ask(question, Icon::Question, Placement::MainTopLeft))
         return;
@@ -87,13 +86,13 @@ void EditCommands::addSection()
         return;
     m_state.view.savedSectionIndex = m_state.view.sections.current();
     const QString savedLine = m_state.view.sections.currentLine();
-    const InputReply reply =
-        m_input.input(InputRequest{QStringLiteral("Add a New Section ?"), true});
+    const InputReply reply = m_input.input(InputRequest{tr("Add a New Section ?"), true});
     const QString name = reply.name;
     // A blank name would make no section a reader could find.
     if (!name.trimmed().isEmpty()) {
-        if (m_messages.ask(QStringLiteral("Add Section: [") + name + QStringLiteral("]?"),
-                           Icon::Question, Placement::DialogAnchor)) {
+        if (m_messages.ask(tr("Add Section: [%1]?").arg(name), Icon::Question,
+                           Placement::DialogAnchor)) {
+            // The note goes into the file: the same in every language.
             const QString noteKey =
                 QStringLiteral(";Section ") + name + QStringLiteral(" Created by ");
             const QString created = m_paths.programFile.toUpper() + QStringLiteral(" on ") +
@@ -127,8 +126,8 @@ void EditCommands::removeSection()
         refuse(checked);
         return;
     }
-    if (!m_messages.ask(QStringLiteral("Remove entire Section:[") + section + QStringLiteral("]?"),
-                        Icon::Question, Placement::DialogAnchor))
+    if (!m_messages.ask(tr("Remove entire Section:[%1]?").arg(section), Icon::Question,
+                        Placement::DialogAnchor))
         return;
 
     // Every key with its value goes into the log, as the file holds them when the section
@@ -159,7 +158,7 @@ void EditCommands::removeSection()
     } else {
         busy.end();
         m_browse.refreshParameterHint();
-        m_messages.show(Message{QStringLiteral("File is empty !\n\nAdd Items or Delete it !"),
+        m_messages.show(Message{tr("File is empty !\n\nAdd Items or Delete it !"),
                                 Icon::Information, Buttons::Ok});
     }
 }
@@ -172,19 +171,19 @@ void EditCommands::addParameter()
     m_state.view.savedSectionIndex = m_state.view.sections.current();
     const QString savedLine = m_state.view.sections.currentLine();
     const QString section = m_state.document.currentSection;
-    const InputReply reply = m_input.input(InputRequest{
-        QStringLiteral("Add a New Parameter to [") + section + QStringLiteral("] ?"), false});
+    const InputReply reply =
+        m_input.input(InputRequest{tr("Add a New Parameter to [%1] ?").arg(section), false});
     // A blank name would write nothing a reader could find.
     if (reply.name.trimmed().isEmpty())
         return;
     const QString name = reply.name;
-    if (m_messages.ask(QStringLiteral("Add Parameter {") + name + QStringLiteral("} = <") +
-                           displayValue(reply.value) + QStringLiteral("> ?"),
+    if (m_messages.ask(tr("Add Parameter {%1} = <%2> ?").arg(name, displayValue(reply.value)),
                        Icon::Question, Placement::DialogAnchor)) {
+        // Written into the file: the same in every language.
         const QString value =
             reply.value.isEmpty() ? QStringLiteral("<insert your variable here>") : reply.value;
         if (name.contains(u'=')) {
-            m_messages.showMessage(QStringLiteral("Error in parameter value found '=' !"));
+            m_messages.showMessage(tr("Error in parameter value found '=' !"));
         } else if (Status checked = checkWrite(*m_browse.document(), section, name, value);
                    !checked) {
             refuse(checked);
@@ -212,8 +211,8 @@ void EditCommands::deleteParameter()
     const QString section = m_state.document.currentSection;
     const QString key = m_state.document.currentParameter;
     const QString& file = m_state.document.activeFilePath;
-    const QString question = QStringLiteral("Delete Parameter [") + key + u'=' +
-                             displayValue(m_state.view.valueText) + QStringLiteral("]?");
+    const QString question =
+        tr("Delete Parameter [%1=%2]?").arg(key, displayValue(m_state.view.valueText));
     if (m_messages.ask(question, Icon::Question, Placement::DialogAnchor) && !file.isEmpty()) {
         if (Status checked = checkWrite(*m_browse.document(), section, key, QString()); !checked) {
             refuse(checked);

@@ -10,6 +10,8 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 
+#include <QCoreApplication>
+
 namespace karven {
 
 // Every change the main window makes to the active file: posting a value, adding and
@@ -19,6 +21,8 @@ namespace karven {
 // brought up to date from the document of the bytes written.
 class EditCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::EditCommands)
+
 public:
     EditCommands(MainState& state, MessagePrompts& messages, InputPrompts& input, BusyCursor& busy,
                  ErrorReporter& errors, const AppPaths& paths, const Clock& clock,

@@ -29,7 +29,7 @@ void LaunchCommands::prepare(const QString& filePath, Order order)
 
 void LaunchCommands::succeeded()
 {
-    m_state.view.statusText = QStringLiteral("Success");
+    m_state.view.statusText = tr("Success");
 }
 
 void LaunchCommands::runOnActiveFile()
@@ -40,23 +40,23 @@ void LaunchCommands::runOnActiveFile()
     if (m_execFile.execute())
         succeeded();
     else
-        m_messages.showMessage(QStringLiteral("An Error occured while trying to run ") +
-                               m_state.settings.editor.customProgram + u'!');
+        m_messages.showMessage(tr("An Error occured while trying to run %1!")
+                                   .arg(m_state.settings.editor.customProgram));
 }
 
 void LaunchCommands::runOnLoadedFile(const QString& filePath)
 {
     const QString& program = m_state.settings.editor.customProgram;
     if (m_execFile.isRunning()) {
-        m_messages.showMessage(program + QStringLiteral("is already running ... try again!"));
+        m_messages.showMessage(tr("%1is already running ... try again!").arg(program));
         return;
     }
     prepare(filePath, Order::ParametersThenFile);
     if (m_execFile.execute())
         succeeded();
     else
-        m_messages.showMessage(QStringLiteral("An Error occured! Check path for ") + program +
-                               m_state.settings.editor.programParameters + u'!');
+        m_messages.showMessage(tr("An Error occured! Check path for %1%2!")
+                                   .arg(program, m_state.settings.editor.programParameters));
 }
 
 void LaunchCommands::runOnChosenFile(const QString& filePath)
@@ -68,11 +68,10 @@ void LaunchCommands::runOnChosenFile(const QString& filePath)
     if (m_execFile.execute()) {
         succeeded();
     } else if (m_state.settings.editor.waitForProgram) {
-        m_messages.showMessage(QStringLiteral("ERROR: An instance of <") + program +
-                               QStringLiteral("> \nis probably already running!"));
+        m_messages.showMessage(
+            tr("ERROR: An instance of <%1> \nis probably already running!").arg(program));
     } else {
-        m_messages.showMessage(QStringLiteral("An Error occured! Check ") + program +
-                               QStringLiteral(" path!"));
+        m_messages.showMessage(tr("An Error occured! Check %1 path!").arg(program));
     }
 }
 

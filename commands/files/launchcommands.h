@@ -4,12 +4,16 @@
 #include "commands/prompts/messageprompts.h"
 #include "core/execfile.h"
 
+#include <QCoreApplication>
+
 namespace karven {
 
 // Starting the custom program on a file: the tool bar's "Custom Program" button and the
 // two ways of opening a file that is not an INI file.
 class LaunchCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::LaunchCommands)
+
 public:
     LaunchCommands(MainState& state, MessagePrompts& messages, ExecFile& execFile);
 

@@ -43,11 +43,10 @@ void MaintenanceCommands::checkFile()
     request.sectionEntries = m_state.view.sections.count();
     request.backupMade = [this](const QString& backup) {
         m_messages.beep();
-        m_messages.showMessage(QStringLiteral("Backup file copy ") + backup +
-                               QStringLiteral(" Created!"));
+        m_messages.showMessage(tr("Backup file copy %1 Created!").arg(backup));
     };
     request.backupFailed = [this](const QString&, const QString& reason) {
-        m_messages.showMessage(QStringLiteral("Error copying file!\nRepair aborted!\n\n") + reason);
+        m_messages.showMessage(tr("Error copying file!\nRepair aborted!\n\n%1").arg(reason));
     };
     const CheckResult result = runCheckPass(request, m_progress);
     m_state.view.report += result.report;
@@ -64,14 +63,13 @@ void MaintenanceCommands::checkFile()
     } else if (!result.repairing && !result.stopped) {
         m_state.view.reportVisible = true;
     }
-    m_state.view.statusText = QStringLiteral("Check / Repair complete");
+    m_state.view.statusText = tr("Check / Repair complete");
 }
 
 void MaintenanceCommands::repairFile()
 {
     m_messages.beep();
-    if (m_messages.show(Message{QStringLiteral("You Should Make a Backup First!\n\n"
-                                               "Do you wish to continue?"),
+    if (m_messages.show(Message{tr("You Should Make a Backup First!\n\nDo you wish to continue?"),
                                 Icon::Warning, Buttons::YesNo}) != Answer::Yes)
         return;
     m_repair = true;
@@ -92,22 +90,19 @@ void MaintenanceCommands::showFileInfo()
 void MaintenanceCommands::deleteFile()
 {
     const QString path = m_state.document.activeFilePath;
-    if (m_messages.show(Message{QStringLiteral("Delete file ") + path + QStringLiteral(" ?"),
-                                Icon::Information, Buttons::YesNo, Placement::DialogAnchor}) !=
-        Answer::Yes) {
-        m_messages.showMessage(QStringLiteral("File not deleted!"));
+    if (m_messages.show(Message{tr("Delete file %1 ?").arg(path), Icon::Information, Buttons::YesNo,
+                                Placement::DialogAnchor}) != Answer::Yes) {
+        m_messages.showMessage(tr("File not deleted!"));
         return;
     }
     // A file that is still there is not reported deleted, and the window keeps it.
     if (Status deleted = deleteToTrash(path); !deleted) {
-        m_messages.showError(QStringLiteral("Unable to delete ") + path + QStringLiteral(": ") +
-                             deleted.message());
+        m_messages.showError(tr("Unable to delete %1: %2").arg(path, deleted.message()));
         return;
     }
     m_browse.clearView();
-    m_state.view.caption =
-        m_paths.programFileName().toUpper() + QStringLiteral("  -  Active File: {}");
-    m_state.view.statusText = path + QStringLiteral(" deleted!");
+    m_state.view.caption = tr("%1  -  Active File: {}").arg(m_paths.programFileName().toUpper());
+    m_state.view.statusText = tr("%1 deleted!").arg(path);
     m_state.view.fileCommandsEnabled = false;
     m_state.view.checkFixEnabled = false;
     m_state.document.currentSection.clear();
@@ -115,7 +110,7 @@ void MaintenanceCommands::deleteFile()
     // The lists show the file gone: its absence on disk is no news to tell again.
     m_state.document.shown = std::make_shared<const IniDocument>();
     m_state.settings.recentFiles.remove(path);
-    m_messages.showMessage(path + QStringLiteral(" deleted!"));
+    m_messages.showMessage(tr("%1 deleted!").arg(path));
 }
 
 } // namespace karven

@@ -10,12 +10,16 @@
 #include "core/apppaths.h"
 #include "core/clock.h"
 
+#include <QCoreApplication>
+
 namespace karven {
 
 // The file as a whole: check and repair, the information block in the report text, and
 // deletion.
 class MaintenanceCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::MaintenanceCommands)
+
 public:
     MaintenanceCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
                         Progress& progress, ErrorReporter& errors, const AppPaths& paths,

@@ -2,6 +2,7 @@
 
 #include "core/status.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -66,7 +67,7 @@ public:
     QStringList printerNames() const override { return {}; }
     Status open(const PrinterChoice&, const QString&, std::unique_ptr<PrintJob>&) override
     {
-        return Status::failure(QStringLiteral("No printer"));
+        return Status::failure(QCoreApplication::translate("karven::NoPrinter", "No printer"));
     }
 };
 

@@ -11,14 +11,13 @@
 
 namespace karven {
 
-const QList<MultiFileSearch::Filter>& MultiFileSearch::filters()
+QList<MultiFileSearch::Filter> MultiFileSearch::filters()
 {
-    static const QList<Filter> all = {
-        {QStringLiteral("INI Files (*.ini)"), QStringLiteral("*.ini")},
-        {QStringLiteral("Text Files (*.txt)"), QStringLiteral("*.txt")},
-        {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")},
+    return {
+        {tr("INI Files (*.ini)"), QStringLiteral("*.ini")},
+        {tr("Text Files (*.txt)"), QStringLiteral("*.txt")},
+        {tr("All Files (*.*)"), QStringLiteral("*.*")},
     };
-    return all;
 }
 
 MultiFileSearch::MultiFileSearch(MessagePrompts& messages, BusyCursor& busy, Progress& progress,

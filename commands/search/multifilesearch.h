@@ -6,6 +6,7 @@
 #include "core/folderlisting.h"
 #include "resultlist.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ namespace karven {
 // the start places, the folders of the current folder and its files that match the filter.
 class MultiFileSearch
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::MultiFileSearch)
+
 public:
     struct Filter
     {
@@ -24,7 +27,7 @@ public:
         QString mask;
     };
     // "INI Files (*.ini)", "Text Files (*.txt)", "All Files (*.*)".
-    static const QList<Filter>& filters();
+    static QList<Filter> filters();
 
     // Starts in the settings folder when it exists, else in the current folder.
     MultiFileSearch(MessagePrompts& messages, BusyCursor& busy, Progress& progress,

@@ -13,7 +13,7 @@ ResultList::ResultList(MainState& state, MessagePrompts& messages, BusyCursor& b
 void ResultList::replace(const QStringList& files, const QString& searched)
 {
     lines.setLines(files);
-    caption = QString::number(files.size()) + QStringLiteral(" Files contain *") + searched + u'*';
+    caption = tr("%1 Files contain *%2*").arg(QString::number(files.size()), searched);
 }
 
 void ResultList::openFile()
@@ -21,7 +21,7 @@ void ResultList::openFile()
     BusyScope busy(m_busy);
     if (!lines.hasCurrent()) {
         busy.end();
-        m_messages.showMessage(QStringLiteral("No File Selected!"));
+        m_messages.showMessage(tr("No File Selected!"));
         return;
     }
     const QString path = lines.currentLine();

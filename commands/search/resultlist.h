@@ -5,6 +5,7 @@
 #include "commands/prompts/busycursor.h"
 #include "commands/prompts/messageprompts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +17,12 @@ class FileCommands;
 // a whole by each search, from which a file can be opened as the active file.
 class ResultList
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::ResultList)
+
 public:
     ResultList(MainState& state, MessagePrompts& messages, BusyCursor& busy, FileCommands& files);
 
-    static QString defaultCaption() { return QStringLiteral("Files Containing Search String"); }
+    static QString defaultCaption() { return tr("Files Containing Search String"); }
 
     // The result window's lines (absolute paths as on disk, in file-list order) and selection.
     ListState lines;

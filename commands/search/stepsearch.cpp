@@ -62,8 +62,7 @@ void StepSearch::next(const QString& typed, bool caseSensitive)
             return;
         const qint64 hit = findFrom(view.sections, pattern, caseSensitive);
         if (hit < 0) {
-            m_messages.showMessage(QStringLiteral(" Section string ") + typed +
-                                   QStringLiteral(" not found!"));
+            m_messages.showMessage(tr(" Section string %1 not found!").arg(typed));
             return;
         }
         view.sections.setCurrent(int(hit));
@@ -75,8 +74,7 @@ void StepSearch::next(const QString& typed, bool caseSensitive)
             return;
         const qint64 hit = findFrom(view.parameters, pattern, caseSensitive);
         if (hit < 0) {
-            m_messages.showMessage(QStringLiteral(" Parameter string {") + typed +
-                                   QStringLiteral("} not found!"));
+            m_messages.showMessage(tr(" Parameter string {%1} not found!").arg(typed));
             return;
         }
         view.parameters.setCurrent(int(hit));

@@ -3,6 +3,7 @@
 #include "commands/mainstate.h"
 #include "commands/prompts/messageprompts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace karven {
@@ -15,6 +16,8 @@ class ListState;
 // search, and a step begins where the last one, in any window, left off.
 class StepSearch
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::StepSearch)
+
 public:
     StepSearch(MainState& state, MessagePrompts& messages, BrowseCommands& browse);
 

@@ -80,9 +80,8 @@ void WholeFileScan::run(const QString& typed, bool caseSensitive, bool checkInva
     } catch (const EntryGone& gone) {
         m_messages.beep();
         busy.end();
-        m_messages.showMessage(QStringLiteral("Section ") +
-                               m_state.view.sections.line(int(gone.section)) +
-                               QStringLiteral(" is empty!"));
+        m_messages.showMessage(
+            tr("Section %1 is empty!").arg(m_state.view.sections.line(int(gone.section))));
     } catch (const std::exception& error) {
         busy.end();
         m_messages.showError(QString::fromLocal8Bit(error.what()));
@@ -94,12 +93,13 @@ void WholeFileScan::run(const QString& typed, bool caseSensitive, bool checkInva
     m_messages.beep();
     busy.end();
     const QString& path = m_state.document.activeFilePath;
+    //: %1 the file, %2 and %5 the matches, %3 the pattern, %4 and %6 the totals
     m_messages.show(
-        Message{path + QStringLiteral(" String Match Statistics are:\n\n") +
-                    number(m_totals.sectionMatches) + QStringLiteral(" Sections containing <") +
-                    pattern + QStringLiteral("> of a Total ") + number(counts.sections) + u'\n' +
-                    number(m_totals.parameterMatches) + QStringLiteral(" Parameters containing <") +
-                    pattern + QStringLiteral("> of a Total ") + number(counts.parameters) + u'\n',
+        Message{tr("%1 String Match Statistics are:\n\n"
+                   "%2 Sections containing <%3> of a Total %4\n"
+                   "%5 Parameters containing <%3> of a Total %6\n")
+                    .arg(path, number(m_totals.sectionMatches), pattern, number(counts.sections),
+                         number(m_totals.parameterMatches), number(counts.parameters)),
                 Icon::Information, Buttons::Ok});
 }
 
@@ -150,7 +150,7 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
         view.sections.setCurrent(int(s));
         if (entryMatches(section, pattern, caseSensitive)) {
             ++m_totals.sectionMatches;
-            m_window.sectionTotal = number(m_totals.sectionMatches) + QStringLiteral(" sections");
+            m_window.sectionTotal = tr("%1 sections").arg(m_totals.sectionMatches);
             m_view.showTotals();
             setLamps(Lamp::ButtonFace, Lamp::Lime);
             addMemoLine(section);
@@ -183,8 +183,7 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
             if (entryMatches(entry, pattern, caseSensitive)) {
                 setLamps(Lamp::ButtonFace, Lamp::Lime);
                 ++m_totals.parameterMatches;
-                m_window.parameterTotal =
-                    number(m_totals.parameterMatches) + QStringLiteral(" parameters");
+                m_window.parameterTotal = tr("%1 parameters").arg(m_totals.parameterMatches);
                 m_view.showTotals();
                 addMemoLine(section + u' ' + entry);
             } else {
@@ -202,8 +201,7 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
 bool WholeFileScan::checkLines(const RunCounts& counts, BusyScope& busy)
 {
     const QString& path = m_state.document.activeFilePath;
-    m_state.view.statusText =
-        QStringLiteral("Checking <") + path + QStringLiteral("> for bogus lines");
+    m_state.view.statusText = tr("Checking <%1> for bogus lines").arg(path);
     LineCounts lines;
     const Status read = countLines(path, lines);
     busy.end();
@@ -215,17 +213,17 @@ bool WholeFileScan::checkLines(const RunCounts& counts, BusyScope& busy)
     if (unaccounted > 0) {
         m_messages.beep();
         m_messages.show(
-            Message{path + QStringLiteral("\n\nContains ") + number(lines.comments) +
-                        QStringLiteral(" lines \nthat are commented out by ';'\n\nAn additional ") +
-                        number(unaccounted - lines.comments) +
-                        QStringLiteral(" lines\nare blank or not processed by KARVEN!\n\n"
-                                       "Please check and repair this file with\n"
-                                       "KARVEN or a text editor as necessary!"),
+            Message{tr("%1\n\nContains %2 lines \nthat are commented out by ';'\n\n"
+                       "An additional %3 lines\nare blank or not processed by "
+                       "KARVEN!\n\nPlease check and repair this file with\n"
+                       "KARVEN or a text editor as necessary!")
+                        .arg(path, number(lines.comments), number(unaccounted - lines.comments)),
                     Icon::Warning, Buttons::Ok});
     } else if (unaccounted < 0) {
         m_messages.beep();
-        m_messages.show(Message{path + QStringLiteral("\n\nmay contain formatting errors, please "
-                                                      "check it\nusing a standard text editor!"),
+        m_messages.show(Message{tr("%1\n\nmay contain formatting errors, please check it\n"
+                                   "using a standard text editor!")
+                                    .arg(path),
                                 Icon::Warning, Buttons::Ok});
     }
     return true;

@@ -8,6 +8,7 @@
 #include "commands/prompts/progress.h"
 #include "scantotals.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,8 @@ public:
 // which it does before its next entry, without the line check and the statistics.
 class WholeFileScan
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::WholeFileScan)
+
 public:
     WholeFileScan(MainState& state, MessagePrompts& messages, BusyCursor& busy,
                   ErrorReporter& errors, BrowseCommands& browse, ScanTotals& totals,

@@ -51,7 +51,7 @@ void MailCommands::sendCurrentFile()
 
 void MailCommands::failed(const QString& path)
 {
-    m_messages.showMessage(path + QStringLiteral(" NOT sent!"));
+    m_messages.showMessage(tr("%1 NOT sent!").arg(path));
 }
 
 } // namespace karven

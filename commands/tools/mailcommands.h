@@ -3,6 +3,7 @@
 #include "commands/mainstate.h"
 #include "commands/prompts/messageprompts.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace karven {
@@ -12,6 +13,8 @@ namespace karven {
 // usable meanwhile; whether the user then sends or cancels cannot be known.
 class MailCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::MailCommands)
+
 public:
     MailCommands(MainState& state, MessagePrompts& messages);
     MailCommands(const MailCommands&) = delete;
