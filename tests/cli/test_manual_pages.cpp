@@ -34,7 +34,7 @@ ProgramRun man(const QStringList& args, int width)
 
 TEST(ManualPages, FormatWithoutWarnings)
 {
-    for (const char* name : {"karven.1", "karven-ini.1"}) {
+    for (const char* name : {"karven.1", "karven-ini.1", "de/karven-ini.1"}) {
         SCOPED_TRACE(name);
         const ProgramRun r = man(
             {u"--warnings"_s, u"-E"_s, u"UTF-8"_s, u"-l"_s, u"-Tutf8"_s, u"-Z"_s, page(name)}, 80);
@@ -44,12 +44,24 @@ TEST(ManualPages, FormatWithoutWarnings)
     }
 }
 
-// karven-ini's page has an item for each subcommand and option of the table that parses the
-// arguments, headed as --help heads it, so the page cannot fall behind the program.
-TEST(ManualPages, KarvenIniPageHasEverySubcommandAndOption)
+// karven-ini's page, in every language, has an item for each subcommand and option of the
+// table that parses the arguments, headed as --help heads it, so the page cannot fall behind
+// the program.
+class KarvenIniPage : public ::testing::TestWithParam<const char*>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(ManualPages, KarvenIniPage,
+                         ::testing::Values("karven-ini.1", "de/karven-ini.1"),
+                         [](const ::testing::TestParamInfo<const char*>& page) {
+                             return std::string(page.param) == "karven-ini.1" ? "English"
+                                                                              : "German";
+                         });
+
+TEST_P(KarvenIniPage, HasEverySubcommandAndOption)
 {
     // Wide enough that no item's head is broken.
-    const ProgramRun r = man({u"-E"_s, u"UTF-8"_s, u"-l"_s, page("karven-ini.1")}, 200);
+    const ProgramRun r = man({u"-E"_s, u"UTF-8"_s, u"-l"_s, page(GetParam())}, 200);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QStringList heads;
     for (const QString& line : QString::fromUtf8(r.out).split(u'\n'))
