@@ -19,21 +19,25 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(karven::textFromArgument(argv[i]));
+    const karven::AppPaths paths =
+        karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
+    // Messages, help and reports in the user's language; values, lines and documents are the
+    // same in every language.
+    const auto translations = karven::installTranslations(paths);
     if (karven::subcommandOf(arguments) == QLatin1String("print")) {
         // Printing needs Qt Gui, whose loading would slow every other subcommand down: it
         // runs in a helper (next to this program in the build, in libexec when installed),
         // with the same arguments.
-        const QString helper =
-            karven::AppPaths::forProgram(QCoreApplication::applicationFilePath()).printHelper();
+        const QString helper = paths.printHelper();
         const QByteArray path = QFile::encodeName(helper);
         ::execv(path.constData(), argv);
-        err << "karven-ini: cannot start " << helper << ": " << std::strerror(errno) << '\n';
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        err << "karven-ini: "
+            << QCoreApplication::translate("karven::KarvenIni", "cannot start %1: %2")
+                   .arg(helper, reason)
+            << '\n';
         return 1;
     }
-    const karven::AppPaths paths =
-        karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
-    // Messages and help in the user's language; what goes to standard output never changes.
-    const auto translations = karven::installTranslations(paths);
     const int status = karven::runKarvenIni(arguments, out, err, paths);
     out.flush();
     err.flush();

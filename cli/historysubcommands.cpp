@@ -3,9 +3,21 @@
 #include "commands/changelog/undostep.h"
 #include "core/changelog.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace karven::cli {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct HistoryText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::cli::HistorySubcommands)
+};
+
+} // namespace
 
 namespace {
 
@@ -14,7 +26,7 @@ namespace {
 int undoOrRedo(Invocation& c, bool redo)
 {
     if (c.options.noLog)
-        return c.badArguments(u"works from the change log, so not with --no-log"_s);
+        return c.badArguments(HistoryText::tr("works from the change log, so not with --no-log"));
     const std::optional<QString> log = c.changeLog();
     if (!log)
         return ExitFailed;
@@ -30,9 +42,9 @@ int undoOrRedo(Invocation& c, bool redo)
     // meanwhile is missed.
     if (Status s = stageUndo(edit, redo, logPath, name, stamp, entries, step); !s) {
         if (step.nothing)
-            return c.fail((redo ? QStringLiteral("Nothing to redo in ")
-                                : QStringLiteral("Nothing to undo in ")) +
-                          c.args[0]);
+            return c.fail((redo ? HistoryText::tr("Nothing to redo in %1")
+                                : HistoryText::tr("Nothing to undo in %1"))
+                              .arg(c.args[0]));
         return c.fail(s.message());
     }
     const int status = c.finishChange(edit, entries);

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/unifieddiff.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -17,14 +18,26 @@ using namespace Qt::StringLiterals;
 
 namespace karven::cli {
 
+namespace {
+
+// The texts' context in the catalogs.
+struct InvocationText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::cli::Invocation)
+};
+
+} // namespace
+
 int usageError(QTextStream& err, const QString& message)
 {
-    err << "karven-ini: " << message << "\nTry 'karven-ini --help'.\n";
+    err << "karven-ini: " << message << '\n'
+        << InvocationText::tr("Try 'karven-ini --help'.") << '\n';
     return ExitUsage;
 }
 
 QString SharedOptions::commentText() const
 {
+    // The log's own words for no comment, the same in every language.
     return comment->isEmpty() ? QStringLiteral("No Comment") : *comment;
 }
 
@@ -55,7 +68,7 @@ std::optional<QString> Invocation::changeLog()
             path = *options.logPath;
         } else if (Status s = configuredLogFile(paths.settingsFile(), paths.defaultLogFile(), path);
                    !s) {
-            fail(s.message() + QStringLiteral("; the change log it names is not known"));
+            fail(InvocationText::tr("%1; the change log it names is not known").arg(s.message()));
             return std::nullopt;
         }
         resolvedLog = path;
@@ -107,7 +120,7 @@ int Invocation::editFailure(const ProfileEdit& edit, const Status& s)
 
 int Invocation::readFailure(const QString& file, const Status& s)
 {
-    return fail(QStringLiteral("Unable to read ") + file + QStringLiteral(": ") + s.message());
+    return fail(InvocationText::tr("Unable to read %1: %2").arg(file, s.message()));
 }
 
 int Invocation::finishChange(ProfileEdit& edit, const QStringList& logLines)

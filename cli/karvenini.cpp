@@ -9,6 +9,7 @@
 #include "printsubcommands.h"
 #include "searchsubcommands.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -23,6 +24,23 @@ using cli::SharedOptions;
 using cli::usageError;
 
 namespace {
+
+// The texts' context in the catalogs.
+struct KarvenIniText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::KarvenIni)
+};
+
+// A text of the table below as it is written there, in English; --help shows it translated.
+QString source(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString translated(const QString& text)
+{
+    return KarvenIniText::tr(text.toUtf8().constData());
+}
 
 using Handler = std::function<int(Invocation&)>;
 
@@ -78,7 +96,8 @@ const std::vector<Subcommand>& subcommands()
     static const std::vector<Subcommand> table = {
         {u"get"_s,
          u"FILE SECTION KEY [DEFAULT]"_s,
-         u"print the value (DEFAULT, or empty, when absent)"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                  "print the value (DEFAULT, or empty, when absent)")),
          {},
          {Existing, Json},
          3,
@@ -87,7 +106,7 @@ const std::vector<Subcommand>& subcommands()
          cli::get},
         {u"set"_s,
          u"FILE SECTION KEY VALUE"_s,
-         u"log the prior value, then write"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni", "log the prior value, then write")),
          {},
          changing(true),
          4,
@@ -96,7 +115,8 @@ const std::vector<Subcommand>& subcommands()
          cli::set},
         {u"erase"_s,
          u"FILE SECTION"_s,
-         u"log every key of the section, then erase it"_s,
+         source(
+             QT_TRANSLATE_NOOP("karven::KarvenIni", "log every key of the section, then erase it")),
          {},
          changing(true),
          2,
@@ -105,7 +125,8 @@ const std::vector<Subcommand>& subcommands()
          cli::erase},
         {u"delete"_s,
          u"FILE SECTION KEY"_s,
-         u"log the key, then leave it with an empty value"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                  "log the key, then leave it with an empty value")),
          {},
          changing(true),
          3,
@@ -114,7 +135,8 @@ const std::vector<Subcommand>& subcommands()
          cli::emptyKey},
         {u"remove"_s,
          u"FILE SECTION KEY"_s,
-         u"log the key with its value, then take its line out"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                  "log the key with its value, then take its line out")),
          {},
          changing(true),
          3,
@@ -123,7 +145,9 @@ const std::vector<Subcommand>& subcommands()
          cli::removeKey},
         {u"merge"_s,
          u"FILE OTHER"_s,
-         u"set every key of OTHER (\"-\": standard input) in FILE, as one change"_s,
+         source(QT_TRANSLATE_NOOP(
+             "karven::KarvenIni",
+             "set every key of OTHER (\"-\": standard input) in FILE, as one change")),
          {},
          changing(false),
          2,
@@ -132,7 +156,7 @@ const std::vector<Subcommand>& subcommands()
          cli::merge},
         {u"section"_s,
          u"FILE SECTION"_s,
-         u"print the key=value lines of the section"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni", "print the key=value lines of the section")),
          {},
          {Existing, Json},
          2,
@@ -141,7 +165,7 @@ const std::vector<Subcommand>& subcommands()
          cli::section},
         {u"sections"_s,
          u"FILE"_s,
-         u"print the section header lines"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni", "print the section header lines")),
          {},
          {Json},
          1,
@@ -150,7 +174,7 @@ const std::vector<Subcommand>& subcommands()
          cli::sections},
         {u"log"_s,
          u"FILE"_s,
-         u"print the change log's lines of FILE"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni", "print the change log's lines of FILE")),
          {},
          {Log},
          1,
@@ -159,7 +183,8 @@ const std::vector<Subcommand>& subcommands()
          cli::printLog},
         {u"undo"_s,
          u"FILE"_s,
-         u"reverse the latest change of FILE, byte for byte"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                  "reverse the latest change of FILE, byte for byte")),
          {},
          changing(false),
          1,
@@ -168,7 +193,8 @@ const std::vector<Subcommand>& subcommands()
          cli::undo},
         {u"redo"_s,
          u"FILE"_s,
-         u"make the latest undone change of FILE again"_s,
+         source(
+             QT_TRANSLATE_NOOP("karven::KarvenIni", "make the latest undone change of FILE again")),
          {},
          changing(false),
          1,
@@ -177,9 +203,14 @@ const std::vector<Subcommand>& subcommands()
          cli::redo},
         {u"find"_s,
          u"PATTERN PATH..."_s,
-         u"print FILE:OFFSET for each file holding PATTERN, a folder's files included"_s,
-         {{u"-i"_s, {}, {}, u"ignore letter case"_s},
-          {u"-l"_s, {}, {}, u"print the names of the files only"_s}},
+         source(QT_TRANSLATE_NOOP(
+             "karven::KarvenIni",
+             "print FILE:OFFSET for each file holding PATTERN, a folder's files included")),
+         {{u"-i"_s, {}, {}, source(QT_TRANSLATE_NOOP("karven::KarvenIni", "ignore letter case"))},
+          {u"-l"_s,
+           {},
+           {},
+           source(QT_TRANSLATE_NOOP("karven::KarvenIni", "print the names of the files only"))}},
          {Json},
          2,
          Unlimited,
@@ -187,7 +218,8 @@ const std::vector<Subcommand>& subcommands()
          cli::find},
         {u"check"_s,
          u"FILE"_s,
-         u"print the editor's check report, with its summary"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                  "print the editor's check report, with its summary")),
          {},
          {},
          1,
@@ -196,7 +228,9 @@ const std::vector<Subcommand>& subcommands()
          cli::check},
         {u"repair"_s,
          u"FILE"_s,
-         u"back FILE up (x.ini to x.bck), repair it, log it; print the report"_s,
+         source(QT_TRANSLATE_NOOP(
+             "karven::KarvenIni",
+             "back FILE up (x.ini to x.bck), repair it, log it; print the report")),
          {},
          changing(false),
          1,
@@ -205,7 +239,7 @@ const std::vector<Subcommand>& subcommands()
          cli::repair},
         {u"info"_s,
          u"FILE"_s,
-         u"print the editor's File Info block"_s,
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni", "print the editor's File Info block")),
          {},
          {},
          1,
@@ -214,8 +248,12 @@ const std::vector<Subcommand>& subcommands()
          cli::info},
         {u"listing"_s,
          u"FILE [SECTION] [--to OUTFILE]"_s,
-         u"print a section's listing, or that of all sections"_s,
-         {{u"--to"_s, u"OUTFILE"_s, {}, u"append it to OUTFILE instead"_s}},
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                  "print a section's listing, or that of all sections")),
+         {{u"--to"_s,
+           u"OUTFILE"_s,
+           {},
+           source(QT_TRANSLATE_NOOP("karven::KarvenIni", "append it to OUTFILE instead"))}},
          {},
          1,
          2,
@@ -223,8 +261,12 @@ const std::vector<Subcommand>& subcommands()
          cli::listing},
         {u"print"_s,
          u"FILE [--pdf OUT.pdf]"_s,
-         u"print FILE as the editor does, on the printer of the settings"_s,
-         {{u"--pdf"_s, u"OUT.pdf"_s, {}, u"print into a PDF file instead"_s}},
+         source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                  "print FILE as the editor does, on the printer of the settings")),
+         {{u"--pdf"_s,
+           u"OUT.pdf"_s,
+           {},
+           source(QT_TRANSLATE_NOOP("karven::KarvenIni", "print into a PDF file instead"))}},
          {},
          1,
          1,
@@ -232,9 +274,15 @@ const std::vector<Subcommand>& subcommands()
          cli::print},
         {u"scan"_s,
          u"PATTERN FILE"_s,
-         u"the editor's whole-file scan: the memo lines, then its boxes' texts"_s,
-         {{u"-c"_s, {}, {}, u"letter case counts"_s},
-          {u"--check-invalid"_s, {}, {}, u"also warn of lines the lists do not show"_s}},
+         source(QT_TRANSLATE_NOOP(
+             "karven::KarvenIni",
+             "the editor's whole-file scan: the memo lines, then its boxes' texts")),
+         {{u"-c"_s, {}, {}, source(QT_TRANSLATE_NOOP("karven::KarvenIni", "letter case counts"))},
+          {u"--check-invalid"_s,
+           {},
+           {},
+           source(QT_TRANSLATE_NOOP("karven::KarvenIni",
+                                    "also warn of lines the lists do not show"))}},
          {},
          2,
          2,
@@ -339,16 +387,18 @@ QString takeOption(const QStringList& args, qsizetype& i, Parsed& p)
     for (const QString& name : expanded(word)) {
         const std::optional<KnownOption> known = knownOption(name);
         if (!known)
-            return u"unknown option '"_s + word + u'\'';
+            return KarvenIniText::tr("unknown option '%1'").arg(word);
         const CommandLineOption& o = known->option;
         if (p.given.contains(o.name))
-            return o.name + u" given twice"_s;
+            return KarvenIniText::tr("%1 given twice").arg(o.name);
         p.given.append(o.name);
         p.typed[o.name] = name;
         std::optional<QString> value;
         if (!isSwitch(o)) {
             if (i >= args.size() || (o.name != Comment && args[i].isEmpty()))
-                return o.name + (o.name == Comment ? u" needs a text"_s : u" needs a path"_s);
+                return (o.name == Comment ? KarvenIniText::tr("%1 needs a text")
+                                          : KarvenIniText::tr("%1 needs a path"))
+                    .arg(o.name);
             value = args[i++];
         }
         if (!known->shared) {
@@ -392,14 +442,14 @@ QString takeValuedAmongOperands(Parsed& p)
         if (at < 0)
             continue;
         if (p.given.contains(o.name))
-            return o.name + u" given twice"_s;
+            return KarvenIniText::tr("%1 given twice").arg(o.name);
         if (at + 1 >= p.operands.size() || p.operands[at + 1].isEmpty())
-            return o.name + u" needs a path"_s;
+            return KarvenIniText::tr("%1 needs a path").arg(o.name);
         p.optionValues[o.name] = p.operands[at + 1];
         p.given.append(o.name);
         p.operands.remove(at, 2);
         if (p.operands.contains(o.name))
-            return o.name + u" given twice"_s;
+            return KarvenIniText::tr("%1 given twice").arg(o.name);
     }
     return {};
 }
@@ -423,10 +473,10 @@ QString parse(const QStringList& args, Parsed& p)
     if (done())
         return {};
     if (i >= args.size())
-        return u"no subcommand given"_s;
+        return KarvenIniText::tr("no subcommand given");
     p.subcommand = findSubcommand(args[i]);
     if (!p.subcommand)
-        return u"unknown subcommand '"_s + args[i] + u'\'';
+        return KarvenIniText::tr("unknown subcommand '%1'").arg(args[i]);
     ++i;
     const Subcommand& s = *p.subcommand;
     const auto own = [&s](const QString& message) { return s.name + u": "_s + message; };
@@ -448,9 +498,9 @@ QString parse(const QStringList& args, Parsed& p)
         // An option after the operands is taken for an operand by no one: it is named.
         for (const QString& operand : std::as_const(p.operands)) {
             if (knownOption(operand))
-                return own(u"option '"_s + operand +
-                           u"' after the operands: options come first (an operand that "
-                           u"begins with \"-\" follows \"--\")"_s);
+                return own(KarvenIniText::tr("option '%1' after the operands: options come first "
+                                             "(an operand that begins with \"-\" follows \"--\")")
+                               .arg(operand));
         }
     }
     for (const QString& name : std::as_const(p.given)) {
@@ -460,15 +510,15 @@ QString parse(const QStringList& args, Parsed& p)
         // take nothing from them ignore them.
         const bool log = name == NoLog || name == Log || name == Comment;
         if (!isOwn && !log && !s.shared.contains(name))
-            return own(u"option '"_s + p.typed[name] + u"' does not go with "_s + s.name);
+            return own(
+                KarvenIniText::tr("option '%1' does not go with %2").arg(p.typed[name], s.name));
     }
     if (p.options.noLog && (p.options.logPath || p.options.comment))
-        return u"--no-log goes with neither --log nor --comment"_s;
-    const auto expected = [&] { return u" (expected "_s + s.operands + u')'; };
+        return KarvenIniText::tr("--no-log goes with neither --log nor --comment");
     if (p.operands.size() < s.minArgs)
-        return own(u"too few arguments"_s + expected());
+        return own(KarvenIniText::tr("too few arguments (expected %1)").arg(s.operands));
     if (p.operands.size() > s.maxArgs)
-        return own(u"too many arguments"_s + expected());
+        return own(KarvenIniText::tr("too many arguments (expected %1)").arg(s.operands));
     for (qsizetype n = 0; n < p.operands.size(); ++n) {
         if (p.operands[n] != u"-")
             continue;
@@ -476,11 +526,12 @@ QString parse(const QStringList& args, Parsed& p)
                              (s.input == Input::Second && n == 1) ||
                              (s.input == Input::AllButFirst && n > 0);
         if (!allowed)
-            return own(n == 0 && s.shared.contains(DryRun)
-                           ? u"\"-\" (standard input) cannot be written: name a file"_s
-                           : u"reads no standard input (\"-\")"_s);
+            return own(
+                n == 0 && s.shared.contains(DryRun)
+                    ? KarvenIniText::tr("\"-\" (standard input) cannot be written: name a file")
+                    : KarvenIniText::tr("reads no standard input (\"-\")"));
         if (p.operands.indexOf(u"-"_s, n + 1) > 0)
-            return own(u"standard input (\"-\") given twice"_s);
+            return own(KarvenIniText::tr("standard input (\"-\") given twice"));
     }
     return {};
 }
@@ -504,45 +555,55 @@ void listOptions(QString& text, const QList<CommandLineOption>& options, int ind
 QList<SubcommandHelp> subcommandHelp()
 {
     QList<SubcommandHelp> list;
-    for (const Subcommand& s : subcommands())
-        list.append(SubcommandHelp{s.name, synopsisOf(s), s.description, s.options, s.shared});
+    for (const Subcommand& s : subcommands()) {
+        QList<CommandLineOption> options = s.options;
+        for (CommandLineOption& o : options)
+            o.description = translated(o.description);
+        list.append(
+            SubcommandHelp{s.name, synopsisOf(s), translated(s.description), options, s.shared});
+    }
     return list;
 }
 
 QList<CommandLineOption> globalOptions()
 {
     return {
-        {NoLog, {}, {}, u"change the file without logging the change"_s},
-        {Log, u"PATH"_s, {}, u"the change log to write (or, for log, to read)"_s},
-        {Comment, u"TEXT"_s, {}, u"log a comment line before the change"_s},
-        {Existing, {}, u"-e"_s, u"a missing file, section or key: exit 3, nothing done"_s},
-        {DryRun, {}, u"-n"_s, u"work the change out, write and log nothing"_s},
-        {Diff, {}, {}, u"print the change as a unified diff"_s},
-        {Json, {}, {}, u"print one JSON document"_s},
-        {Help, {}, u"-h"_s, u"print this help and exit"_s},
-        {Version, {}, {}, u"print the version and exit"_s},
+        {NoLog, {}, {}, KarvenIniText::tr("change the file without logging the change")},
+        {Log, u"PATH"_s, {}, KarvenIniText::tr("the change log to write (or, for log, to read)")},
+        {Comment, u"TEXT"_s, {}, KarvenIniText::tr("log a comment line before the change")},
+        {Existing,
+         {},
+         u"-e"_s,
+         KarvenIniText::tr("a missing file, section or key: exit 3, nothing done")},
+        {DryRun, {}, u"-n"_s, KarvenIniText::tr("work the change out, write and log nothing")},
+        {Diff, {}, {}, KarvenIniText::tr("print the change as a unified diff")},
+        {Json, {}, {}, KarvenIniText::tr("print one JSON document")},
+        {Help, {}, u"-h"_s, KarvenIniText::tr("print this help and exit")},
+        {Version, {}, {}, KarvenIniText::tr("print the version and exit")},
     };
 }
 
 QString karvenIniHelpText()
 {
-    QString text = u"Usage: karven-ini [OPTION]... SUBCOMMAND [OPTION]... [--] ARGUMENT...\n"
-                   "Reads and changes INI files from the shell, through Karven's change log.\n"
-                   "\nSubcommands:\n"_s;
+    QString text =
+        KarvenIniText::tr("Usage: karven-ini [OPTION]... SUBCOMMAND [OPTION]... [--] ARGUMENT...\n"
+                          "Reads and changes INI files from the shell, through Karven's change "
+                          "log.\n\nSubcommands:\n");
     for (const SubcommandHelp& s : subcommandHelp()) {
         text += u"  "_s + s.name + u' ' + s.synopsis + u"\n      "_s + s.description + u'\n';
         listOptions(text, s.options, 6);
     }
-    text +=
-        u"\nOptions, before or after the subcommand, before its operands (\"--\" ends them):\n"_s;
+    text += KarvenIniText::tr(
+        "\nOptions, before or after the subcommand, before its operands (\"--\" ends them):\n");
     listOptions(text, globalOptions(), 2);
-    text += u"\nEvery FILE is taken as given, relative to the current folder; \"-\" is standard\n"
-            "input for get, section, sections, check, info, find and scan, and as merge's\n"
-            "OTHER. A value read is trimmed and loses one pair of surrounding quotes; a value\n"
-            "written is written as given. A change that leaves the file's bytes as they were\n"
-            "writes and logs nothing.\n"
-            "Exit status: 0 done (changed or not), 1 an error (find: no file matched), 2 bad\n"
-            "arguments, 3 not found with --existing. See karven-ini(1).\n"_s;
+    text += KarvenIniText::tr(
+        "\nEvery FILE is taken as given, relative to the current folder; \"-\" is standard\n"
+        "input for get, section, sections, check, info, find and scan, and as merge's\n"
+        "OTHER. A value read is trimmed and loses one pair of surrounding quotes; a value\n"
+        "written is written as given. A change that leaves the file's bytes as they were\n"
+        "writes and logs nothing.\n"
+        "Exit status: 0 done (changed or not), 1 an error (find: no file matched), 2 bad\n"
+        "arguments, 3 not found with --existing. See karven-ini(1).\n");
     return text;
 }
 
@@ -573,7 +634,8 @@ QString unusablePath(const Parsed& p)
         paths.append(*p.options.logPath);
     for (const QString& path : std::as_const(paths)) {
         if (pathHasLostBytes(path))
-            return u"Unable to use "_s + shownArgument(path) + u": "_s + notUtf8PathText();
+            return KarvenIniText::tr("Unable to use %1: %2")
+                .arg(shownArgument(path), notUtf8PathText());
     }
     return {};
 }
@@ -601,8 +663,9 @@ int runKarvenIni(const QStringList& arguments, QTextStream& out, QTextStream& er
         return invocation.fail(wrong);
     // The comment goes into the change log, which is UTF-8 text.
     if (p.options.comment && !p.options.comment->isValidUtf16())
-        return invocation.fail(u"Unable to log the comment "_s + shownArgument(*p.options.comment) +
-                               u": it is not valid UTF-8"_s);
+        return invocation.fail(
+            KarvenIniText::tr("Unable to log the comment %1: it is not valid UTF-8")
+                .arg(shownArgument(*p.options.comment)));
     if (!paths.settingsFolderProblem.isEmpty())
         return invocation.fail(paths.settingsFolderProblem);
     return p.subcommand->run(invocation);

@@ -9,12 +9,23 @@
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
 namespace karven::cli {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct KeyedText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::cli::KeyedSubcommands)
+};
+
+} // namespace
 
 namespace {
 
@@ -166,8 +177,7 @@ int set(Invocation& c)
     QString section, key, value;
     for (const auto& [operand, text] : {std::pair{1, &section}, {2, &key}, {3, &value}}) {
         if (Status s = c.givenText(operand, edit.document().buffer(), *text); !s)
-            return c.fail(QStringLiteral("Unable to write to ") + c.args[0] + QStringLiteral(": ") +
-                          s.message());
+            return c.fail(KeyedText::tr("Unable to write to %1: %2").arg(c.args[0], s.message()));
     }
     const std::optional<QString> prior = edit.document().value(section, key);
     if (!prior && c.options.existing)
@@ -230,7 +240,8 @@ int merge(Invocation& c)
     if (Status s = c.readDocument(c.args[1], other); !s)
         return c.readFailure(c.args[1], s);
     if (!other.exists())
-        return c.readFailure(c.args[1], Status::failure(u"No such file or directory"_s));
+        return c.readFailure(c.args[1],
+                             Status::failure(KeyedText::tr("No such file or directory")));
     const std::optional<QString> log = c.changeLog();
     if (!log)
         return ExitFailed;
@@ -265,7 +276,8 @@ int merge(Invocation& c)
                                           key.read.key + u'=' + prior.value_or(QString())));
         }
     }
-    // Undo knows the lines that follow this comment for one change.
+    // Undo knows the lines that follow this comment for one change: the log's own words, the
+    // same in every language.
     const QString source = c.args[1] == u"-" ? u"standard input"_s : absolutePath(c.args[1]);
     if (c.options.noLog)
         entries.clear();

@@ -8,10 +8,21 @@
 #include "core/sectionscan.h"
 #include "core/textbuffer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 
 namespace karven::cli {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct MaintenanceText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::cli::MaintenanceSubcommands)
+};
+
+} // namespace
 
 namespace {
 
@@ -48,11 +59,13 @@ int checkOrRepair(Invocation& c, bool repair)
     request.now = SystemClock().now();
     request.sectionEntries = scan.sectionLines.size();
     request.backupMade = [&c](const QString& backup) {
-        c.err << "Backup file copy " << backup << " Created!\n";
+        c.err << MaintenanceText::tr("Backup file copy %1 Created!").arg(backup) << '\n';
     };
     request.backupFailed = [&c](const QString& backup, const QString& reason) {
-        c.err << "karven-ini: Error copying file! " << backup << ": " << reason
-              << "\nRepair aborted!\n";
+        c.err << "karven-ini: "
+              << MaintenanceText::tr("Error copying file! %1: %2\nRepair aborted!")
+                     .arg(backup, reason)
+              << '\n';
     };
     NoProgress progress;
     const CheckResult result = runCheckPass(request, progress);

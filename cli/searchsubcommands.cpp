@@ -13,6 +13,7 @@
 #include "core/parallelfilesearch.h"
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -23,6 +24,16 @@
 using namespace Qt::StringLiterals;
 
 namespace karven::cli {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct SearchText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::cli::SearchSubcommands)
+};
+
+} // namespace
 
 namespace {
 
@@ -103,8 +114,8 @@ int find(Invocation& c)
     // The bytes given, whatever their encoding: files are searched byte for byte.
     const QByteArray pattern = argumentBytes(args.takeFirst());
     if (pattern.size() > MaxSearchPatternLength)
-        return c.badArguments(u"PATTERN is longer than "_s +
-                              QString::number(MaxSearchPatternLength) + u" bytes"_s);
+        return c.badArguments(
+            SearchText::tr("PATTERN is longer than %1 bytes").arg(MaxSearchPatternLength));
 
     // Keep the order of results and messages when both go to one terminal.
     const auto warn = [&c](const QString& message) {
@@ -128,9 +139,9 @@ int find(Invocation& c)
             else
                 c.out << file << ':' << r.offset << '\n';
         } else if (r.failed()) {
-            warn(pathHasLostBytes(file)
-                     ? u"Cannot scan "_s + shownArgument(file) + u".\n"_s + notUtf8PathText() + u'.'
-                     : findFailureMessage(file, r));
+            warn(pathHasLostBytes(file) ? SearchText::tr("Cannot scan %1.\n%2.")
+                                              .arg(shownArgument(file), notUtf8PathText())
+                                        : findFailureMessage(file, r));
         }
         return true;
     };
@@ -168,8 +179,8 @@ int scan(Invocation& c)
         if (Status s = readStandardInput(bytes); !s)
             return c.readFailure(c.args[1], s);
         if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-            return c.fail(u"Unable to keep standard input in "_s + copy.fileName() + u": "_s +
-                          copy.errorString());
+            return c.fail(SearchText::tr("Unable to keep standard input in %1: %2")
+                              .arg(copy.fileName(), copy.errorString()));
         path = copy.fileName();
         shown = ShownName(path);
     } else if (Status s = Invocation::checkRegularFile(path); !s) {

@@ -1,5 +1,6 @@
 #include "fileio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -19,6 +20,16 @@
 #include <vector>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct FileIoText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::FileIo)
+};
+
+} // namespace
 
 namespace {
 
@@ -51,12 +62,12 @@ QString refusal(const struct stat& st)
         return QString();
     if (S_ISDIR(st.st_mode))
         return systemErrorText(EISDIR);
-    const char* kind = S_ISCHR(st.st_mode)    ? "a character device"
-                       : S_ISBLK(st.st_mode)  ? "a block device"
-                       : S_ISFIFO(st.st_mode) ? "a FIFO"
-                       : S_ISSOCK(st.st_mode) ? "a socket"
-                                              : "not a file";
-    return QStringLiteral("Not a regular file (") + QLatin1StringView(kind) + u')';
+    const QString kind = S_ISCHR(st.st_mode)    ? FileIoText::tr("a character device")
+                         : S_ISBLK(st.st_mode)  ? FileIoText::tr("a block device")
+                         : S_ISFIFO(st.st_mode) ? FileIoText::tr("a FIFO")
+                         : S_ISSOCK(st.st_mode) ? FileIoText::tr("a socket")
+                                                : FileIoText::tr("not a file");
+    return FileIoText::tr("Not a regular file (%1)").arg(kind);
 }
 
 namespace {
@@ -64,10 +75,9 @@ namespace {
 QString tooLarge(qint64 limit)
 {
     if (limit != MaxFileSize)
-        return QStringLiteral("Larger than ") + QString::number(limit) +
-               QStringLiteral(" bytes, the largest file read here");
-    return QStringLiteral("Larger than 1 GiB (") + QString::number(MaxFileSize) +
-           QStringLiteral(" bytes), the largest file Karven reads");
+        return FileIoText::tr("Larger than %1 bytes, the largest file read here").arg(limit);
+    return FileIoText::tr("Larger than 1 GiB (%1 bytes), the largest file Karven reads")
+        .arg(MaxFileSize);
 }
 
 class Descriptor
@@ -482,7 +492,7 @@ int nameTempFile(int fd, const QString& target, QByteArray& name)
 
 QString changedMeanwhileText()
 {
-    return QStringLiteral("The file was changed by another program meanwhile");
+    return FileIoText::tr("The file was changed by another program meanwhile");
 }
 
 QString hiddenTempName(const QString& target, qint64 processId)
@@ -814,7 +824,7 @@ QByteArray argumentBytes(QStringView text)
 
 QString notUtf8PathText()
 {
-    return QStringLiteral("The path is not valid UTF-8");
+    return FileIoText::tr("The path is not valid UTF-8");
 }
 
 std::optional<QString> decodePath(QByteArrayView bytes)

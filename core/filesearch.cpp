@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -25,6 +26,16 @@
 #endif
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct FileSearchText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::FileSearch)
+};
+
+} // namespace
 
 using Byte = std::uint8_t;
 
@@ -774,27 +785,27 @@ QString ioErrorText(int code)
 {
     switch (code) {
     case 2:
-        return QStringLiteral("File not found");
+        return FileSearchText::tr("File not found");
     case 3:
-        return QStringLiteral("Path not found");
+        return FileSearchText::tr("Path not found");
     case 4:
-        return QStringLiteral("Too many open files");
+        return FileSearchText::tr("Too many open files");
     case 5:
-        return QStringLiteral("File access denied");
+        return FileSearchText::tr("File access denied");
     case 6:
-        return QStringLiteral("Invalid file handle");
+        return FileSearchText::tr("Invalid file handle");
     case 12:
-        return QStringLiteral("Invalid file access code");
+        return FileSearchText::tr("Invalid file access code");
     case 15:
-        return QStringLiteral("Invalid drive");
+        return FileSearchText::tr("Invalid drive");
     case 100:
-        return QStringLiteral("Disk read error");
+        return FileSearchText::tr("Disk read error");
     case 101:
-        return QStringLiteral("Disk write error");
+        return FileSearchText::tr("Disk write error");
     case 102:
-        return QStringLiteral("File not assigned");
+        return FileSearchText::tr("File not assigned");
     case 103:
-        return QStringLiteral("File not open");
+        return FileSearchText::tr("File not open");
     default:
         return QString();
     }
@@ -820,12 +831,11 @@ QString findFailureMessage(const QString& fileName, const FindResult& result)
     case FindResult::Failure::None:
         return QString();
     case FindResult::Failure::NoMemory:
-        return QStringLiteral("Not enough memory to perform search.");
+        return FileSearchText::tr("Not enough memory to perform search.");
     case FindResult::Failure::Io:
         break;
     }
-    return QStringLiteral("Cannot scan ") + fileName.toUpper() + QStringLiteral(".\n") +
-           result.errorText + u'.';
+    return FileSearchText::tr("Cannot scan %1.\n%2.").arg(fileName.toUpper(), result.errorText);
 }
 
 } // namespace karven

@@ -3,11 +3,22 @@
 #include "fileio.h"
 #include "textbuffer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct SettingsText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::Settings)
+};
+
+} // namespace
 
 std::optional<bool> parseSwitch(const QString& text)
 {
@@ -100,8 +111,7 @@ Status loadSettings(const QString& path, StoredSettings& out, bool* exists)
         };
         if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOTDIR)
             return Status::success();
-        return Status::failure(QStringLiteral("Unable to read ") + path + QStringLiteral(": ") +
-                               s.message());
+        return Status::failure(SettingsText::tr("Unable to read %1: %2").arg(path, s.message()));
     }
     if (exists)
         *exists = document.exists();

@@ -2,6 +2,7 @@
 
 #include "contenthash.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -16,6 +17,16 @@
 #include <unistd.h>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct UndoJournalText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::UndoJournal)
+};
+
+} // namespace
 
 namespace {
 
@@ -695,7 +706,7 @@ UndoJournal::History UndoJournal::history(const QString& logPath, const QString&
                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         h.health = errno == ENOENT ? Health::Missing : Health::Damaged;
-        h.problem = errno == ENOENT ? QStringLiteral("there is none") : errorText(errno);
+        h.problem = errno == ENOENT ? UndoJournalText::tr("there is none") : errorText(errno);
         return h;
     }
     struct stat st
@@ -703,25 +714,25 @@ UndoJournal::History UndoJournal::history(const QString& logPath, const QString&
     };
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         h.health = Health::Damaged;
-        h.problem = QStringLiteral("it is not a regular file");
+        h.problem = UndoJournalText::tr("it is not a regular file");
         return h;
     }
     WindowReader reader(fd.get(), qint64(st.st_size));
     if (reader.size() == 0) {
         h.health = Health::Missing;
-        h.problem = QStringLiteral("there is none");
+        h.problem = UndoJournalText::tr("there is none");
         return h;
     }
     const LogIdentity log = identityOf(logPath);
     switch (checkHeader(reader.view(0, HeaderSize), log)) {
     case HeaderCheck::Damaged:
         h.health = Health::Damaged;
-        h.problem = QStringLiteral("its header is not a journal's");
+        h.problem = UndoJournalText::tr("its header is not a journal's");
         return h;
     case HeaderCheck::OtherLog:
         h.health = Health::Stale;
-        h.problem = log.exists ? QStringLiteral("the change log was replaced since")
-                               : QStringLiteral("the change log is gone");
+        h.problem = log.exists ? UndoJournalText::tr("the change log was replaced since")
+                               : UndoJournalText::tr("the change log is gone");
         return h;
     case HeaderCheck::Sound:
         break;
@@ -744,12 +755,12 @@ UndoJournal::History UndoJournal::history(const QString& logPath, const QString&
     });
     if (end < reader.size() && endsWithRecord(reader)) {
         h.health = Health::Damaged;
-        h.problem = QStringLiteral("a record at byte %1 does not check").arg(end);
+        h.problem = UndoJournalText::tr("a record at byte %1 does not check").arg(end);
         return h;
     }
     if (log.size < lastDoneLogEnd) {
         h.health = Health::Stale;
-        h.problem = QStringLiteral("the change log was cut since");
+        h.problem = UndoJournalText::tr("the change log was cut since");
         return h;
     }
     h.health = Health::Sound;
@@ -837,20 +848,21 @@ Status UndoJournal::load(const QString& logPath, qint64 at, JournalRecord& out)
 {
     const QString path = journalPathFor(logPath);
     auto damaged = [&] {
-        return Status::failure(QStringLiteral("The undo journal ") + path +
-                               QStringLiteral(" is damaged: a record does not check"));
+        return Status::failure(
+            UndoJournalText::tr("The undo journal %1 is damaged: a record does not check")
+                .arg(path));
     };
     Descriptor fd(::open(encoded(path).constData(),
                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
-        return Status::failure(QStringLiteral("Unable to read ") + path + QStringLiteral(": ") +
-                               errorText(errno));
+        return Status::failure(
+            UndoJournalText::tr("Unable to read %1: %2").arg(path, errorText(errno)));
     struct stat st
     {
     };
     if (::fstat(fd.get(), &st) != 0)
-        return Status::failure(QStringLiteral("Unable to read ") + path + QStringLiteral(": ") +
-                               errorText(errno));
+        return Status::failure(
+            UndoJournalText::tr("Unable to read %1: %2").arg(path, errorText(errno)));
     WindowReader reader(fd.get(), qint64(st.st_size));
     Fixed f;
     const QByteArrayView fixed = reader.view(at, FixedSize);
@@ -901,8 +913,7 @@ Status UndoJournal::forget(const QString& logPath, const QString& file,
     auto removeIt = [&](const QString& why) {
         if (::unlink(encoded(path).constData()) == 0 || errno == ENOENT)
             return Status::success();
-        return Status::failure(QStringLiteral("Unable to write to ") + path + QStringLiteral(": ") +
-                               why);
+        return Status::failure(UndoJournalText::tr("Unable to write to %1: %2").arg(path, why));
     };
     struct stat st
     {
@@ -912,7 +923,7 @@ Status UndoJournal::forget(const QString& logPath, const QString& file,
     WindowReader reader(fd.get(), qint64(st.st_size));
     const QByteArrayView header = reader.view(0, HeaderSize);
     if (header.isEmpty() || std::memcmp(header.data(), HeaderMagic, 8) != 0)
-        return removeIt(QStringLiteral("it is damaged"));
+        return removeIt(UndoJournalText::tr("it is damaged"));
 
     // The kept records, their log ranges moved by what was removed before them.
     struct Kept
@@ -963,8 +974,8 @@ Status UndoJournal::clear(const QString& logPath)
     const QString path = journalPathFor(logPath);
     if (::unlink(encoded(path).constData()) == 0 || errno == ENOENT)
         return Status::success();
-    return Status::failure(QStringLiteral("Unable to delete ") + path + QStringLiteral(": ") +
-                           errorText(errno));
+    return Status::failure(
+        UndoJournalText::tr("Unable to delete %1: %2").arg(path, errorText(errno)));
 }
 
 // ---- writing ----
@@ -984,8 +995,8 @@ void JournalAppend::close()
 
 Status JournalAppend::fail(int error) const
 {
-    return Status::failure(QStringLiteral("Unable to write to ") + m_path + QStringLiteral(": ") +
-                           errorText(error));
+    return Status::failure(
+        UndoJournalText::tr("Unable to write to %1: %2").arg(m_path, errorText(error)));
 }
 
 Status JournalAppend::startAnew(const LogIdentity& log)

@@ -286,6 +286,49 @@ Einträge hinzufügen oder die Datei löschen!</translation>
     </message>
 </context>
 <context>
+    <name>karven::FileIo</name>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>eine FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>Not a regular file (%1)</source>
+        <translation>Keine reguläre Datei (%1)</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes, the largest file read here</source>
+        <translation>Größer als %1 Bytes, die größte Datei, die hier gelesen wird</translation>
+    </message>
+    <message>
+        <source>Larger than 1 GiB (%1 bytes), the largest file Karven reads</source>
+        <translation>Größer als 1 GiB (%1 Bytes), die größte Datei, die Karven liest</translation>
+    </message>
+    <message>
+        <source>The file was changed by another program meanwhile</source>
+        <translation>Die Datei wurde inzwischen von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>The path is not valid UTF-8</source>
+        <translation>Der Pfad ist kein gültiges UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>karven::FileLock</name>
     <message>
         <source>Another program kept the folder %1 locked for %2 seconds</source>
@@ -293,10 +336,310 @@ Einträge hinzufügen oder die Datei löschen!</translation>
     </message>
 </context>
 <context>
+    <name>karven::FileSearch</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Invalid file handle</source>
+        <translation>Ungültiges Datei-Handle</translation>
+    </message>
+    <message>
+        <source>Invalid file access code</source>
+        <translation>Ungültiger Dateizugriffscode</translation>
+    </message>
+    <message>
+        <source>Invalid drive</source>
+        <translation>Ungültiges Laufwerk</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Lesefehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Schreibfehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>File not assigned</source>
+        <translation>Datei nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>File not open</source>
+        <translation>Datei nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Not enough memory to perform search.</source>
+        <translation>Nicht genug Speicher für die Suche.</translation>
+    </message>
+    <message>
+        <source>Cannot scan %1.
+%2.</source>
+        <translation>Kann %1 nicht durchsuchen.
+%2.</translation>
+    </message>
+</context>
+<context>
     <name>karven::HelpViewer</name>
     <message>
         <source>Karven Help</source>
         <translation>Karven-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>karven::KarvenIni</name>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>kann %1 nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>print the value (DEFAULT, or empty, when absent)</source>
+        <translation>den Wert ausgeben (DEFAULT oder leer, wenn er fehlt)</translation>
+    </message>
+    <message>
+        <source>log the prior value, then write</source>
+        <translation>den bisherigen Wert protokollieren, dann schreiben</translation>
+    </message>
+    <message>
+        <source>log every key of the section, then erase it</source>
+        <translation>jeden Schlüssel des Abschnitts protokollieren, dann ihn löschen</translation>
+    </message>
+    <message>
+        <source>log the key, then leave it with an empty value</source>
+        <translation>den Schlüssel protokollieren, dann ihm einen leeren Wert lassen</translation>
+    </message>
+    <message>
+        <source>log the key with its value, then take its line out</source>
+        <translation>den Schlüssel mit seinem Wert protokollieren, dann seine Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>set every key of OTHER (&quot;-&quot;: standard input) in FILE, as one change</source>
+        <translation>jeden Schlüssel aus OTHER (&quot;-&quot;: Eingabe) in FILE setzen, als eine Änderung</translation>
+    </message>
+    <message>
+        <source>print the key=value lines of the section</source>
+        <translation>die Zeilen key=value des Abschnitts ausgeben</translation>
+    </message>
+    <message>
+        <source>print the section header lines</source>
+        <translation>die Kopfzeilen der Abschnitte ausgeben</translation>
+    </message>
+    <message>
+        <source>print the change log&apos;s lines of FILE</source>
+        <translation>die Zeilen des Änderungsprotokolls zu FILE ausgeben</translation>
+    </message>
+    <message>
+        <source>reverse the latest change of FILE, byte for byte</source>
+        <translation>die letzte Änderung von FILE zurücknehmen, Byte für Byte</translation>
+    </message>
+    <message>
+        <source>make the latest undone change of FILE again</source>
+        <translation>die zuletzt zurückgenommene Änderung von FILE erneut machen</translation>
+    </message>
+    <message>
+        <source>print FILE:OFFSET for each file holding PATTERN, a folder&apos;s files included</source>
+        <translation>FILE:OFFSET je Datei mit PATTERN ausgeben, auch für Dateien in Ordnern</translation>
+    </message>
+    <message>
+        <source>ignore letter case</source>
+        <translation>Groß- und Kleinschreibung übergehen</translation>
+    </message>
+    <message>
+        <source>print the names of the files only</source>
+        <translation>nur die Namen der Dateien ausgeben</translation>
+    </message>
+    <message>
+        <source>print the editor&apos;s check report, with its summary</source>
+        <translation>den Prüfbericht des Editors ausgeben, mit seiner Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>back FILE up (x.ini to x.bck), repair it, log it; print the report</source>
+        <translation>FILE sichern (x.ini zu x.bck), reparieren, protokollieren; Bericht zeigen</translation>
+    </message>
+    <message>
+        <source>print the editor&apos;s File Info block</source>
+        <translation>den Block Dateiinformation des Editors ausgeben</translation>
+    </message>
+    <message>
+        <source>print a section&apos;s listing, or that of all sections</source>
+        <translation>die Liste eines Abschnitts ausgeben, oder die aller Abschnitte</translation>
+    </message>
+    <message>
+        <source>append it to OUTFILE instead</source>
+        <translation>sie stattdessen an OUTFILE anhängen</translation>
+    </message>
+    <message>
+        <source>print FILE as the editor does, on the printer of the settings</source>
+        <translation>FILE drucken wie der Editor, auf dem Drucker der Einstellungen</translation>
+    </message>
+    <message>
+        <source>print into a PDF file instead</source>
+        <translation>stattdessen in eine PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s whole-file scan: the memo lines, then its boxes&apos; texts</source>
+        <translation>die Suche des Editors in der ganzen Datei: Memo-Zeilen, dann Fenstertexte</translation>
+    </message>
+    <message>
+        <source>letter case counts</source>
+        <translation>Groß- und Kleinschreibung zählt</translation>
+    </message>
+    <message>
+        <source>also warn of lines the lists do not show</source>
+        <translation>auch vor Zeilen warnen, die die Listen nicht zeigen</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a text</source>
+        <translation>%1 braucht einen Text</translation>
+    </message>
+    <message>
+        <source>%1 needs a path</source>
+        <translation>%1 braucht einen Pfad</translation>
+    </message>
+    <message>
+        <source>no subcommand given</source>
+        <translation>kein Unterbefehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown subcommand &apos;%1&apos;</source>
+        <translation>unbekannter Unterbefehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; after the operands: options come first (an operand that begins with &quot;-&quot; follows &quot;--&quot;)</source>
+        <translation>Option &apos;%1&apos; nach den Operanden: Optionen kommen zuerst (ein Operand, der mit &quot;-&quot; beginnt, folgt auf &quot;--&quot;)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with %2</source>
+        <translation>Option &apos;%1&apos; passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>--no-log goes with neither --log nor --comment</source>
+        <translation>--no-log geht weder mit --log noch mit --comment</translation>
+    </message>
+    <message>
+        <source>too few arguments (expected %1)</source>
+        <translation>zu wenige Argumente (erwartet: %1)</translation>
+    </message>
+    <message>
+        <source>too many arguments (expected %1)</source>
+        <translation>zu viele Argumente (erwartet: %1)</translation>
+    </message>
+    <message>
+        <source>&quot;-&quot; (standard input) cannot be written: name a file</source>
+        <translation>&quot;-&quot; (Standardeingabe) kann nicht geschrieben werden: nennen Sie eine Datei</translation>
+    </message>
+    <message>
+        <source>reads no standard input (&quot;-&quot;)</source>
+        <translation>liest keine Standardeingabe (&quot;-&quot;)</translation>
+    </message>
+    <message>
+        <source>standard input (&quot;-&quot;) given twice</source>
+        <translation>Standardeingabe (&quot;-&quot;) zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>change the file without logging the change</source>
+        <translation>die Datei ändern, ohne die Änderung zu protokollieren</translation>
+    </message>
+    <message>
+        <source>the change log to write (or, for log, to read)</source>
+        <translation>das Änderungsprotokoll zum Schreiben (für log: zum Lesen)</translation>
+    </message>
+    <message>
+        <source>log a comment line before the change</source>
+        <translation>eine Kommentarzeile vor der Änderung protokollieren</translation>
+    </message>
+    <message>
+        <source>a missing file, section or key: exit 3, nothing done</source>
+        <translation>Datei, Abschnitt oder Schlüssel fehlt: Ende mit 3, nichts tun</translation>
+    </message>
+    <message>
+        <source>work the change out, write and log nothing</source>
+        <translation>die Änderung ausrechnen, nichts schreiben oder protokollieren</translation>
+    </message>
+    <message>
+        <source>print the change as a unified diff</source>
+        <translation>die Änderung als vereinheitlichtes Diff ausgeben</translation>
+    </message>
+    <message>
+        <source>print one JSON document</source>
+        <translation>ein JSON-Dokument ausgeben</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und enden</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>die Version ausgeben und enden</translation>
+    </message>
+    <message>
+        <source>Usage: karven-ini [OPTION]... SUBCOMMAND [OPTION]... [--] ARGUMENT...
+Reads and changes INI files from the shell, through Karven&apos;s change log.
+
+Subcommands:
+</source>
+        <translation>Aufruf: karven-ini [OPTION]... SUBCOMMAND [OPTION]... [--] ARGUMENT...
+Liest und ändert INI-Dateien von der Shell aus, über Karvens Änderungsprotokoll.
+
+Unterbefehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Options, before or after the subcommand, before its operands (&quot;--&quot; ends them):
+</source>
+        <translation>
+Optionen, vor oder nach dem Unterbefehl, vor den Operanden (&quot;--&quot; beendet sie):
+</translation>
+    </message>
+    <message>
+        <source>
+Every FILE is taken as given, relative to the current folder; &quot;-&quot; is standard
+input for get, section, sections, check, info, find and scan, and as merge&apos;s
+OTHER. A value read is trimmed and loses one pair of surrounding quotes; a value
+written is written as given. A change that leaves the file&apos;s bytes as they were
+writes and logs nothing.
+Exit status: 0 done (changed or not), 1 an error (find: no file matched), 2 bad
+arguments, 3 not found with --existing. See karven-ini(1).
+</source>
+        <translation>
+Jedes FILE gilt, wie es angegeben ist, relativ zum aktuellen Ordner; &quot;-&quot; ist die
+Standardeingabe für get, section, sections, check, info, find und scan, und als
+OTHER von merge. Ein gelesener Wert verliert die Leerzeichen außen und ein Paar
+Anführungszeichen um ihn; ein Wert wird geschrieben, wie er angegeben ist. Was
+die Bytes der Datei lässt, wie sie sind, schreibt und protokolliert nichts.
+Rückgabewert: 0 erledigt (geändert oder nicht), 1 ein Fehler (find: keine Datei
+passte), 2 falsche Argumente, 3 fehlt (mit --existing). Siehe karven-ini(1).
+</translation>
+    </message>
+    <message>
+        <source>Unable to use %1: %2</source>
+        <translation>Kann %1 nicht verwenden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to log the comment %1: it is not valid UTF-8</source>
+        <translation>Kann den Kommentar %1 nicht protokollieren: er ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1649,13 @@ Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemach
     </message>
 </context>
 <context>
+    <name>karven::Settings</name>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
     <name>karven::SplashScreen</name>
     <message>
         <source>   KARVEN V%1 </source>
@@ -1480,6 +1830,57 @@ Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemach
     </message>
 </context>
 <context>
+    <name>karven::UndoJournal</name>
+    <message>
+        <source>there is none</source>
+        <translation>es gibt keines</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>its header is not a journal&apos;s</source>
+        <translation>sein Kopf ist nicht der eines Journals</translation>
+    </message>
+    <message>
+        <source>the change log was replaced since</source>
+        <translation>das Änderungsprotokoll wurde seither ersetzt</translation>
+    </message>
+    <message>
+        <source>the change log is gone</source>
+        <translation>das Änderungsprotokoll ist fort</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 does not check</source>
+        <translation>ein Eintrag bei Byte %1 ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the change log was cut since</source>
+        <translation>das Änderungsprotokoll wurde seither gekürzt</translation>
+    </message>
+    <message>
+        <source>The undo journal %1 is damaged: a record does not check</source>
+        <translation>Das Rückgängig-Journal %1 ist beschädigt: ein Eintrag ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Kann nicht in %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>Kann %1 nicht löschen: %2</translation>
+    </message>
+</context>
+<context>
     <name>karven::UndoStep</name>
     <message>
         <source>Nothing to redo</source>
@@ -1584,6 +1985,108 @@ using a standard text editor!</source>
 
 kann Formatfehler enthalten, bitte prüfen Sie sie
 mit einem Texteditor!</translation>
+    </message>
+</context>
+<context>
+    <name>karven::cli::HistorySubcommands</name>
+    <message>
+        <source>works from the change log, so not with --no-log</source>
+        <translation>arbeitet mit dem Änderungsprotokoll, also nicht mit --no-log</translation>
+    </message>
+    <message>
+        <source>Nothing to redo in %1</source>
+        <translation>Nichts wiederherzustellen in %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo in %1</source>
+        <translation>Nichts rückgängig zu machen in %1</translation>
+    </message>
+</context>
+<context>
+    <name>karven::cli::Invocation</name>
+    <message>
+        <source>Try &apos;karven-ini --help&apos;.</source>
+        <translation>Versuchen Sie &apos;karven-ini --help&apos;.</translation>
+    </message>
+    <message>
+        <source>%1; the change log it names is not known</source>
+        <translation>%1; das Änderungsprotokoll, das sie nennen, ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>karven::cli::KeyedSubcommands</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Kann nicht in %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>karven::cli::MaintenanceSubcommands</name>
+    <message>
+        <source>Backup file copy %1 Created!</source>
+        <translation>Sicherungskopie %1 erstellt!</translation>
+    </message>
+    <message>
+        <source>Error copying file! %1: %2
+Repair aborted!</source>
+        <translation>Fehler beim Kopieren der Datei! %1: %2
+Reparatur abgebrochen!</translation>
+    </message>
+</context>
+<context>
+    <name>karven::cli::PrintSubcommands</name>
+    <message>
+        <source>%1: no section [%2]</source>
+        <translation>%1: kein Abschnitt [%2]</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Kann nicht in %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Printing is not available</source>
+        <translation>Drucken ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Unable to print %1: %2</source>
+        <translation>Kann %1 nicht drucken: %2</translation>
+    </message>
+    <message>
+        <source>No file to print! %1</source>
+        <translation>Keine Datei zum Drucken! %1</translation>
+    </message>
+    <message>
+        <source>%1; the printer it names is not known</source>
+        <translation>%1; der Drucker, den sie nennen, ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>No printer is installed or configured: give --pdf OUT.pdf, or choose one with the editor&apos;s Printer Setup</source>
+        <translation>Kein Drucker ist installiert oder eingerichtet: geben Sie --pdf OUT.pdf an, oder wählen Sie einen in der Druckereinrichtung des Editors</translation>
+    </message>
+</context>
+<context>
+    <name>karven::cli::SearchSubcommands</name>
+    <message>
+        <source>PATTERN is longer than %1 bytes</source>
+        <translation>PATTERN ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot scan %1.
+%2.</source>
+        <translation>Kann %1 nicht durchsuchen.
+%2.</translation>
+    </message>
+    <message>
+        <source>Unable to keep standard input in %1: %2</source>
+        <translation>Kann die Standardeingabe nicht in %1 aufbewahren: %2</translation>
     </message>
 </context>
 </TS>
