@@ -5,6 +5,7 @@
 #include "core/settings.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -18,6 +19,16 @@
 #include <unistd.h>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct PrinterText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::QtTextPrinter)
+};
+
+} // namespace
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,7 +44,7 @@ QString targetName(const PrinterChoice& choice, const QPrinter& printer)
 
 Status cannotPrintTo(const QString& pdfFile, const QString& reason)
 {
-    return Status::failure(u"Cannot print to "_s + pdfFile + u": "_s + reason);
+    return Status::failure(PrinterText::tr("Cannot print to %1: %2").arg(pdfFile, reason));
 }
 
 // A PDF file that could not be written, with the file system's reason, found before a page is
@@ -76,8 +87,8 @@ public:
             m_pdf->setCreator(u"Karven"_s);
         }
         if (!painter.begin(&device()))
-            return Status::failure(u"Cannot start a print job on "_s +
-                                   targetName(choice, m_printer));
+            return Status::failure(PrinterText::tr("Cannot start a print job on %1")
+                                       .arg(targetName(choice, m_printer)));
         return Status::success();
     }
 
@@ -95,11 +106,11 @@ public:
         const bool ended = painter.end();
         if (!m_pdf) {
             if (!ended || m_printer.printerState() == QPrinter::Error)
-                return Status::failure(u"The print job on "_s + name() + u" failed"_s);
+                return Status::failure(PrinterText::tr("The print job on %1 failed").arg(name()));
             return Status::success();
         }
         if (!ended)
-            return Status::failure(u"The print job on "_s + name() + u" failed"_s);
+            return Status::failure(PrinterText::tr("The print job on %1 failed").arg(name()));
         m_pdf.reset();
         if (Status s = writeFileAtomically(m_choice.pdfFile, m_buffer.data()); !s)
             return cannotPrintTo(m_choice.pdfFile, s.message());
@@ -193,8 +204,8 @@ private:
     {
         if (m_y > 0 && m_y + m_lineHeight > m_height) {
             if (!m_pages.device().newPage())
-                return Status::failure(u"The printer "_s + m_pages.name() +
-                                       u" could not start a new page"_s);
+                return Status::failure(PrinterText::tr("The printer %1 could not start a new page")
+                                           .arg(m_pages.name()));
             m_y = 0;
         }
         return Status::success();
@@ -267,9 +278,9 @@ Status configurePrinter(const PrinterChoice& choice, QPrinter& printer)
         if (name.isEmpty() && !installed.isEmpty())
             name = installed.front();
         if (name.isEmpty())
-            return Status::failure(u"No printer is installed"_s);
+            return Status::failure(PrinterText::tr("No printer is installed"));
     } else if (!installed.contains(name)) {
-        return Status::failure(u"The printer "_s + name + u" is not installed"_s);
+        return Status::failure(PrinterText::tr("The printer %1 is not installed").arg(name));
     }
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(name);

@@ -1558,6 +1558,10 @@ Möchten Sie fortfahren?</translation>
         <source>Unable to print the screen: %1</source>
         <translation>Kann den Bildschirm nicht drucken: %1</translation>
     </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
 </context>
 <context>
     <name>karven::PrintScreen</name>
@@ -1634,6 +1638,60 @@ Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemach
     </message>
 </context>
 <context>
+    <name>karven::PurgeCommands</name>
+    <message>
+        <source>Empty Logfile ?</source>
+        <translation>Protokolldatei leeren?</translation>
+    </message>
+    <message>
+        <source>File %1 NOT purged!</source>
+        <translation>Datei %1 NICHT bereinigt!</translation>
+    </message>
+    <message>
+        <source>File %1 purged!</source>
+        <translation>Datei %1 bereinigt!</translation>
+    </message>
+    <message>
+        <source>Remove %1 entries from Logfile ?</source>
+        <translation>Die Einträge von %1 aus der Protokolldatei entfernen?</translation>
+    </message>
+    <message>
+        <source>No changes made!</source>
+        <translation>Keine Änderungen vorgenommen!</translation>
+    </message>
+    <message>
+        <source>%1 entries in %2 for %3 deleted!</source>
+        <translation>%1 Einträge in %2 für %3 gelöscht!</translation>
+    </message>
+</context>
+<context>
+    <name>karven::QtTextPrinter</name>
+    <message>
+        <source>Cannot print to %1: %2</source>
+        <translation>Kann nicht nach %1 drucken: %2</translation>
+    </message>
+    <message>
+        <source>Cannot start a print job on %1</source>
+        <translation>Kann keinen Druckauftrag auf %1 starten</translation>
+    </message>
+    <message>
+        <source>The print job on %1 failed</source>
+        <translation>Der Druckauftrag auf %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start a new page</source>
+        <translation>Der Drucker %1 konnte keine neue Seite beginnen</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Es ist kein Drucker installiert</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not installed</source>
+        <translation>Der Drucker %1 ist nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>karven::ResultList</name>
     <message>
         <source>%1 Files contain *%2*</source>
@@ -1664,6 +1722,69 @@ Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemach
     <message>
         <source>INI file editor</source>
         <translation>INI-Datei-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>karven::Startup</name>
+    <message>
+        <source>Karven V%1</source>
+        <translation>Karven V%1</translation>
+    </message>
+    <message>
+        <source>%1
+
+KARVEN will now Exit!</source>
+        <translation>%1
+
+KARVEN wird jetzt beendet!</translation>
+    </message>
+    <message>
+        <source>Help file missing!
+
+Incomplete configuration...Aborting!</source>
+        <translation>Hilfedatei fehlt!
+
+Unvollständige Einrichtung ... Abbruch!</translation>
+    </message>
+    <message>
+        <source>INIFile %1 NOT Found!
+
+KARVEN will create a new one!</source>
+        <translation>INI-Datei %1 NICHT gefunden!
+
+KARVEN legt eine neue an!</translation>
+    </message>
+    <message>
+        <source>Error occured</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>KARVEN.INI file Template now in %1 !
+
+KARVEN will now Exit!
+
+Please re-Start KARVEN for changes to take effect!</source>
+        <translation>Die Vorlage der Datei KARVEN.INI liegt jetzt in %1!
+
+KARVEN wird jetzt beendet!
+
+Bitte starten Sie KARVEN neu, damit die Änderungen wirksam werden!</translation>
+    </message>
+    <message>
+        <source>File passed as parameter %1
+cannot be opened: %2</source>
+        <translation>Die als Parameter übergebene Datei %1
+kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>File passed as parameter %1
+does not exist!</source>
+        <translation>Die als Parameter übergebene Datei %1
+existiert nicht!</translation>
+    </message>
+    <message>
+        <source>KARVEN.INI file missing from %1 !</source>
+        <translation>Die Datei KARVEN.INI fehlt in %1!</translation>
     </message>
 </context>
 <context>

@@ -23,26 +23,24 @@ PurgeCommands::PurgeCommands(MainState& state, MessagePrompts& messages, ErrorRe
 void PurgeCommands::emptyLog()
 {
     const QString& log = m_state.settings.logFilePath;
-    if (!m_messages.ask(QStringLiteral("Empty Logfile ?"), Icon::Question,
-                        Placement::DialogAnchor)) {
-        m_messages.showMessage(QStringLiteral("File ") + log + QStringLiteral(" NOT purged!"));
+    if (!m_messages.ask(tr("Empty Logfile ?"), Icon::Question, Placement::DialogAnchor)) {
+        m_messages.showMessage(tr("File %1 NOT purged!").arg(log));
         return;
     }
     if (Status emptied = karven::emptyLog(log); !emptied) {
         m_errors.reportFailure(emptied.message());
         return;
     }
-    m_messages.showMessage(QStringLiteral("File ") + log + QStringLiteral(" purged!"));
+    m_messages.showMessage(tr("File %1 purged!").arg(log));
 }
 
 void PurgeCommands::purgeActiveFile()
 {
     const QString& log = m_state.settings.logFilePath;
     const QString& file = m_state.document.activeFilePath;
-    if (!m_messages.ask(QStringLiteral("Remove ") + file +
-                            QStringLiteral(" entries from Logfile ?"),
-                        Icon::Question, Placement::DialogAnchor)) {
-        m_messages.showMessage(QStringLiteral("No changes made!"));
+    if (!m_messages.ask(tr("Remove %1 entries from Logfile ?").arg(file), Icon::Question,
+                        Placement::DialogAnchor)) {
+        m_messages.showMessage(tr("No changes made!"));
         return;
     }
     qint64 removed = 0;
@@ -50,8 +48,8 @@ void PurgeCommands::purgeActiveFile()
         m_errors.reportFailure(purged.message());
         return;
     }
-    m_messages.showMessage(QString::number(removed) + QStringLiteral(" entries in ") + log +
-                           QStringLiteral(" for ") + file + QStringLiteral(" deleted!"));
+    m_messages.showMessage(
+        tr("%1 entries in %2 for %3 deleted!").arg(QString::number(removed), log, file));
 }
 
 } // namespace karven

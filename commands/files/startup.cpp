@@ -21,22 +21,21 @@ Startup::Startup(MainState& state, MessagePrompts& messages, ErrorReporter& erro
 void Startup::start(const QStringList& arguments)
 {
     MessagePrompts& prompts = m_messages;
-    m_state.view.caption = QStringLiteral("Karven V") + versionText();
+    m_state.view.caption = tr("Karven V%1").arg(versionText());
     // Without a settings folder no setting can be read or kept, nor the change log found.
     if (!m_paths.settingsFolderProblem.isEmpty()) {
         prompts.beep();
-        prompts.showError(m_paths.settingsFolderProblem +
-                          QStringLiteral("\n\nKARVEN will now Exit!"));
+        prompts.showError(tr("%1\n\nKARVEN will now Exit!").arg(m_paths.settingsFolderProblem));
         m_quitRequested = true;
         return;
     }
     if (m_paths.helpFile().isEmpty()) {
         prompts.beep();
-        prompts.showMessage(
-            QStringLiteral("Help file missing!\n\nIncomplete configuration...Aborting!"));
+        prompts.showMessage(tr("Help file missing!\n\nIncomplete configuration...Aborting!"));
         m_quitRequested = true;
     }
     m_errors.setErrorLog(m_paths.errorLogFile());
+    // The error log's own entry, the same in every language.
     m_errors.setUserName(QStringLiteral("KARVEN"));
     m_state.settings.recentFiles = RecentFiles();
     readOrCreateSettings();
@@ -53,7 +52,7 @@ void Startup::readOrCreateSettings()
         // Settings that are there but cannot be read name a change log, a printer and recent
         // files that are not known: no change may be logged elsewhere, and none saved over them.
         prompts.beep();
-        prompts.showError(read.message() + QStringLiteral("\n\nKARVEN will now Exit!"));
+        prompts.showError(tr("%1\n\nKARVEN will now Exit!").arg(read.message()));
         m_quitRequested = true;
         return;
     }
@@ -65,20 +64,19 @@ void Startup::readOrCreateSettings()
     // goes on with it as the next start would, the file given included. The template leaves
     // the change log to the default rule (an empty LogFileSpec), so no folder of this run is
     // written into the user's settings.
-    const QString notFound =
-        QStringLiteral("INIFile ") + settingsFile + QStringLiteral(" NOT Found!");
     const QString today = shortDateText(m_clock.now());
     if (Status written = writeSettingsTemplate(settingsFile, today, QString()); !written) {
         prompts.beep();
-        prompts.showMessage(notFound + QStringLiteral("\n\nKARVEN will create a new one!"));
+        prompts.showMessage(
+            tr("INIFile %1 NOT Found!\n\nKARVEN will create a new one!").arg(settingsFile));
         prompts.beep();
-        prompts.showMessage(QStringLiteral("Error occured"));
+        prompts.showMessage(tr("Error occured"));
         m_errors.report(written.message());
         return;
     }
     prompts.beep();
-    prompts.showMessage(notFound + QStringLiteral("\n\nKARVEN.INI file Template now in ") +
-                        m_paths.settingsFolder + QStringLiteral(" !"));
+    prompts.showMessage(tr("INIFile %1 NOT Found!\n\nKARVEN.INI file Template now in %2 !")
+                            .arg(settingsFile, m_paths.settingsFolder));
     if (loadSettings(settingsFile, stored, &exists))
         applySettings(stored);
 }
@@ -89,6 +87,7 @@ void Startup::applySettings(const StoredSettings& s)
 
     EditorSettings& editor = m_state.settings.editor;
     editor.pickList = s.editor;
+    // Settings values, the same in every language.
     editor.customProgram = s.mruEditor == AbsentText ? QStringLiteral("UNDEFINED") : s.mruEditor;
     editor.programPath = s.path == AbsentText ? m_paths.settingsFolder + u'/' : s.path;
     editor.programParameters = s.parameters == AbsentText ? QString() : s.parameters;
@@ -158,13 +157,12 @@ void Startup::openCommandLineFile(const QStringList& arguments)
     if (pathHasLostBytes(given))
         shown = given.startsWith(u'/') ? given : QDir::currentPath() + u'/' + given;
     if (Status s = checkFileKind(path); !s) {
-        m_messages.showMessage(QStringLiteral("File passed as parameter ") + shownArgument(shown) +
-                               QStringLiteral("\ncannot be opened: ") + s.message());
+        m_messages.showMessage(tr("File passed as parameter %1\ncannot be opened: %2")
+                                   .arg(shownArgument(shown), s.message()));
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        m_messages.showMessage(QStringLiteral("File passed as parameter ") + path +
-                               QStringLiteral("\ndoes not exist!"));
+        m_messages.showMessage(tr("File passed as parameter %1\ndoes not exist!").arg(path));
         return;
     }
     m_state.document.activeFilePath = path;
@@ -178,8 +176,8 @@ void Startup::finish(const WindowBounds& bounds, const FontSpec& font)
     ProfileFile file(settingsFile);
     if (m_state.settings.saveSettingsOnExit) {
         if (!QFileInfo::exists(settingsFile)) {
-            m_messages.showMessage(QStringLiteral("KARVEN.INI file missing from ") +
-                                   m_paths.settingsFolder + QStringLiteral(" !"));
+            m_messages.showMessage(
+                tr("KARVEN.INI file missing from %1 !").arg(m_paths.settingsFolder));
         } else {
             SettingsToSave v;
             v.options = m_state.settings.options;

@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "filecommands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace karven {
@@ -16,6 +17,8 @@ namespace karven {
 // command line, and writing the settings back.
 class Startup
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::Startup)
+
 public:
     Startup(MainState& state, MessagePrompts& messages, ErrorReporter& errors,
             const AppPaths& paths, const Clock& clock, FileCommands& files);

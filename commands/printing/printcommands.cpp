@@ -23,8 +23,8 @@ Status loadPrinterChoice(const QString& settingsFile, PrinterChoice& out)
     out = PrinterChoice();
     IniDocument file;
     if (Status s = IniDocument::load(settingsFile, file); !s)
-        return Status::failure(QStringLiteral("Unable to read ") + settingsFile +
-                               QStringLiteral(": ") + s.message());
+        return Status::failure(
+            PrintCommands::tr("Unable to read %1: %2").arg(settingsFile, s.message()));
     out.pdfFile = file.readString(PrinterSection, FileKey, QString());
     if (out.pdfFile.isEmpty())
         out.name = file.readString(PrinterSection, NameKey, QString());
