@@ -37,9 +37,9 @@ int main(int argc, char** argv)
     QGuiApplication app(qtArgc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const auto translations = karven::installTranslations(QCoreApplication::applicationFilePath());
     const karven::AppPaths paths =
         karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
-    const auto translations = karven::installTranslations(paths);
     karven::QtTextPrinter printer(
         [&paths] { return karven::settingsPrintFont(paths.settingsFile()); });
     const int status = karven::runKarvenIni(arguments, out, err, paths, &printer);

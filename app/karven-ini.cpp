@@ -19,11 +19,11 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(karven::textFromArgument(argv[i]));
-    const karven::AppPaths paths =
-        karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
     // Messages, help and reports in the user's language; values, lines and documents are the
     // same in every language.
-    const auto translations = karven::installTranslations(paths);
+    const auto translations = karven::installTranslations(QCoreApplication::applicationFilePath());
+    const karven::AppPaths paths =
+        karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
     if (karven::subcommandOf(arguments) == QLatin1String("print")) {
         // Printing needs Qt Gui, whose loading would slow every other subcommand down: it
         // runs in a helper (next to this program in the build, in libexec when installed),

@@ -115,10 +115,10 @@ int main(int argc, char** argv)
     // The desktop matches the windows to their desktop entry and icon by this id.
     QGuiApplication::setDesktopFileName(karven::applicationId());
     karven::installIcons();
+    // Before anything makes a text: every text is taken in the user's language as it is made.
+    const auto translations = karven::installTranslations(QCoreApplication::applicationFilePath());
     const karven::AppPaths paths =
         karven::AppPaths::forProgram(QCoreApplication::applicationFilePath());
-    // Before the first window: every text is taken in the user's language as it is made.
-    const auto translations = karven::installTranslations(paths);
     try {
         // The program starts, and loads the file named, while the splash shows.
         karven::SplashScreen splash;

@@ -92,11 +92,13 @@ InstalledTranslations::~InstalledTranslations()
     g_uiLanguage.clear();
 }
 
-std::unique_ptr<InstalledTranslations> installTranslations(const AppPaths& paths,
+std::unique_ptr<InstalledTranslations> installTranslations(const QString& programFile,
                                                            const QProcessEnvironment& environment)
 {
+    AppPaths program;
+    program.programFile = QFileInfo(programFile).absoluteFilePath();
     const QString catalog =
-        catalogFile(paths.translationsFolder(), requestedLanguages(environment));
+        catalogFile(program.translationsFolder(), requestedLanguages(environment));
     if (catalog.isEmpty())
         return nullptr;
     return std::make_unique<InstalledTranslations>(catalog);

@@ -38,11 +38,12 @@ private:
     std::unique_ptr<QTranslator> m_qt;
 };
 
-// Installs the catalogs of the environment's language from the program's translations folder
-// (AppPaths::translationsFolder) and Qt's; nothing for English or a language without a
-// catalog. Needs the application object.
+// Installs the catalogs of the environment's language from the translations folder of the
+// program (AppPaths::translationsFolder: it depends on where the program is alone, so the
+// catalogs come before any other of its paths and their texts) and Qt's; nothing for English or
+// a language without a catalog. Needs the application object.
 std::unique_ptr<InstalledTranslations> installTranslations(
-    const AppPaths& paths,
+    const QString& programFile,
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // The language whose catalog is installed ("de"), empty while the program speaks English:

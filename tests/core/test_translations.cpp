@@ -114,9 +114,8 @@ TEST(InstallTranslations, FromTheBuildFolderAndFromAnInstalledPrefix)
     const QProcessEnvironment german = environmentOf({{"LANG", "de_DE.UTF-8"}});
     for (const QString& program : programs) {
         SCOPED_TRACE(program.toStdString());
-        const AppPaths paths{program, prefix.file(u"config"_s)};
         {
-            const auto translations = installTranslations(paths, german);
+            const auto translations = installTranslations(program, german);
             ASSERT_TRUE(translations);
             EXPECT_EQ(aboutTitle(), u"Über KARVEN"_s);
             EXPECT_EQ(yesButton(), u"&Ja"_s) << "Qt's own catalog of the same language";
@@ -126,8 +125,8 @@ TEST(InstallTranslations, FromTheBuildFolderAndFromAnInstalledPrefix)
         EXPECT_EQ(yesButton(), u"&Yes"_s);
         EXPECT_EQ(uiLanguage(), QString());
 
-        EXPECT_FALSE(installTranslations(paths, environmentOf({{"LANG", "en_US.UTF-8"}})));
-        EXPECT_FALSE(installTranslations(paths, environmentOf({{"LANG", "xx_YY.UTF-8"}})));
+        EXPECT_FALSE(installTranslations(program, environmentOf({{"LANG", "en_US.UTF-8"}})));
+        EXPECT_FALSE(installTranslations(program, environmentOf({{"LANG", "xx_YY.UTF-8"}})));
         EXPECT_EQ(aboutTitle(), u"About KARVEN"_s);
     }
 }

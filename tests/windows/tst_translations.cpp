@@ -40,7 +40,7 @@ std::unique_ptr<InstalledTranslations> installLanguage(const QString& language)
 {
     QProcessEnvironment environment;
     environment.insert(u"LANG"_s, language + u".UTF-8"_s);
-    return installTranslations(programPaths(), environment);
+    return installTranslations(QStringLiteral(KARVEN_PROGRAM), environment);
 }
 
 // The letter a text's mnemonic underlines ("&&" is an ampersand); none when it has none.
@@ -173,7 +173,7 @@ void TestTranslations::germanSessionShowsGermanMenusAndBoxes()
 {
     const GermanSession session;
     // As the program starts: the catalogs of the environment's language, then the windows.
-    const auto translations = installTranslations(programPaths());
+    const auto translations = installTranslations(QStringLiteral(KARVEN_PROGRAM));
     QVERIFY(translations);
 
     // The real boxes, over the main window, as the program shows them.
