@@ -1609,10 +1609,6 @@ Möchten Sie fortfahren?</translation>
         <translation>ein Eintrag ist fehlerhaft</translation>
     </message>
     <message>
-        <source>A logged line cannot hold a line break</source>
-        <translation>Eine protokollierte Zeile kann keinen Zeilenumbruch enthalten</translation>
-    </message>
-    <message>
         <source>The undo journal %1 does not match %2: nothing was changed</source>
         <translation>Das Rückgängig-Journal %1 passt nicht zu %2: nichts wurde geändert</translation>
     </message>
