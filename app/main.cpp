@@ -89,19 +89,24 @@ int main(int argc, char** argv)
         return given;
     };
     // --help, --version and an unknown option are answered before any display is opened: they
-    // need none.
-    const karven::EditorArguments early =
-        karven::parseEditorArguments(argumentsOf(argc, argv), true);
-    if (early.action == karven::EditorArguments::Action::Refused) {
-        std::fputs(early.error.toLocal8Bit().constData(), stderr);
-        return 2;
-    }
-    if (early.action == karven::EditorArguments::Action::Help) {
-        std::fputs(karven::editorHelpText().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (early.action == karven::EditorArguments::Action::Version) {
-        std::fputs(karven::editorVersionLine().toLocal8Bit().constData(), stdout);
+    // need none, only the catalogs of the user's language.
+    if (karven::parseEditorArguments(argumentsOf(argc, argv), true).action !=
+        karven::EditorArguments::Action::Run) {
+        QCoreApplication core(argc, argv);
+        const auto translations =
+            karven::installTranslations(QCoreApplication::applicationFilePath());
+        const karven::EditorArguments early =
+            karven::parseEditorArguments(argumentsOf(argc, argv), true);
+        if (early.action == karven::EditorArguments::Action::Refused) {
+            std::fputs(early.error.toLocal8Bit().constData(), stderr);
+            return 2;
+        }
+        std::fputs((early.action == karven::EditorArguments::Action::Help
+                        ? karven::editorHelpText()
+                        : karven::editorVersionLine())
+                       .toLocal8Bit()
+                       .constData(),
+                   stdout);
         return 0;
     }
     KarvenApplication app(argc, argv);

@@ -213,7 +213,7 @@ Status readStandardInput(QByteArray& out)
             return Status::failure(systemErrorText(errno));
         }
         if (out.size() + n > MaxFileSize)
-            return Status::failure(u"Standard input holds more than 1 GiB"_s);
+            return Status::failure(InvocationText::tr("Standard input holds more than 1 GiB"));
         out.append(block, n);
     }
 }

@@ -7,6 +7,7 @@
 #include "textbuffer.h"
 #include "undojournal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,6 +24,16 @@
 #include <vector>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct ChangeLogText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::ChangeLog)
+};
+
+} // namespace
 
 namespace {
 
@@ -397,10 +408,10 @@ Status LogAppend::takeBack()
 Status checkLogLine(const QString& line)
 {
     if (line.contains(u'\n') || line.contains(u'\r'))
-        return Status::failure(QStringLiteral("A logged line cannot hold a line break"));
+        return Status::failure(ChangeLogText::tr("A logged line cannot hold a line break"));
     if (line.contains(QChar(0)))
-        return Status::failure(QStringLiteral("A logged line cannot hold a NUL byte: the change "
-                                              "log is a text file"));
+        return Status::failure(ChangeLogText::tr(
+            "A logged line cannot hold a NUL byte: the change log is a text file"));
     return Status::success();
 }
 

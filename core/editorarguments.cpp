@@ -2,7 +2,19 @@
 
 #include "core/version.h"
 
+#include <QCoreApplication>
+
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct EditorArgumentsText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::EditorArguments)
+};
+
+} // namespace
 
 namespace {
 
@@ -72,10 +84,13 @@ EditorArguments parseEditorArguments(const QStringList& arguments, bool qtOption
                 continue;
         }
         if (option) {
-            return EditorArguments{EditorArguments::Action::Refused,
-                                   {},
-                                   QStringLiteral("karven: unknown option '") + argument +
-                                       QStringLiteral("'\nTry 'karven --help'.\n")};
+            return EditorArguments{
+                EditorArguments::Action::Refused,
+                {},
+                QStringLiteral("karven: ") +
+                    EditorArgumentsText::tr("unknown option '%1'\nTry 'karven --help'.")
+                        .arg(argument) +
+                    u'\n'};
         }
         if (result.file.isEmpty() && !qtOptionsPresent)
             result.file = argument;
@@ -85,7 +100,7 @@ EditorArguments parseEditorArguments(const QStringList& arguments, bool qtOption
 
 QString editorHelpText()
 {
-    return QStringLiteral(
+    return EditorArgumentsText::tr(
         "Usage: karven [OPTION]... [FILE]\n"
         "Edit the INI file FILE: its sections on the left, the selected section's key=value\n"
         "lines on the right, the value below. Every change goes straight into the file and into\n"

@@ -2,11 +2,22 @@
 
 #include "inisyntax.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <cstring>
 #include <limits>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct IniDocumentText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::IniDocument)
+};
+
+} // namespace
 
 namespace {
 
@@ -114,11 +125,12 @@ void forEachFirstKey(const TextBuffer& buffer, qsizetype first, qsizetype end, F
 Status checkSectionName(const QString& section)
 {
     if (section.trimmed().isEmpty())
-        return Status::failure(QStringLiteral("A section name cannot be blank"));
+        return Status::failure(IniDocumentText::tr("A section name cannot be blank"));
     if (containsLineBreak(section))
-        return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+        return Status::failure(IniDocumentText::tr("A name or value cannot hold a line break"));
     if (section.contains(u']'))
-        return Status::failure(QStringLiteral("A section name cannot hold \"]\": ") + section);
+        return Status::failure(
+            IniDocumentText::tr("A section name cannot hold \"]\": %1").arg(section));
     return Status::success();
 }
 
@@ -126,20 +138,21 @@ Status checkKeyName(const QString& key)
 {
     const QString trimmed = key.trimmed();
     if (trimmed.isEmpty())
-        return Status::failure(QStringLiteral("A key cannot be blank"));
+        return Status::failure(IniDocumentText::tr("A key cannot be blank"));
     if (containsLineBreak(key))
-        return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+        return Status::failure(IniDocumentText::tr("A name or value cannot hold a line break"));
     if (trimmed.startsWith(u'[') || trimmed.startsWith(u';'))
-        return Status::failure(QStringLiteral("A key cannot begin with \"[\" or \";\": ") + key);
+        return Status::failure(
+            IniDocumentText::tr("A key cannot begin with \"[\" or \";\": %1").arg(key));
     if (key.contains(u'='))
-        return Status::failure(QStringLiteral("A key cannot hold \"=\": ") + key);
+        return Status::failure(IniDocumentText::tr("A key cannot hold \"=\": %1").arg(key));
     return Status::success();
 }
 
 Status checkValue(const QString& value)
 {
     if (containsLineBreak(value))
-        return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+        return Status::failure(IniDocumentText::tr("A name or value cannot hold a line break"));
     return Status::success();
 }
 
@@ -482,13 +495,13 @@ Status IniDocument::writeSplice(const QString& section, const QString& key, cons
         return s;
     if (!noKey) {
         if (containsLineBreak(key))
-            return Status::failure(QStringLiteral("A name or value cannot hold a line break"));
+            return Status::failure(IniDocumentText::tr("A name or value cannot hold a line break"));
         // A key beginning with ";" makes a comment line: allowed, it changes no structure.
         if (key.trimmed().startsWith(u'['))
-            return Status::failure(QStringLiteral("A key cannot begin with \"[\" or \";\": ") +
-                                   key);
+            return Status::failure(
+                IniDocumentText::tr("A key cannot begin with \"[\" or \";\": %1").arg(key));
         if (key.contains(u'='))
-            return Status::failure(QStringLiteral("A key cannot hold \"=\": ") + key);
+            return Status::failure(IniDocumentText::tr("A key cannot hold \"=\": %1").arg(key));
     }
     if (Status s = checkValue(value); !s)
         return s;

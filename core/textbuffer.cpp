@@ -4,10 +4,21 @@
 #include <algorithm>
 
 #if defined(__SSE2__)
+#include <QCoreApplication>
 #include <emmintrin.h>
 #endif
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct TextBufferText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::TextBuffer)
+};
+
+} // namespace
 
 namespace {
 
@@ -203,8 +214,8 @@ bool TextBuffer::isWritableEncoding() const
 QString TextBuffer::readOnlyReason() const
 {
     if (isWide(encoding()))
-        return QStringLiteral("The file is ") + encodingName(encoding()) +
-               QStringLiteral(" text, which Karven reads but does not write");
+        return TextBufferText::tr("The file is %1 text, which Karven reads but does not write")
+            .arg(encodingName(encoding()));
     return QString();
 }
 
@@ -230,7 +241,7 @@ bool TextBuffer::canEncode(QStringView text, QString* why) const
             const char32_t code = text[i].isHighSurrogate() && i + 1 < text.size()
                                       ? QChar::surrogateToUcs4(text[i], text[i + 1])
                                       : text[i].unicode();
-            *why = QStringLiteral("The file is Latin-1 text, which cannot hold \"%1\" (U+%2)")
+            *why = TextBufferText::tr("The file is Latin-1 text, which cannot hold \"%1\" (U+%2)")
                        .arg(QString::fromUcs4(&code, 1),
                             QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
         }
@@ -250,9 +261,9 @@ Status TextBuffer::decodeGiven(QByteArrayView bytes, QString& out) const
         out = QString::fromLatin1(bytes);
         return Status::success();
     }
-    return Status::failure(QStringLiteral("The file is ") + encodingName(encoding()) +
-                           QStringLiteral(" text, which cannot hold \"") + escapedBytes(bytes) +
-                           QStringLiteral("\" (not valid UTF-8)"));
+    return Status::failure(
+        TextBufferText::tr("The file is %1 text, which cannot hold \"%2\" (not valid UTF-8)")
+            .arg(encodingName(encoding()), escapedBytes(bytes)));
 }
 
 QString encodingName(TextEncoding encoding)

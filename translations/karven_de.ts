@@ -28,6 +28,49 @@
     </message>
 </context>
 <context>
+    <name>karven::BrowseCommands</name>
+    <message>
+        <source>SECTION :  %1   </source>
+        <translation>ABSCHNITT :  %1   </translation>
+    </message>
+    <message>
+        <source>PARAM :  %1</source>
+        <translation>PARAM :  %1</translation>
+    </message>
+    <message>
+        <source>Nothing selected!</source>
+        <translation>Nichts ausgewählt!</translation>
+    </message>
+    <message>
+        <source>File %1
+does not exist!</source>
+        <translation>Die Datei %1
+existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Unable to read %1:
+%2</source>
+        <translation>Kann %1 nicht lesen:
+%2</translation>
+    </message>
+    <message>
+        <source>File %1 changed outside Karven</source>
+        <translation>Die Datei %1 wurde außerhalb von Karven geändert</translation>
+    </message>
+    <message>
+        <source>There are [ %1 ] sections</source>
+        <translation>Es gibt [ %1 ] Abschnitte</translation>
+    </message>
+    <message>
+        <source>Click on Parameter|Select parameter to populate value box</source>
+        <translation>Parameter anklicken|Einen Parameter wählen, um das Wertefeld zu füllen</translation>
+    </message>
+    <message>
+        <source>|%1 has { %2 } parameters</source>
+        <translation>|%1 hat { %2 } Parameter</translation>
+    </message>
+</context>
+<context>
     <name>karven::CalendarDate</name>
     <message>
         <source>January</source>
@@ -119,12 +162,49 @@
     </message>
 </context>
 <context>
+    <name>karven::ChangeLog</name>
+    <message>
+        <source>A logged line cannot hold a line break</source>
+        <translation>Eine protokollierte Zeile kann keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>A logged line cannot hold a NUL byte: the change log is a text file</source>
+        <translation>Eine protokollierte Zeile kann kein NUL-Byte enthalten: das Änderungsprotokoll ist eine Textdatei</translation>
+    </message>
+</context>
+<context>
     <name>karven::ChangeLogWriter</name>
     <message>
         <source>Insert comment
 %1</source>
         <translation>Kommentar einfügen
 %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to the change log %1: %2
+
+The change log is [Files] LogFileSpec in %3 (empty: the default log); Options &gt; Preferences &gt; Master Logfile changes it.</source>
+        <translation>Kann nicht in das Änderungsprotokoll %1 schreiben: %2
+
+Das Änderungsprotokoll ist [Files] LogFileSpec in %3 (leer: das vorgegebene Protokoll); Optionen &gt; Einstellungen... &gt; Hauptprotokolldatei ändert es.</translation>
+    </message>
+</context>
+<context>
+    <name>karven::CheckRepair</name>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Kann nicht in %1 schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>karven::CommentPrompt</name>
+    <message>
+        <source>Log comment </source>
+        <translation>Protokollkommentar </translation>
     </message>
 </context>
 <context>
@@ -168,6 +248,43 @@ Einträge hinzufügen oder die Datei löschen!</translation>
     <message>
         <source>Delete Parameter [%1=%2]?</source>
         <translation>Parameter [%1=%2] löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>karven::EditorArguments</name>
+    <message>
+        <source>unknown option &apos;%1&apos;
+Try &apos;karven --help&apos;.</source>
+        <translation>unbekannte Option &apos;%1&apos;
+Versuchen Sie &apos;karven --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage: karven [OPTION]... [FILE]
+Edit the INI file FILE: its sections on the left, the selected section&apos;s key=value
+lines on the right, the value below. Every change goes straight into the file and into
+one change log, from which it can be undone.
+
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  --             end of the options: a FILE that begins with &quot;-&quot; follows
+
+The toolkit&apos;s own options are taken too (-platform NAME, -style NAME, -reverse, ...).
+karven-ini changes INI files from scripts through the same change log.
+See karven(1) and karven-ini(1).
+</source>
+        <translation>Aufruf: karven [OPTION]... [FILE]
+Die INI-Datei FILE bearbeiten: links ihre Abschnitte, rechts die Zeilen key=value des
+gewählten Abschnitts, darunter der Wert. Jede Änderung geht sofort in die Datei und in
+ein Änderungsprotokoll, aus dem sie sich zurücknehmen lässt.
+
+  -h, --help     diese Hilfe zeigen und enden
+  -v, --version  die Version zeigen und enden
+  --             Ende der Optionen: ein FILE, das mit &quot;-&quot; beginnt, folgt
+
+Auch die Optionen des Toolkits gelten (-platform NAME, -style NAME, -reverse, ...).
+karven-ini ändert INI-Dateien aus Skripten über dasselbe Änderungsprotokoll.
+Siehe karven(1) und karven-ini(1).
+</translation>
     </message>
 </context>
 <context>
@@ -286,6 +403,81 @@ Einträge hinzufügen oder die Datei löschen!</translation>
     </message>
 </context>
 <context>
+    <name>karven::FileCommands</name>
+    <message>
+        <source>%1  -  Active File -&gt; %2</source>
+        <translation>%1  -  Aktive Datei -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 not INI file process using 
+%2?</source>
+        <translation>%1 ist keine INI-Datei. Mit 
+%2 bearbeiten?</translation>
+    </message>
+    <message>
+        <source>%1
+
+holds NUL bytes, which no INI file holds.
+
+A change of a line that holds one is refused: the change log cannot hold it.</source>
+        <translation>%1
+
+enthält NUL-Bytes, die keine INI-Datei enthält.
+
+Eine Änderung einer Zeile, die eines enthält, wird abgelehnt: das Änderungsprotokoll kann es nicht fassen.</translation>
+    </message>
+    <message>
+        <source>Bad INI File!
+
+No Sections Found!
+
+Edit and fix using text editor!</source>
+        <translation>Fehlerhafte INI-Datei!
+
+Keine Abschnitte gefunden!
+
+Bitte mit einem Texteditor bearbeiten und korrigieren!</translation>
+    </message>
+    <message>
+        <source>Make backup copy</source>
+        <translation>Sicherungskopie anlegen</translation>
+    </message>
+    <message>
+        <source>Backup files *.BAK|*.BAK</source>
+        <translation>Sicherungsdateien *.BAK|*.BAK</translation>
+    </message>
+    <message>
+        <source>Backup file created!</source>
+        <translation>Sicherungsdatei angelegt!</translation>
+    </message>
+    <message>
+        <source>Initialization Files</source>
+        <translation>Initialisierungsdateien</translation>
+    </message>
+    <message>
+        <source>Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*</source>
+        <translation>Windows-INI-Dateien (*.ini)|*.ini|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Unable to open %1: %2</source>
+        <translation>Kann %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open %1: No such file or directory</source>
+        <translation>Kann %1 nicht öffnen: Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 not INI file process with program
+%2?</source>
+        <translation>%1 ist keine INI-Datei. Mit dem Programm
+%2 bearbeiten?</translation>
+    </message>
+</context>
+<context>
     <name>karven::FileIo</name>
     <message>
         <source>a character device</source>
@@ -397,6 +589,48 @@ Einträge hinzufügen oder die Datei löschen!</translation>
     <message>
         <source>Karven Help</source>
         <translation>Karven-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>karven::IniDocument</name>
+    <message>
+        <source>A section name cannot be blank</source>
+        <translation>Ein Abschnittsname kann nicht leer sein</translation>
+    </message>
+    <message>
+        <source>A name or value cannot hold a line break</source>
+        <translation>Ein Name oder Wert kann keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>A section name cannot hold &quot;]&quot;: %1</source>
+        <translation>Ein Abschnittsname kann kein &quot;]&quot; enthalten: %1</translation>
+    </message>
+    <message>
+        <source>A key cannot be blank</source>
+        <translation>Ein Schlüssel kann nicht leer sein</translation>
+    </message>
+    <message>
+        <source>A key cannot begin with &quot;[&quot; or &quot;;&quot;: %1</source>
+        <translation>Ein Schlüssel kann nicht mit &quot;[&quot; oder &quot;;&quot; beginnen: %1</translation>
+    </message>
+    <message>
+        <source>A key cannot hold &quot;=&quot;: %1</source>
+        <translation>Ein Schlüssel kann kein &quot;=&quot; enthalten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>karven::InputDialog</name>
+    <message>
+        <source>Enter parameter value</source>
+        <translation>Wert des Parameters eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Section</source>
+        <translation>Abschnitt eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Parameter</source>
+        <translation>Parameter eingeben</translation>
     </message>
 </context>
 <context>
@@ -724,6 +958,33 @@ läuft wahrscheinlich bereits!</translation>
         <translation>Fehler beim Drucken der Abschnittskopfliste für %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>karven::LogViewer</name>
+    <message>
+        <source>Change log lines of the active file</source>
+        <translation>Zeilen des Änderungsprotokolls zur aktiven Datei</translation>
+    </message>
+    <message>
+        <source>Add / Update</source>
+        <translation>Hinzufügen / Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Hide log</source>
+        <translation>Protokoll ausblenden</translation>
+    </message>
+    <message>
+        <source>Horiz Scroll</source>
+        <translation>Horizontal blättern</translation>
+    </message>
+    <message>
+        <source>Horizontal Scrollbar ON/OFF</source>
+        <translation>Horizontale Bildlaufleiste EIN/AUS</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1583,30 @@ läuft wahrscheinlich bereits!</translation>
         <source>Search %1</source>
         <translation>%1 durchsuchen</translation>
     </message>
+    <message>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>File information</source>
+        <translation>Dateiinformation</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Karven V%1</source>
+        <translation>Karven V%1</translation>
+    </message>
+    <message>
+        <source>DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste</source>
+        <translation>Doppelklick zum Schließen / Rechtsklick zum Drucken / Ausschneiden und Einfügen über das Menü Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>karven::MaintenanceCommands</name>
@@ -1385,6 +1670,37 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>karven::MultiFileSearchWindow</name>
+    <message>
+        <source>Search for String in File(s)</source>
+        <translation>Text in Datei(en) suchen</translation>
+    </message>
+    <message>
+        <source>Enter search string</source>
+        <translation>Suchtext eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select file(s)</source>
+        <translation>Datei(en) wählen</translation>
+    </message>
+    <message>
+        <source>Search in selected files</source>
+        <translation>In den gewählten Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Cancel the operation</source>
+        <translation>Den Vorgang abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1977,33 @@ Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemach
     </message>
 </context>
 <context>
+    <name>karven::QtPrompts</name>
+    <message>
+        <source>%1
+This file is read-only.
+Use a different file name.</source>
+        <translation>%1
+Diese Datei ist schreibgeschützt.
+Bitte einen anderen Dateinamen wählen.</translation>
+    </message>
+    <message>
+        <source>%1
+This file does not exist.
+Create the file?</source>
+        <translation>%1
+Diese Datei existiert nicht.
+Datei anlegen?</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>karven::QtTextPrinter</name>
     <message>
         <source>Cannot print to %1: %2</source>
@@ -1688,6 +2031,17 @@ Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemach
     </message>
 </context>
 <context>
+    <name>karven::Reapply</name>
+    <message>
+        <source>A section without a name is not erased: no change could bring it back</source>
+        <translation>Ein Abschnitt ohne Namen wird nicht gelöscht: keine Änderung könnte ihn zurückbringen</translation>
+    </message>
+    <message>
+        <source>... (%1 characters)</source>
+        <translation>... (%1 Zeichen)</translation>
+    </message>
+</context>
+<context>
     <name>karven::ResultList</name>
     <message>
         <source>%1 Files contain *%2*</source>
@@ -1703,10 +2057,134 @@ Das Änderungsprotokoll %1 behält die Zeilen dieser Änderung, die nicht gemach
     </message>
 </context>
 <context>
+    <name>karven::ResultListWindow</name>
+    <message>
+        <source>Files containing the search string</source>
+        <translation>Dateien, die den Suchtext enthalten</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open selected file</source>
+        <translation>Die gewählte Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide form</source>
+        <translation>Das Fenster ausblenden</translation>
+    </message>
+    <message>
+        <source>Horiz Scroll</source>
+        <translation>Horizontal blättern</translation>
+    </message>
+    <message>
+        <source>Horizontal Scrollbar ON/OFF</source>
+        <translation>Horizontale Bildlaufleiste EIN/AUS</translation>
+    </message>
+    <message>
+        <source>Double click to Open File</source>
+        <translation>Doppelklick öffnet die Datei</translation>
+    </message>
+</context>
+<context>
+    <name>karven::SearchChooser</name>
+    <message>
+        <source>Search Pattern</source>
+        <translation>Suchmuster</translation>
+    </message>
+    <message>
+        <source>Search for &amp;Section</source>
+        <translation>Nach &amp;Abschnitt suchen</translation>
+    </message>
+    <message>
+        <source>Search for &amp;Parameter</source>
+        <translation>Nach &amp;Parameter suchen</translation>
+    </message>
+    <message>
+        <source>Search Entire &amp;File</source>
+        <translation>Ganze &amp;Datei durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
     <name>karven::Settings</name>
     <message>
         <source>Unable to read %1: %2</source>
         <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>karven::SingleFileScan</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>INI Files|*.ini|All Files|*.*</source>
+        <translation>INI-Dateien|*.ini|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Scan file %1 for ?</source>
+        <translation>Datei %1 durchsuchen nach?</translation>
+    </message>
+    <message>
+        <source>String NOT found in %1</source>
+        <translation>Text NICHT gefunden in %1</translation>
+    </message>
+    <message>
+        <source>String found in %1</source>
+        <translation>Text gefunden in %1</translation>
+    </message>
+    <message>
+        <source>%1 not INI file</source>
+        <translation>%1 ist keine INI-Datei</translation>
+    </message>
+    <message>
+        <source>An Error occured while trying to open %1!</source>
+        <translation>Beim Öffnen von %1 ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Enter search string</source>
+        <translation>Suchtext eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>karven::SingleFileScanWindow</name>
+    <message>
+        <source>File Search Specification</source>
+        <translation>Suche in einer Datei</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter a string and/or click Open</source>
+        <translation>Einen Text eingeben und/oder Öffnen anklicken</translation>
     </message>
 </context>
 <context>
@@ -1755,18 +2233,6 @@ KARVEN legt eine neue an!</translation>
         <translation>Ein Fehler ist aufgetreten</translation>
     </message>
     <message>
-        <source>KARVEN.INI file Template now in %1 !
-
-KARVEN will now Exit!
-
-Please re-Start KARVEN for changes to take effect!</source>
-        <translation>Die Vorlage der Datei KARVEN.INI liegt jetzt in %1!
-
-KARVEN wird jetzt beendet!
-
-Bitte starten Sie KARVEN neu, damit die Änderungen wirksam werden!</translation>
-    </message>
-    <message>
         <source>File passed as parameter %1
 cannot be opened: %2</source>
         <translation>Die als Parameter übergebene Datei %1
@@ -1782,6 +2248,14 @@ existiert nicht!</translation>
         <source>KARVEN.INI file missing from %1 !</source>
         <translation>Die Datei KARVEN.INI fehlt in %1!</translation>
     </message>
+    <message>
+        <source>INIFile %1 NOT Found!
+
+KARVEN.INI file Template now in %2 !</source>
+        <translation>INI-Datei %1 NICHT gefunden!
+
+Die Vorlage der Datei KARVEN.INI liegt jetzt in %2!</translation>
+    </message>
 </context>
 <context>
     <name>karven::StepSearch</name>
@@ -1792,6 +2266,29 @@ existiert nicht!</translation>
     <message>
         <source> Parameter string {%1} not found!</source>
         <translation> Parametertext {%1} nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>karven::StepSearchWindow</name>
+    <message>
+        <source>String Search</source>
+        <translation>Textsuche</translation>
+    </message>
+    <message>
+        <source>C&amp;ase Sensitive</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +2406,21 @@ existiert nicht!</translation>
     <message>
         <source>Idle processor|Idle processor time over the last second</source>
         <translation>Freier Prozessor|Leerlaufzeit des Prozessors in der letzten Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>karven::TextBuffer</name>
+    <message>
+        <source>The file is %1 text, which Karven reads but does not write</source>
+        <translation>Die Datei ist %1-Text, den Karven liest, aber nicht schreibt</translation>
+    </message>
+    <message>
+        <source>The file is Latin-1 text, which cannot hold &quot;%1&quot; (U+%2)</source>
+        <translation>Die Datei ist Latin-1-Text, der &quot;%1&quot; (U+%2) nicht fassen kann</translation>
+    </message>
+    <message>
+        <source>The file is %1 text, which cannot hold &quot;%2&quot; (not valid UTF-8)</source>
+        <translation>Die Datei ist %1-Text, der &quot;%2&quot; nicht fassen kann (kein gültiges UTF-8)</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2617,53 @@ mit einem Texteditor!</translation>
     </message>
 </context>
 <context>
+    <name>karven::WholeFileScanWindow</name>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Match Totals</source>
+        <translation>Treffer insgesamt</translation>
+    </message>
+    <message>
+        <source>Search Options</source>
+        <translation>Suchoptionen</translation>
+    </message>
+    <message>
+        <source>C&amp;ase Sensitive</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Check &amp;Invalid</source>
+        <translation>&amp;Ungültige prüfen</translation>
+    </message>
+    <message>
+        <source>Copy to CLipBoard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Print Information</source>
+        <translation>Information drucken</translation>
+    </message>
+    <message>
+        <source>Print the contents of this memo</source>
+        <translation>Den Inhalt dieses Memos drucken</translation>
+    </message>
+    <message>
+        <source>Sections Processed|Percentage of Sections processed</source>
+        <translation>Bearbeitete Abschnitte|Anteil der bearbeiteten Abschnitte</translation>
+    </message>
+    <message>
+        <source>Parameter Progress|Percentage of parameters per section processed</source>
+        <translation>Fortschritt der Parameter|Anteil der bearbeiteten Parameter je Abschnitt</translation>
+    </message>
+</context>
+<context>
     <name>karven::cli::HistorySubcommands</name>
     <message>
         <source>works from the change log, so not with --no-log</source>
@@ -2132,6 +2691,10 @@ mit einem Texteditor!</translation>
     <message>
         <source>Unable to read %1: %2</source>
         <translation>Kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Standard input holds more than 1 GiB</source>
+        <translation>Die Standardeingabe enthält mehr als 1 GiB</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@ CommentPrompt::CommentPrompt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmLogComment"));
-    setWindowTitle(QStringLiteral("Log comment "));
+    setWindowTitle(tr("Log comment "));
     setProperty("helpContext", 1026);
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::Box);

@@ -25,8 +25,7 @@ InputDialog::InputDialog(QWidget* parent)
     bevel->setFrameShadow(QFrame::Sunken);
     m_nameLabel = named(new QLabel(bevel), QStringLiteral("Label1"));
     m_nameField = named(new QLineEdit(bevel), QStringLiteral("Edit1"));
-    m_valueLabel =
-        named(new QLabel(QStringLiteral("Enter parameter value"), bevel), QStringLiteral("Label2"));
+    m_valueLabel = named(new QLabel(tr("Enter parameter value"), bevel), QStringLiteral("Label2"));
     m_valueField = named(new QLineEdit(bevel), QStringLiteral("Edit2"));
     // Values of any length, as in the main window's value field.
     m_valueField->setMaxLength(std::numeric_limits<int>::max());
@@ -50,8 +49,7 @@ InputDialog::InputDialog(QWidget* parent)
 
 void InputDialog::showEvent(QShowEvent* event)
 {
-    m_nameLabel->setText(m_sectionMode ? QStringLiteral("Enter Section")
-                                       : QStringLiteral("Enter Parameter"));
+    m_nameLabel->setText(m_sectionMode ? tr("Enter Section") : tr("Enter Parameter"));
     m_valueLabel->setVisible(!m_sectionMode);
     m_valueField->setVisible(!m_sectionMode);
     QDialog::showEvent(event);

@@ -48,12 +48,12 @@ LogViewer::LogViewer(KarvenCommands& commands, MainWindow& mainWindow)
     auto entry = [&c](const QString& icon, const QString& caption, const QString& name) {
         return named(c.popup->addAction(themeIcon(icon), caption), name);
     };
-    c.addUpdate = entry(u"document-revert"_s, u"Add / Update"_s, u"AddUpdate1"_s);
-    c.undoAddition = entry(u"edit-delete"_s, u"Delete"_s, u"Delete1"_s);
+    c.addUpdate = entry(u"document-revert"_s, tr("Add / Update"), u"AddUpdate1"_s);
+    c.undoAddition = entry(u"edit-delete"_s, tr("Delete"), u"Delete1"_s);
     c.popup->addSeparator();
-    c.hide = entry(u"window-close"_s, u"Hide log"_s, u"Hidelog1"_s);
-    c.horizScroll = entry(u"go-next"_s, u"Horiz Scroll"_s, u"HorizScroll1"_s);
-    c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
+    c.hide = entry(u"window-close"_s, tr("Hide log"), u"Hidelog1"_s);
+    c.horizScroll = entry(u"go-next"_s, tr("Horiz Scroll"), u"HorizScroll1"_s);
+    c.horizScroll->setStatusTip(tr("Horizontal Scrollbar ON/OFF"));
     c.horizScroll->setCheckable(true);
     c.horizScroll->setIconVisibleInMenu(false); // its check mark shows the state
     c.addUpdate->setEnabled(false);

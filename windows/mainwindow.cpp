@@ -65,7 +65,7 @@ MainWindow::MainWindow(KarvenCommands& commands, QWidget* parent)
     : QMainWindow(parent), m_commands(commands), m_state(commands.state)
 {
     setObjectName(u"Karven"_s);
-    setWindowTitle(u"Karven V"_s + versionText());
+    setWindowTitle(tr("Karven V%1").arg(versionText()));
     setProperty("helpContext", HelpMain);
     // Dialogs and boxes owned by the main window take its font.
     setAttribute(Qt::WA_WindowPropagation);
@@ -535,7 +535,7 @@ void MainWindow::refreshHints()
     for (const ButtonRow& row : m_buttonRows)
         setHint(m_buttons.*row.button, row.hint, balloons);
     setHint(m_controls.report,
-            u"DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"_s,
+            tr("DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste"),
             balloons);
 }
 

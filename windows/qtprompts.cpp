@@ -205,15 +205,16 @@ std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request)
         const QString name = dialog->selectedFiles().front();
         const QFileInfo info(name);
         if (info.exists() && !info.isWritable() && !request.allowReadOnly) {
-            QMessageBox::warning(dialog.get(), request.title,
-                                 name + QStringLiteral("\nThis file is read-only.\n"
-                                                       "Use a different file name."));
+            QMessageBox::warning(
+                dialog.get(), request.title,
+                tr("%1\nThis file is read-only.\nUse a different file name.").arg(name));
             continue;
         }
         if (!info.exists() && request.confirmCreate &&
-            QMessageBox::question(dialog.get(), request.title,
-                                  name + QStringLiteral("\nThis file does not exist.\n"
-                                                        "Create the file?")) != QMessageBox::Yes)
+            QMessageBox::question(
+                dialog.get(), request.title,
+                tr("%1\nThis file does not exist.\nCreate the file?").arg(name)) !=
+                QMessageBox::Yes)
             continue;
         chosen = name;
         break;
@@ -269,12 +270,12 @@ std::optional<PrinterChoice> QtPrompts::printerSetup(const PrinterChoice& curren
     // A printer that is no longer installed: the dialog opens on the default one.
     (void)configurePrinter(current, printer);
     QPrintDialog dialog(&printer, scope.owner());
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(tr("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // It chooses the printer; nothing is printed when it closes.
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(tr("OK"));
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "commands/prompts/prompts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -15,6 +16,8 @@ class CommentPrompt;
 // their caption and are placed as each command asks.
 class QtPrompts : public Prompts
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::QtPrompts)
+
 public:
     QtPrompts();
     ~QtPrompts() override;

@@ -15,12 +15,9 @@ QString ChangeLogWriter::logFailure(const QString& reason) const
 {
     // The reason alone ("No such file or directory") would not say which file, nor that it is
     // a setting the user can change.
-    return QStringLiteral("Unable to write to the change log ") + m_state.settings.logFilePath +
-           QStringLiteral(": ") + reason +
-           QStringLiteral("\n\nThe change log is [Files] LogFileSpec in ") +
-           m_paths.settingsFile() +
-           QStringLiteral(" (empty: the default log); Options > Preferences > Master Logfile "
-                          "changes it.");
+    return tr("Unable to write to the change log %1: %2\n\nThe change log is [Files] LogFileSpec "
+              "in %3 (empty: the default log); Options > Preferences > Master Logfile changes it.")
+        .arg(m_state.settings.logFilePath, reason, m_paths.settingsFile());
 }
 
 QString ChangeLogWriter::stamp() const

@@ -2,7 +2,19 @@
 
 #include "core/sectionscan.h"
 
+#include <QCoreApplication>
+
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct ReapplyText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::Reapply)
+};
+
+} // namespace
 
 namespace {
 
@@ -41,8 +53,8 @@ Status checkWrite(const IniDocument& document, const QString& section, const QSt
 Status checkErase(const IniDocument& document, const QString& section)
 {
     if (section.trimmed().isEmpty())
-        return Status::failure(QStringLiteral("A section without a name is not erased: "
-                                              "no change could bring it back"));
+        return Status::failure(ReapplyText::tr("A section without a name is not erased: no change "
+                                               "could bring it back"));
     return encodable(document, {});
 }
 
@@ -51,7 +63,7 @@ QString displayValue(const QString& value)
     if (value.size() <= DisplayedValueLength)
         return value;
     return value.left(DisplayedValueLength) +
-           QStringLiteral("... (%1 characters)").arg(value.size());
+           ReapplyText::tr("... (%1 characters)").arg(value.size());
 }
 
 ReapplyAction reapplyAction(const LogEntry& e)

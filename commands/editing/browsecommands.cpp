@@ -7,12 +7,12 @@ namespace karven {
 
 QString sectionHeaderEntry(const QString& section)
 {
-    return QStringLiteral("SECTION :  ") + section + QStringLiteral("   ");
+    return BrowseCommands::tr("SECTION :  %1   ").arg(section);
 }
 
 QString parameterHeaderEntry(const QString& parameter)
 {
-    return QStringLiteral("PARAM :  ") + parameter;
+    return BrowseCommands::tr("PARAM :  %1").arg(parameter);
 }
 
 BrowseCommands::BrowseCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
@@ -39,7 +39,7 @@ void BrowseCommands::nothingSelected()
 {
     m_busy.setBusy(false);
     m_messages.beep();
-    m_messages.showMessage(QStringLiteral("Nothing selected!"));
+    m_messages.showMessage(tr("Nothing selected!"));
 }
 
 std::shared_ptr<const IniDocument> BrowseCommands::document()
@@ -266,37 +266,33 @@ bool BrowseCommands::followFileOnDisk()
         showSections(SectionScan());
         refreshSectionHint();
         refreshParameterHint();
-        const QString message =
-            read
-                ? QStringLiteral("File ") + path + QStringLiteral("\ndoes not exist!")
-                : QStringLiteral("Unable to read ") + path + QStringLiteral(":\n") + read.message();
+        const QString message = read ? tr("File %1\ndoes not exist!").arg(path)
+                                     : tr("Unable to read %1:\n%2").arg(path, read.message());
         m_state.view.statusText = QString(message).replace(u'\n', u' ');
         m_messages.showMessage(message);
         return true;
     }
     showFileAgain();
-    m_state.view.statusText =
-        QStringLiteral("File ") + path + QStringLiteral(" changed outside Karven");
+    m_state.view.statusText = tr("File %1 changed outside Karven").arg(path);
     return true;
 }
 
 void BrowseCommands::refreshSectionHint()
 {
-    m_state.view.sectionHint =
-        QStringLiteral("There are [ %1 ] sections").arg(m_state.view.sections.count());
+    m_state.view.sectionHint = tr("There are [ %1 ] sections").arg(m_state.view.sections.count());
 }
 
 void BrowseCommands::refreshParameterHint()
 {
     if (m_state.view.sections.isEmpty()) {
         m_state.view.parameterHint =
-            QStringLiteral("Click on Parameter|Select parameter to populate value box");
+            tr("Click on Parameter|Select parameter to populate value box");
         return;
     }
-    // Joined, not formatted: a section line is the file's text, and may hold "%1".
-    m_state.view.parameterHint =
-        u'|' + m_state.view.sections.currentLine() + QStringLiteral(" has { ") +
-        QString::number(m_state.view.parameters.count()) + QStringLiteral(" } parameters");
+    // One pass of arg: a section line is the file's text, and may hold "%1".
+    m_state.view.parameterHint = tr("|%1 has { %2 } parameters")
+                                     .arg(m_state.view.sections.currentLine(),
+                                          QString::number(m_state.view.parameters.count()));
 }
 
 void BrowseCommands::sectionPressed(MouseButton button)

@@ -7,6 +7,8 @@
 #include "core/sectionscan.h"
 #include "mousebutton.h"
 
+#include <QCoreApplication>
+
 namespace karven {
 
 class SectionLines;
@@ -16,6 +18,8 @@ class SectionLines;
 // they change or search the file.
 class BrowseCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::BrowseCommands)
+
 public:
     BrowseCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
                    ErrorReporter& errors);

@@ -19,9 +19,9 @@ FileCommands::FileCommands(MainState& state, MessagePrompts& messages, FilePromp
 {
 }
 
-QString FileCommands::captionPrefix() const
+QString FileCommands::captionOf(const QString& path) const
 {
-    return m_paths.programFileName().toUpper() + QStringLiteral("  -  Active File -> ");
+    return tr("%1  -  Active File -> %2").arg(m_paths.programFileName().toUpper(), path);
 }
 
 void FileCommands::setFileCommandsEnabled(bool enabled)
@@ -46,8 +46,7 @@ void FileCommands::openActiveFile()
     // A FIFO or a device is refused with what it is (opening one could wait or never end), a
     // path that lost bytes to decoding as naming another file.
     if (Status s = checkFileKind(path); !s) {
-        prompts.showError(QStringLiteral("Unable to read ") + shownArgument(path) +
-                          QStringLiteral(": ") + s.message());
+        prompts.showError(tr("Unable to read %1: %2").arg(shownArgument(path), s.message()));
         return;
     }
     {
@@ -56,13 +55,13 @@ void FileCommands::openActiveFile()
             return;
     }
     const bool ini = hasIniExtension(path);
-    if (!ini && prompts.show(Message{path + QStringLiteral(" not INI file process using \n") +
-                                         m_state.settings.editor.customProgram + u'?',
+    if (!ini && prompts.show(Message{tr("%1 not INI file process using \n%2?")
+                                         .arg(path, m_state.settings.editor.customProgram),
                                      Icon::Information, Buttons::YesNo}) == Answer::Yes)
         m_launch.runOnLoadedFile(path);
 
     setFileCommandsEnabled(true);
-    m_state.view.caption = captionPrefix() + path;
+    m_state.view.caption = captionOf(path);
 
     // The one read and parse of this state of the file: the scan, the lists and every
     // command use it until the file changes on disk.
@@ -74,9 +73,9 @@ void FileCommands::openActiveFile()
     // A binary file opened by mistake, or one a crash left NUL bytes in: said at once. Its
     // other bytes stay as they are; a change that would log a NUL is refused.
     if (document->buffer().holdsNulBytes())
-        prompts.show(Message{path + QStringLiteral("\n\nholds NUL bytes, which no INI file holds."
-                                                   "\n\nA change of a line that holds one is "
-                                                   "refused: the change log cannot hold it."),
+        prompts.show(Message{tr("%1\n\nholds NUL bytes, which no INI file holds.\n\nA change of "
+                                "a line that holds one is refused: the change log cannot hold it.")
+                                 .arg(path),
                              Icon::Warning, Buttons::Ok});
     if (m_state.settings.options.backups && !offerBackup(document->buffer().data()))
         return;
@@ -118,8 +117,8 @@ void FileCommands::openActiveFile()
     if (noSections && ini) {
         busy.end();
         prompts.beep();
-        prompts.show(Message{QStringLiteral("Bad INI File!\n\nNo Sections Found!\n\n"
-                                            "Edit and fix using text editor!"),
+        prompts.show(Message{tr("Bad INI File!\n\nNo Sections Found!\n\nEdit and fix using text "
+                                "editor!"),
                              Icon::Warning, Buttons::Ok});
     }
     m_browse.selectFirstSectionAfterLoad();
@@ -138,8 +137,8 @@ void FileCommands::followFileOnDisk()
 bool FileCommands::offerBackup(const QByteArray& contents)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Make backup copy");
-    request.filter = QStringLiteral("Backup files *.BAK|*.BAK");
+    request.title = tr("Make backup copy");
+    request.filter = tr("Backup files *.BAK|*.BAK");
     request.fileName = replaceExtension(m_state.document.activeFilePath, QStringLiteral("bak"));
     request.folder = QFileInfo(request.fileName).absolutePath();
     const std::optional<QString> target = m_files.saveFileName(request);
@@ -155,15 +154,15 @@ bool FileCommands::offerBackup(const QByteArray& contents)
         return false;
     }
     m_busy.setBusy(false);
-    m_messages.showMessage(QStringLiteral("Backup file created!"));
+    m_messages.showMessage(tr("Backup file created!"));
     return true;
 }
 
 void FileCommands::chooseAndOpen()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Initialization Files");
-    request.filter = QStringLiteral("Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*");
+    request.title = tr("Initialization Files");
+    request.filter = tr("Windows INI Files (*.ini)|*.ini|All Files (*.*)|*.*");
     request.defaultSuffix = QStringLiteral("ini");
     request.folder = openingFolder(m_state.document.activeFilePath);
     request.confirmCreate = true;
@@ -178,13 +177,11 @@ void FileCommands::openDropped(const QString& path)
     // Only a file: a folder or a device dropped is refused with what it is.
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (Status s = checkFileKind(absolute); !s) {
-        m_messages.showError(QStringLiteral("Unable to open ") + shownArgument(absolute) +
-                             QStringLiteral(": ") + s.message());
+        m_messages.showError(tr("Unable to open %1: %2").arg(shownArgument(absolute), s.message()));
         return;
     }
     if (!QFileInfo(absolute).isFile()) {
-        m_messages.showError(QStringLiteral("Unable to open ") + absolute +
-                             QStringLiteral(": No such file or directory"));
+        m_messages.showError(tr("Unable to open %1: No such file or directory").arg(absolute));
         return;
     }
     openChosen(absolute);
@@ -194,8 +191,7 @@ void FileCommands::openChosen(const QString& path)
 {
     // Before a missing file is made: a name that lost bytes to decoding names another file.
     if (Status s = checkFileKind(path); !s) {
-        m_messages.showError(QStringLiteral("Unable to open ") + shownArgument(path) +
-                             QStringLiteral(": ") + s.message());
+        m_messages.showError(tr("Unable to open %1: %2").arg(shownArgument(path), s.message()));
         return;
     }
     if (!QFileInfo::exists(path)) {
@@ -208,8 +204,8 @@ void FileCommands::openChosen(const QString& path)
     if (!hasIniExtension(path)) {
         // The lists keep showing the file loaded before, so it stays the active file:
         // the editing commands must not write into a file that is not shown.
-        if (m_messages.show(Message{path + QStringLiteral(" not INI file process with program\n") +
-                                        m_state.settings.editor.customProgram + u'?',
+        if (m_messages.show(Message{tr("%1 not INI file process with program\n%2?")
+                                        .arg(path, m_state.settings.editor.customProgram),
                                     Icon::Information, Buttons::YesNo}) == Answer::Yes)
             m_launch.runOnChosenFile(path);
     } else {
@@ -235,7 +231,7 @@ void FileCommands::closeDocument()
     m_state.document.activeFilePath.clear();
     m_state.document.parsed.clear();
     m_state.document.shown.reset();
-    m_state.view.caption = captionPrefix();
+    m_state.view.caption = captionOf(QString());
     m_browse.clearView();
     m_state.view.fileCommandsEnabled = false;
 }

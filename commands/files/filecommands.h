@@ -9,11 +9,15 @@
 #include "core/apppaths.h"
 #include "launchcommands.h"
 
+#include <QCoreApplication>
+
 namespace karven {
 
 // Opening the active file, the recently used files and Reset.
 class FileCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::FileCommands)
+
 public:
     FileCommands(MainState& state, MessagePrompts& messages, FilePrompts& files, BusyCursor& busy,
                  Progress& progress, const AppPaths& paths, BrowseCommands& browse,
@@ -44,7 +48,8 @@ public:
     void addRecentFile(const QString& path) { m_state.settings.recentFiles.update(path); }
 
     // The caption's start: the program file's name in upper case.
-    QString captionPrefix() const;
+    // The main window's caption for the active file.
+    QString captionOf(const QString& path) const;
 
 private:
     // The Open command's steps after the dialog.

@@ -3,9 +3,20 @@
 #include "core/changelog.h"
 #include "core/textbuffer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace karven {
+
+namespace {
+
+// The texts' context in the catalogs.
+struct CheckRepairText
+{
+    Q_DECLARE_TR_FUNCTIONS(karven::CheckRepair)
+};
+
+} // namespace
 
 CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
 {
@@ -31,15 +42,15 @@ CheckResult runCheckPass(const CheckRequest& request, Progress& progress)
         stamp.exists = true;
     } else if (!result.repairing || request.dryRun) {
         if (Status read = readFileWhole(path, bytes, &stamp); !read) {
-            result.failure = Status::failure(QStringLiteral("Unable to read ") + path +
-                                             QStringLiteral(": ") + read.message());
+            result.failure = Status::failure(
+                CheckRepairText::tr("Unable to read %1: %2").arg(path, read.message()));
             return result;
         }
     }
     const TextBuffer text(std::move(bytes), stamp);
     if (result.repairing && !text.isWritableEncoding()) {
-        result.failure = Status::failure(QStringLiteral("Unable to write to ") + path +
-                                         QStringLiteral(": ") + text.readOnlyReason());
+        result.failure = Status::failure(
+            CheckRepairText::tr("Unable to write to %1: %2").arg(path, text.readOnlyReason()));
         return result;
     }
 

@@ -16,8 +16,8 @@ SingleFileScan::SingleFileScan(MainState& state, MessagePrompts& messages, FileP
 void SingleFileScan::chooseFile()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.filter = QStringLiteral("INI Files|*.ini|All Files|*.*");
+    request.title = tr("Open");
+    request.filter = tr("INI Files|*.ini|All Files|*.*");
     request.defaultSuffix = QStringLiteral("ini");
     request.folder = openingFolder(m_chosen);
     request.allowReadOnly = true; // searched and opened, not written by this window
@@ -27,7 +27,7 @@ void SingleFileScan::chooseFile()
     m_chosen = QFileInfo(*chosen).absoluteFilePath();
     m_searchEnabled = true;
     m_openEnabled = true;
-    m_label = QStringLiteral("Scan file ") + m_chosen + QStringLiteral(" for ?");
+    m_label = tr("Scan file %1 for ?").arg(m_chosen);
 }
 
 void SingleFileScan::search(const QString& text)
@@ -38,10 +38,10 @@ void SingleFileScan::search(const QString& text)
     const qint64 offset = findTextShowingFailures(m_messages, text, m_chosen, true);
     busy.end();
     if (offset == -1) {
-        m_messages.showMessage(QStringLiteral("String NOT found in ") + m_chosen);
+        m_messages.showMessage(tr("String NOT found in %1").arg(m_chosen));
         m_openEnabled = false;
     } else {
-        m_messages.showMessage(QStringLiteral("String found in ") + m_chosen);
+        m_messages.showMessage(tr("String found in %1").arg(m_chosen));
         m_openEnabled = true;
     }
 }
@@ -68,13 +68,13 @@ void SingleFileScan::open()
     bool launched = false;
     if (!hasIniExtension(m_chosen)) {
         const Answer confirmed = m_messages.show(
-            Message{m_chosen + QStringLiteral(" not INI file"), Icon::Information, Buttons::Ok});
+            Message{tr("%1 not INI file").arg(m_chosen), Icon::Information, Buttons::Ok});
         if (confirmed == Answer::Ok) {
             m_closeRequested = true;
             launched = launch();
             if (!launched)
-                m_messages.showMessage(QStringLiteral("An Error occured while trying to open ") +
-                                       m_chosen + u'!');
+                m_messages.showMessage(
+                    tr("An Error occured while trying to open %1!").arg(m_chosen));
         }
     } else {
         m_closeRequested = true;
@@ -82,7 +82,7 @@ void SingleFileScan::open()
     m_fileCommands.openActiveFile();
     // After the load, which begins a new status line.
     if (launched)
-        m_state.view.statusText = QStringLiteral("Success");
+        m_state.view.statusText = tr("Success");
 }
 
 } // namespace karven

@@ -8,6 +8,7 @@
 #include "core/apppaths.h"
 #include "core/execfile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace karven {
@@ -17,6 +18,8 @@ namespace karven {
 // One per scan window; the main window stays as it is until "&Open..." is used.
 class SingleFileScan
 {
+    Q_DECLARE_TR_FUNCTIONS(karven::SingleFileScan)
+
 public:
     SingleFileScan(MainState& state, MessagePrompts& messages, FilePrompts& files, BusyCursor& busy,
                    FileCommands& fileCommands, const AppPaths& paths);
@@ -53,7 +56,7 @@ private:
     const AppPaths& m_paths;
     ExecFile m_execFile;
     QString m_chosen;
-    QString m_label = QStringLiteral("Enter search string");
+    QString m_label = tr("Enter search string");
     bool m_searchEnabled = false;
     bool m_openEnabled = false;
     bool m_closeRequested = false;

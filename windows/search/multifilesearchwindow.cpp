@@ -32,10 +32,10 @@ MultiFileSearchWindow::MultiFileSearchWindow(MainWindow& main, QtProgress::Clock
     MultiFileSearchControls& c = m_controls;
     setObjectName(u"frmFileString"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Search for String in File(s)"_s);
+    setWindowTitle(tr("Search for String in File(s)"));
     setProperty("helpContext", 1059);
 
-    c.prompt = named(new QLabel(u"Enter search string"_s, this), u"Label2"_s);
+    c.prompt = named(new QLabel(tr("Enter search string"), this), u"Label2"_s);
     c.text = named(new QLineEdit(this), u"Edit1"_s);
     c.files = named(new QListWidget(this), u"FileListBox1"_s);
     c.files->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -47,9 +47,9 @@ MultiFileSearchWindow::MultiFileSearchWindow(MainWindow& main, QtProgress::Clock
     c.folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     c.folders = named(new QListWidget(this), u"DirectoryListBox1"_s);
     c.places = named(new QComboBox(this), u"DriveComboBox1"_s);
-    c.search = named(new QPushButton(u"&Search"_s, this), u"btnSearch"_s);
+    c.search = named(new QPushButton(tr("&Search"), this), u"btnSearch"_s);
     c.search->setDefault(true);
-    c.cancel = named(new QPushButton(u"&Cancel"_s, this), u"btnCancel"_s);
+    c.cancel = named(new QPushButton(tr("&Cancel"), this), u"btnCancel"_s);
     c.cancel->setAutoDefault(false);
 
     auto* layout = new QGridLayout(this);
@@ -91,9 +91,9 @@ MultiFileSearchWindow::MultiFileSearchWindow(MainWindow& main, QtProgress::Clock
     connect(&main, &MainWindow::closing, this, [this] { m_progress.cancel(); });
 
     m_link = new SecondaryWindowLink(this, main);
-    m_link->addHint(c.files, u"Select file(s)"_s);
-    m_link->addHint(c.search, u"Search in selected files"_s);
-    m_link->addHint(c.cancel, u"Cancel the operation"_s);
+    m_link->addHint(c.files, tr("Select file(s)"));
+    m_link->addHint(c.search, tr("Search in selected files"));
+    m_link->addHint(c.cancel, tr("Cancel the operation"));
     refresh();
     resize(560, 400);
     centreOnScreen(this);

@@ -34,12 +34,12 @@ ResultListWindow::ResultListWindow(MainWindow& main)
     layout->addWidget(c.list);
 
     c.popup = named(new QMenu(this), u"PopupMenu1"_s);
-    c.openFile = named(c.popup->addAction(u"Open File"_s), u"OpenFile1"_s);
-    c.openFile->setStatusTip(u"Open selected file"_s);
-    c.hide = named(c.popup->addAction(u"Hide"_s), u"Hide1"_s);
-    c.hide->setStatusTip(u"Hide form"_s);
-    c.horizScroll = named(c.popup->addAction(u"Horiz Scroll"_s), u"HorizScroll1"_s);
-    c.horizScroll->setStatusTip(u"Horizontal Scrollbar ON/OFF"_s);
+    c.openFile = named(c.popup->addAction(tr("Open File")), u"OpenFile1"_s);
+    c.openFile->setStatusTip(tr("Open selected file"));
+    c.hide = named(c.popup->addAction(tr("Hide")), u"Hide1"_s);
+    c.hide->setStatusTip(tr("Hide form"));
+    c.horizScroll = named(c.popup->addAction(tr("Horiz Scroll")), u"HorizScroll1"_s);
+    c.horizScroll->setStatusTip(tr("Horizontal Scrollbar ON/OFF"));
     c.horizScroll->setCheckable(true);
 
     connect(c.openFile, &QAction::triggered, this, &ResultListWindow::openFileClicked);
@@ -60,7 +60,7 @@ ResultListWindow::ResultListWindow(MainWindow& main)
     connect(&main, &MainWindow::refreshed, this, &ResultListWindow::refresh);
 
     m_link = new SecondaryWindowLink(this, main);
-    m_link->addHint(c.list, u"Double click to Open File"_s);
+    m_link->addHint(c.list, tr("Double click to Open File"));
     resize(480, 300);
     centreOnScreen(this);
     refresh();

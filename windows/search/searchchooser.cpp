@@ -21,7 +21,7 @@ SearchChooser::SearchChooser(MainWindow& main)
     SearchChooserControls& c = m_controls;
     setObjectName(u"frmPattern"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Search Pattern"_s);
+    setWindowTitle(tr("Search Pattern"));
     setProperty("helpContext", 1036);
     new SecondaryWindowLink(this, main);
 
@@ -38,10 +38,10 @@ SearchChooser::SearchChooser(MainWindow& main)
         return b;
     };
     const MainActions& a = main.actions();
-    c.forSection = button(u"Button1"_s, u"Search for &Section"_s, a.searchForSection);
-    c.forParameter = button(u"Button2"_s, u"Search for &Parameter"_s, a.searchForParameter);
-    c.entireFile = button(u"Button3"_s, u"Search Entire &File"_s, a.searchEntireFile);
-    c.cancel = button(u"Button4"_s, u"&Cancel"_s, nullptr);
+    c.forSection = button(u"Button1"_s, tr("Search for &Section"), a.searchForSection);
+    c.forParameter = button(u"Button2"_s, tr("Search for &Parameter"), a.searchForParameter);
+    c.entireFile = button(u"Button3"_s, tr("Search Entire &File"), a.searchEntireFile);
+    c.cancel = button(u"Button4"_s, tr("&Cancel"), nullptr);
 
     keepFitted(this, QSize(240, 0), ContentsNeed::Preferred);
     centreOnScreen(this);

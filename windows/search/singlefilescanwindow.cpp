@@ -26,17 +26,17 @@ SingleFileScanWindow::SingleFileScanWindow(MainWindow& main)
     SingleFileScanControls& c = m_controls;
     setObjectName(u"frmFileScan"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"File Search Specification"_s);
+    setWindowTitle(tr("File Search Specification"));
     setProperty("helpContext", 1062);
 
     c.label = named(new QLabel(this), u"Label2"_s);
     // A long path wraps instead of widening the window.
     c.label->setWordWrap(true);
     c.text = named(new QLineEdit(this), u"Edit1"_s);
-    c.file = named(new QPushButton(u"&File"_s, this), u"FileFindbtn"_s);
-    c.search = named(new QPushButton(u"&Search"_s, this), u"Searchbtn"_s);
-    c.open = named(new QPushButton(u"&Open..."_s, this), u"Openbtn"_s);
-    c.cancel = named(new QPushButton(u"&Cancel"_s, this), u"CancelBtn"_s);
+    c.file = named(new QPushButton(tr("&File"), this), u"FileFindbtn"_s);
+    c.search = named(new QPushButton(tr("&Search"), this), u"Searchbtn"_s);
+    c.open = named(new QPushButton(tr("&Open..."), this), u"Openbtn"_s);
+    c.cancel = named(new QPushButton(tr("&Cancel"), this), u"CancelBtn"_s);
     for (QPushButton* b : {c.file, c.open, c.cancel})
         b->setAutoDefault(false);
     c.search->setDefault(true);
@@ -58,7 +58,7 @@ SingleFileScanWindow::SingleFileScanWindow(MainWindow& main)
     c.text->installEventFilter(this);
 
     m_link = new SecondaryWindowLink(this, main);
-    m_link->addHint(c.text, u"Enter a string and/or click Open"_s);
+    m_link->addHint(c.text, tr("Enter a string and/or click Open"));
     refresh();
     resize(480, sizeHint().height());
     setMinimumWidth(480);

@@ -27,14 +27,14 @@ StepSearchWindow::StepSearchWindow(MainWindow& main, const QString& caption)
     StepSearchControls& c = m_controls;
     setObjectName(u"frmSearch"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption.isEmpty() ? u"String Search"_s : caption);
+    setWindowTitle(caption.isEmpty() ? tr("String Search") : caption);
     setProperty("helpContext", 1021);
 
     c.scanString = named(new QLineEdit(this), u"Scanstr"_s);
-    c.caseSensitive = named(new QCheckBox(u"C&ase Sensitive"_s, this), u"CheckBox1"_s);
-    c.search = named(new QPushButton(u"&Search"_s, this), u"BitBtn1"_s);
-    c.next = named(new QPushButton(u"&Next"_s, this), u"OKBtn"_s);
-    c.cancel = named(new QPushButton(u"&Cancel"_s, this), u"CancelBtn"_s);
+    c.caseSensitive = named(new QCheckBox(tr("C&ase Sensitive"), this), u"CheckBox1"_s);
+    c.search = named(new QPushButton(tr("&Search"), this), u"BitBtn1"_s);
+    c.next = named(new QPushButton(tr("&Next"), this), u"OKBtn"_s);
+    c.cancel = named(new QPushButton(tr("&Cancel"), this), u"CancelBtn"_s);
     // Enter anywhere, on the other buttons too, performs "&Next".
     c.search->setAutoDefault(false);
     c.cancel->setAutoDefault(false);

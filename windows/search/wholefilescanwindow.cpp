@@ -127,24 +127,24 @@ WholeFileScanWindow::WholeFileScanWindow(MainWindow& main, const QString& captio
 
     c.upperPanel = named(new QWidget(this), u"Panel4"_s);
     c.scanString = named(new QLineEdit(c.upperPanel), u"Scanstr"_s);
-    c.search = named(new QPushButton(u"&Search"_s, c.upperPanel), u"BitBtn1"_s);
-    c.cancel = named(new QPushButton(u"&Cancel"_s, c.upperPanel), u"CancelBtn"_s);
+    c.search = named(new QPushButton(tr("&Search"), c.upperPanel), u"BitBtn1"_s);
+    c.cancel = named(new QPushButton(tr("&Cancel"), c.upperPanel), u"CancelBtn"_s);
     // Enter belongs to the string field, which starts a run itself.
     c.search->setAutoDefault(false);
     c.cancel->setAutoDefault(false);
     c.light = named(new LampShape(c.upperPanel), u"Light"_s);
     c.lightb = named(new LampShape(c.upperPanel), u"Lightb"_s);
 
-    c.totals = named(new QGroupBox(u"Match Totals"_s, c.upperPanel), u"GroupBox1"_s);
+    c.totals = named(new QGroupBox(tr("Match Totals"), c.upperPanel), u"GroupBox1"_s);
     c.sectionTotal = named(new QLabel(c.totals), u"Label2"_s);
     c.parameterTotal = named(new QLabel(c.totals), u"Label3"_s);
     auto* totalsLayout = new QVBoxLayout(c.totals);
     totalsLayout->addWidget(c.sectionTotal);
     totalsLayout->addWidget(c.parameterTotal);
 
-    c.options = named(new QGroupBox(u"Search Options"_s, c.upperPanel), u"GroupBox2"_s);
-    c.caseSensitive = named(new QCheckBox(u"C&ase Sensitive"_s, c.options), u"CheckBox1"_s);
-    c.checkInvalid = named(new QCheckBox(u"Check &Invalid"_s, c.options), u"CheckBox2"_s);
+    c.options = named(new QGroupBox(tr("Search Options"), c.upperPanel), u"GroupBox2"_s);
+    c.caseSensitive = named(new QCheckBox(tr("C&ase Sensitive"), c.options), u"CheckBox1"_s);
+    c.checkInvalid = named(new QCheckBox(tr("Check &Invalid"), c.options), u"CheckBox2"_s);
     auto* optionsLayout = new QVBoxLayout(c.options);
     optionsLayout->addWidget(c.caseSensitive);
     optionsLayout->addWidget(c.checkInvalid);
@@ -177,10 +177,10 @@ WholeFileScanWindow::WholeFileScanWindow(MainWindow& main, const QString& captio
     lower->addWidget(c.parameterGauge);
 
     c.popup = named(new QMenu(this), u"PopupMenu1"_s);
-    c.copy = named(c.popup->addAction(u"Copy to CLipBoard"_s), u"CopytoCLipBoard1"_s);
+    c.copy = named(c.popup->addAction(tr("Copy to CLipBoard")), u"CopytoCLipBoard1"_s);
     c.copy->setEnabled(false);
-    c.print = named(c.popup->addAction(u"Print Information"_s), u"PrintInformation1"_s);
-    c.print->setStatusTip(u"Print the contents of this memo"_s);
+    c.print = named(c.popup->addAction(tr("Print Information")), u"PrintInformation1"_s);
+    c.print->setStatusTip(tr("Print the contents of this memo"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(c.upperPanel);
@@ -196,9 +196,9 @@ WholeFileScanWindow::WholeFileScanWindow(MainWindow& main, const QString& captio
     connect(c.print, &QAction::triggered, this, &WholeFileScanWindow::printMemo);
 
     m_link = new SecondaryWindowLink(this, main);
-    m_link->addHint(c.sectionGauge, u"Sections Processed|Percentage of Sections processed"_s);
+    m_link->addHint(c.sectionGauge, tr("Sections Processed|Percentage of Sections processed"));
     m_link->addHint(c.parameterGauge,
-                    u"Parameter Progress|Percentage of parameters per section processed"_s);
+                    tr("Parameter Progress|Percentage of parameters per section processed"));
 
     // The main window shows the walk whenever the windows repaint.
     m_progress.setBeforeKeepAlive([this] { m_main.refresh(); });
