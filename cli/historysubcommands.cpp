@@ -17,10 +17,6 @@ struct HistoryText
     Q_DECLARE_TR_FUNCTIONS(karven::cli::HistorySubcommands)
 };
 
-} // namespace
-
-namespace {
-
 // Reverses the latest change of the file to its exact bytes, or makes the latest undone one
 // again, as the editor's Undo and Redo do: the same step (stageUndo), logged the same way.
 int undoOrRedo(Invocation& c, bool redo)

@@ -25,10 +25,6 @@ struct KeyedText
     Q_DECLARE_TR_FUNCTIONS(karven::cli::KeyedSubcommands)
 };
 
-} // namespace
-
-namespace {
-
 // With --existing, a file that is not there is exit 3 before anything is locked or read.
 bool missingWithExisting(const Invocation& c)
 {

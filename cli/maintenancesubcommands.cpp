@@ -22,10 +22,6 @@ struct MaintenanceText
     Q_DECLARE_TR_FUNCTIONS(karven::cli::MaintenanceSubcommands)
 };
 
-} // namespace
-
-namespace {
-
 // The check's or the repair's report lines on out, its messages on err, as the editor shows
 // them; 1 when a repair could not be made.
 int checkOrRepair(Invocation& c, bool repair)

@@ -33,10 +33,6 @@ struct SearchText
     Q_DECLARE_TR_FUNCTIONS(karven::cli::SearchSubcommands)
 };
 
-} // namespace
-
-namespace {
-
 // Texts that name the file as it was worked on: standard input is read from a copy, whose
 // path the texts show as "-".
 class ShownName

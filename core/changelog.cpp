@@ -33,10 +33,6 @@ struct ChangeLogText
     Q_DECLARE_TR_FUNCTIONS(karven::ChangeLog)
 };
 
-} // namespace
-
-namespace {
-
 constexpr QStringView StampEnd = u" < ";
 constexpr QStringView FileEnd = u" > ";
 constexpr QStringView CommentText = u" > /*";

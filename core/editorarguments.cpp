@@ -14,10 +14,6 @@ struct EditorArgumentsText
     Q_DECLARE_TR_FUNCTIONS(karven::EditorArguments)
 };
 
-} // namespace
-
-namespace {
-
 // The toolkit's own options (QGuiApplication, QApplication, the X11 platform), which it takes
 // out of the arguments itself: with a value in the next argument, or on their own.
 const QStringList QtOptionsWithValue = {QStringLiteral("platform"),

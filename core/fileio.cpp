@@ -29,10 +29,6 @@ struct FileIoText
     Q_DECLARE_TR_FUNCTIONS(karven::FileIo)
 };
 
-} // namespace
-
-namespace {
-
 QByteArray encoded(const QString& path)
 {
     return QFile::encodeName(path);

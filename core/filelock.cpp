@@ -25,10 +25,6 @@ struct FileLockText
     Q_DECLARE_TR_FUNCTIONS(karven::FileLock)
 };
 
-} // namespace
-
-namespace {
-
 struct Entry
 {
     int fd = -1;

@@ -17,10 +17,6 @@ struct IniDocumentText
     Q_DECLARE_TR_FUNCTIONS(karven::IniDocument)
 };
 
-} // namespace
-
-namespace {
-
 using namespace inisyntax;
 
 bool containsLineBreak(const QString& text)

@@ -18,10 +18,6 @@ struct TextBufferText
     Q_DECLARE_TR_FUNCTIONS(karven::TextBuffer)
 };
 
-} // namespace
-
-namespace {
-
 constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
 
 // The encoding that a byte order mark names; Utf8 when there is none of the wide ones.

@@ -26,10 +26,6 @@ struct UndoJournalText
     Q_DECLARE_TR_FUNCTIONS(karven::UndoJournal)
 };
 
-} // namespace
-
-namespace {
-
 constexpr char HeaderMagic[8] = {'K', 'A', 'R', 'V', 'E', 'N', '-', 'U'};
 constexpr quint32 Version = 1;
 constexpr qint64 HeaderSize = 48;

@@ -14,10 +14,6 @@ struct ReapplyText
     Q_DECLARE_TR_FUNCTIONS(karven::Reapply)
 };
 
-} // namespace
-
-namespace {
-
 // Longer values are shortened in question boxes: a box of 100 KB of text is no question.
 constexpr qsizetype DisplayedValueLength = 500;
 

@@ -19,10 +19,6 @@ struct UndoStepText
     Q_DECLARE_TR_FUNCTIONS(karven::UndoStep)
 };
 
-} // namespace
-
-namespace {
-
 QString nothingText(bool redo)
 {
     return redo ? UndoStepText::tr("Nothing to redo") : UndoStepText::tr("Nothing to undo");
