@@ -1,5 +1,7 @@
 #include "fileio.h"
 
+#include "descriptor.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
@@ -75,35 +77,6 @@ QString tooLarge(qint64 limit)
     return FileIoText::tr("Larger than 1 GiB (%1 bytes), the largest file Karven reads")
         .arg(MaxFileSize);
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
 
 // Writes the parts one after another from offset (or at the file position when offset < 0).
 int writeParts(int fd, std::span<const QByteArrayView> parts, qint64 offset)

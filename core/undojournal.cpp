@@ -1,6 +1,7 @@
 #include "undojournal.h"
 
 #include "contenthash.h"
+#include "descriptor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -288,23 +289,6 @@ bool parseRecord(QByteArrayView b, JournalRecord& r)
     }
     return at == splicesEnd;
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Reads bytes of a file by offset through a window, so that walking many small records costs
 // few reads.
