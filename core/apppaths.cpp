@@ -2,6 +2,7 @@
 
 #include "core/installdirs.h"
 #include "fileio.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,17 +62,44 @@ Places placesOf(const QString& programFolder, const QString& installedFolder, co
             QDir::cleanPath(programFolder + u'/' + installedFolder + u'/' + name)};
 }
 
-Places helpPlaces(const QString& programFolder)
+// The program's own language's help; the others' are KARVEN_<language>.HLP.
+QString englishHelpName()
 {
-    return placesOf(programFolder, installedDataFolder(), QStringLiteral("KARVENE.HLP"));
+    return QStringLiteral("KARVENE.HLP");
+}
+
+Places helpPlaces(const QString& programFolder, const QString& name = englishHelpName())
+{
+    return placesOf(programFolder, installedDataFolder(), name);
 }
 
 } // namespace
 
 QString AppPaths::helpFile() const
 {
-    const Places help = helpPlaces(programFolder());
-    for (const QString& candidate : {help.beside, help.installed}) {
+    return helpFile(uiLanguage());
+}
+
+QString AppPaths::helpFile(const QString& language) const
+{
+    // The language's own file, then its first part's ("de_AT", then "de"), then English.
+    QStringList names;
+    if (!language.isEmpty()) {
+        names.append(QStringLiteral("KARVEN_") + language + QStringLiteral(".HLP"));
+        const QString base = language.section(u'_', 0, 0);
+        if (base != language)
+            names.append(QStringLiteral("KARVEN_") + base + QStringLiteral(".HLP"));
+    }
+    names.append(englishHelpName());
+    // Place by place, so that a build folder shows its own help, never an installed one.
+    QStringList beside;
+    QStringList installed;
+    for (const QString& name : names) {
+        const Places help = helpPlaces(programFolder(), name);
+        beside.append(help.beside);
+        installed.append(help.installed);
+    }
+    for (const QString& candidate : beside + installed) {
         if (QFileInfo(candidate).isFile())
             return candidate;
     }

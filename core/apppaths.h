@@ -20,9 +20,12 @@ struct AppPaths
     QString programFileName() const;
     // The settings file; its existence decides between a normal start and the first run.
     QString settingsFile() const;
-    // The help file next to the executable, else in the installed data folder; empty when
-    // neither exists.
+    // The help file of the program's language (uiLanguage), else the English one: next to the
+    // executable, else in the installed data folder; empty when neither place holds one.
     QString helpFile() const;
+    // The same for a language ("de", "de_AT": KARVEN_de_AT.HLP, then KARVEN_de.HLP); English
+    // (KARVENE.HLP) for an empty language or one without a help file.
+    QString helpFile(const QString& language) const;
     // The folder of the program's catalogs (karven_de.qm): translations/ next to the
     // executable (the build folder), else the installed data folder's translations/, seen
     // from the programs' folder or from the helpers'; empty when there is none.
@@ -31,8 +34,8 @@ struct AppPaths
     // installed helper folder (../libexec/karven); the one next to it when neither holds it,
     // so that the failed start names the usual place.
     QString printHelper() const;
-    // True when the program runs from an installation: its help file is not beside it but
-    // in the installed data folder.
+    // True when the program runs from an installation: its English help file is not beside
+    // it but in the installed data folder.
     bool isInstalled() const;
     // The change log used when the settings name none: "karven.log", whichever program asks,
     // next to the executable when that folder is writable and not an installation's program

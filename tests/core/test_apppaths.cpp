@@ -185,6 +185,45 @@ TEST_F(AppPathsFolders, HelpFileNextToTheProgramElseInTheDataFolder)
     EXPECT_EQ(paths.helpFile(), QString());
 }
 
+TEST_F(AppPathsFolders, HelpFileInTheLanguageElseEnglish)
+{
+    QDir().mkpath(dir.file(QStringLiteral("bin")));
+    const AppPaths paths = pathsFor(dir.file(QStringLiteral("bin/karven")));
+    const QString english = dir.write(QStringLiteral("bin/KARVENE.HLP"), "help");
+    EXPECT_EQ(paths.helpFile(QStringLiteral("de")), english) << "no German help yet";
+
+    // A build folder shows its own help, even when an installation beside it has a German one.
+    dir.write(QStringLiteral("share/karven/KARVEN_de.HLP"), "Hilfe");
+    EXPECT_EQ(paths.helpFile(QStringLiteral("de")), english);
+
+    const QString german = dir.write(QStringLiteral("bin/KARVEN_de.HLP"), "Hilfe");
+    const QString austrian = dir.write(QStringLiteral("bin/KARVEN_de_AT.HLP"), "Hilfe");
+    const struct
+    {
+        const char* language;
+        QString help;
+    } cases[] = {
+        {"de", german}, {"de_AT", austrian}, {"de_CH", german},
+        {"", english},  {"fr", english},     {"fr_FR", english},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(paths.helpFile(QString::fromUtf8(c.language)), c.help);
+    }
+    // Without a translation installed the program speaks English.
+    EXPECT_EQ(paths.helpFile(), english);
+
+    // An installation: the data folder's German help, and its English one for the others.
+    QDir().mkpath(dir.file(QStringLiteral("prefix/bin")));
+    const QString shared = dir.write(QStringLiteral("prefix/share/karven/KARVENE.HLP"), "help");
+    const QString sharedGerman =
+        dir.write(QStringLiteral("prefix/share/karven/KARVEN_de.HLP"), "Hilfe");
+    const AppPaths installed = pathsFor(dir.file(QStringLiteral("prefix/bin/karven")));
+    EXPECT_EQ(installed.helpFile(QStringLiteral("de_DE")), sharedGerman);
+    EXPECT_EQ(installed.helpFile(QStringLiteral("fr")), shared);
+    EXPECT_TRUE(installed.isInstalled());
+}
+
 TEST_F(AppPathsFolders, PrintHelperNextToTheProgramElseInTheHelperFolder)
 {
     QDir().mkpath(dir.file(QStringLiteral("bin")));

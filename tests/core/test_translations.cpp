@@ -131,4 +131,19 @@ TEST(InstallTranslations, FromTheBuildFolderAndFromAnInstalledPrefix)
     }
 }
 
+TEST(InstallTranslations, TheHelpFollowsTheLanguage)
+{
+    // The build puts every help file beside the programs, as an installation puts them into
+    // its data folder.
+    const AppPaths build = AppPaths::forProgram(QStringLiteral(KARVEN_PROGRAM));
+    EXPECT_EQ(QFileInfo(build.helpFile()).fileName(), u"KARVENE.HLP"_s);
+    {
+        const auto translations =
+            installTranslations(build.programFile, environmentOf({{"LANG", "de_DE.UTF-8"}}));
+        ASSERT_TRUE(translations);
+        EXPECT_EQ(build.helpFile(), build.programFolder() + u"/KARVEN_de.HLP"_s);
+    }
+    EXPECT_EQ(QFileInfo(build.helpFile()).fileName(), u"KARVENE.HLP"_s);
+}
+
 } // namespace

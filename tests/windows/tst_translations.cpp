@@ -1,6 +1,7 @@
 #include "commands/printing/printcommands.h"
 #include "core/translations.h"
 #include "windowharness.h"
+#include "windows/helpviewer.h"
 #include "windows/logviewer.h"
 #include "windows/qtprompts.h"
 #include "windows/search/resultlistwindow.h"
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace karven;
@@ -129,6 +131,8 @@ private Q_SLOTS:
     void mnemonicsAreUniqueInEveryMenu_data();
     void mnemonicsAreUniqueInEveryMenu();
     void germanSessionShowsGermanMenusAndBoxes();
+    void helpSpeaksTheProgramsLanguage_data();
+    void helpSpeaksTheProgramsLanguage();
 };
 
 void TestTranslations::mnemonicsAreUniqueInEveryMenu_data()
@@ -212,6 +216,35 @@ void TestTranslations::germanSessionShowsGermanMenusAndBoxes()
     shown.buttons.sort();
     QCOMPARE(shown.buttons, (QStringList{u"Abbrechen"_s, u"OK"_s}));
     QVERIFY(h.printer.jobs().isEmpty());
+}
+
+void TestTranslations::helpSpeaksTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("sentence"); // of the contents page
+    QTest::newRow("en") << u"en"_s << u"Karven Help"_s
+                        << u"Press F1 in any Karven window to open this help"_s;
+    QTest::newRow("de") << u"de"_s << u"Karven-Hilfe"_s
+                        << u"Drücken Sie F1 in einem Fenster von Karven"_s;
+}
+
+void TestTranslations::helpSpeaksTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, sentence);
+    const auto translations = installLanguage(language);
+    WindowHarness h;
+    HelpViewer help(h.paths.helpFile());
+    h.window.setHelpViewer(&help);
+    h.window.actions().helpContents->trigger();
+
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.windowTitle(), title);
+    QCOMPARE(help.browser()->documentTitle(), title);
+    QVERIFY2(help.browser()->toPlainText().contains(sentence),
+             qPrintable(help.browser()->toPlainText().left(400)));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -17,7 +17,7 @@
 namespace karven::test {
 
 // The main window over the real commands: scripted prompts (so no prompt can block), the
-// program in a temp folder with the help file next to it, an isolated settings folder and
+// program in a temp folder with the help files next to it, an isolated settings folder and
 // a clock that stands still. The change log lies next to the program. With the program's
 // own prompts (QtPrompts) a test sees the real boxes and dialogs, and closes each itself.
 template <typename PromptsType> class BasicWindowHarness
@@ -75,8 +75,9 @@ private:
         const QString settings = isolateSettings();
         QDir().mkpath(settings);
         const QString program = dir.file(QStringLiteral("bin/karven"));
-        dir.write(QStringLiteral("bin/KARVENE.HLP"),
-                  readBytes(QStringLiteral(KARVEN_FIXTURES "/../../help/KARVENE.HLP")));
+        for (const QString& name : {QStringLiteral("KARVENE.HLP"), QStringLiteral("KARVEN_de.HLP")})
+            dir.write(QStringLiteral("bin/") + name,
+                      readBytes(QStringLiteral(KARVEN_FIXTURES "/../../help/") + name));
         return AppPaths{program, settings};
     }
 };
