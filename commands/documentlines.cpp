@@ -172,7 +172,12 @@ QString SectionLines::line(int i) const
 {
     if (i < 0 || i >= count())
         return QString();
-    return m_document->buffer().decode(bytes(i));
+    // A section's step asks for its line more than once (the walk, the header, the hint).
+    if (i != m_madeLine) {
+        m_made = m_document->buffer().decode(bytes(i));
+        m_madeLine = i;
+    }
+    return m_made;
 }
 
 bool SectionLines::lessThan(int a, int b) const
@@ -210,6 +215,7 @@ QStringList SectionLines::first(int n) const
 SectionKeys::SectionKeys(std::shared_ptr<const IniDocument> document, const QString& section)
     : m_document(std::move(document))
 {
+    m_lines.reserve(16); // most sections: one allocation
     m_document->forEachKeyLine(section, [this](qsizetype lineStart, bool emptyValue) {
         // A key with an empty value has no line in the list.
         if (!emptyValue)

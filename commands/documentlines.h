@@ -46,7 +46,9 @@ private:
     std::shared_ptr<const IniDocument> m_document;
     std::vector<quint32> m_starts; // of the lines in the document's text
     bool m_sorted = true;
-    QByteArrayView m_last; // the line added last
+    QByteArrayView m_last;       // the line added last
+    mutable int m_madeLine = -1; // the line made last, kept
+    mutable QString m_made;
 };
 
 // The keys of one section that have a value, as the parameter list shows them ("key=value"),

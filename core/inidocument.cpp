@@ -31,57 +31,60 @@ auto decoderOf(const TextBuffer& buffer)
 }
 
 // The first occurrence of each case-folded key of a section, in open addressing: eight bytes
-// a slot, at most half the slots in use.
+// a slot, at most half the slots in use, the first 32 slots made at once (a section of a few
+// keys then takes one allocation).
 class FoldedKeySet
 {
 public:
     // Finds the line of a key equal to the one at probe; same(lineStart) tells equality.
     template <typename Same> qsizetype find(quint32 hash, Same&& same) const
     {
-        if (m_lines.empty())
+        if (m_slots.empty())
             return -1;
-        const size_t mask = m_lines.size() - 1;
+        const size_t mask = m_slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            if (m_lines[i] == 0)
+            const Slot& slot = m_slots[i];
+            if (slot.line == 0)
                 return -1;
-            if (m_hashes[i] == hash && same(qsizetype(m_lines[i] - 1)))
-                return qsizetype(m_lines[i] - 1);
+            if (slot.hash == hash && same(qsizetype(slot.line - 1)))
+                return qsizetype(slot.line - 1);
         }
     }
     void insert(quint32 hash, qsizetype lineStart)
     {
-        if ((m_count + 1) * 2 > m_lines.size())
+        if ((m_count + 1) * 2 > m_slots.size())
             grow();
-        const size_t mask = m_lines.size() - 1;
+        const size_t mask = m_slots.size() - 1;
         size_t i = hash & mask;
-        while (m_lines[i] != 0)
+        while (m_slots[i].line != 0)
             i = (i + 1) & mask;
-        m_lines[i] = quint32(lineStart + 1);
-        m_hashes[i] = hash;
+        m_slots[i] = Slot{quint32(lineStart + 1), hash};
         ++m_count;
     }
 
 private:
+    struct Slot
+    {
+        quint32 line = 0; // line start + 1; 0 is a free slot
+        quint32 hash = 0;
+    };
+
     void grow()
     {
-        std::vector<quint32> lines(std::max<size_t>(16, m_lines.size() * 2), 0);
-        std::vector<quint32> hashes(lines.size(), 0);
-        const size_t mask = lines.size() - 1;
-        for (size_t j = 0; j < m_lines.size(); ++j) {
-            if (m_lines[j] == 0)
+        std::vector<Slot> slots(std::max<size_t>(32, m_slots.size() * 2));
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : m_slots) {
+            if (slot.line == 0)
                 continue;
-            size_t i = m_hashes[j] & mask;
-            while (lines[i] != 0)
+            size_t i = slot.hash & mask;
+            while (slots[i].line != 0)
                 i = (i + 1) & mask;
-            lines[i] = m_lines[j];
-            hashes[i] = m_hashes[j];
+            slots[i] = slot;
         }
-        m_lines.swap(lines);
-        m_hashes.swap(hashes);
+        m_slots.swap(slots);
     }
 
-    std::vector<quint32> m_lines; // line start + 1; 0 is a free slot
-    std::vector<quint32> m_hashes;
+    std::vector<Slot> m_slots;
     size_t m_count = 0;
 };
 
@@ -106,12 +109,13 @@ void forEachFirstKey(const TextBuffer& buffer, qsizetype first, qsizetype end, F
         const QByteArrayView raw = text.first(eq);
         if (isBlankKey(raw, decode))
             continue;
-        const bool repeated = seen.find(hashOfRaw(raw, decode), [&](qsizetype other) {
+        const quint32 hash = hashOfRaw(raw, decode);
+        const bool repeated = seen.find(hash, [&](qsizetype other) {
             return sameName(raw, rawKeyAt(other), decode);
         }) >= 0;
         if (repeated)
             continue;
-        seen.insert(hashOfRaw(raw, decode), line.start);
+        seen.insert(hash, line.start);
         f(line, text, eq);
     }
 }
@@ -294,9 +298,8 @@ std::optional<qsizetype> IniDocument::sectionNumberOf(const QString& section) co
         for (size_t s = 0; s < starts.size(); ++s) {
             const QByteArrayView raw = headerName(qsizetype(s));
             const quint32 hash = hashOfRaw(raw, decoderOf(m_buffer));
-            const Wanted self(m_buffer.decode(raw));
             if (index.names.find(hash, [&](qsizetype other) {
-                    return nameMatches(headerName(other), self, decoderOf(m_buffer));
+                    return sameName(raw, headerName(other), decoderOf(m_buffer));
                 }) < 0)
                 index.names.insert(hash, qsizetype(s));
         }

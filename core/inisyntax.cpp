@@ -2,25 +2,6 @@
 
 namespace karven::inisyntax {
 
-bool isAscii(QByteArrayView text)
-{
-    for (char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-QByteArrayView asciiTrimmed(QByteArrayView text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && isAsciiSpace(text[from]))
-        ++from;
-    while (to > from && isAsciiSpace(text[to - 1]))
-        --to;
-    return text.sliced(from, to - from);
-}
-
 QString unquoted(QString value)
 {
     if (value.size() >= 2) {
@@ -63,7 +44,10 @@ quint32 hashOfText(const QString& trimmed)
 
 Wanted::Wanted(const QString& name) : text(name.trimmed())
 {
-    for (QChar c : text) {
+    // Read through a const view: text shares the name's characters, and a detach would copy
+    // them at every lookup.
+    const QStringView chars(text);
+    for (QChar c : chars) {
         if (c.unicode() >= 0x80) {
             ascii = false;
             break;
@@ -71,11 +55,12 @@ Wanted::Wanted(const QString& name) : text(name.trimmed())
     }
     if (ascii) {
         // As hashOfText hashes it, without a folded copy: an ASCII name folds to its lower case.
-        lower.reserve(text.size());
+        lower.resize(text.size());
+        char* out = lower.data();
         FoldedHash h;
-        for (QChar c : text) {
-            lower.append(asciiLower(char(c.unicode())));
-            h.add(char16_t(lower.back()));
+        for (QChar c : chars) {
+            *out = asciiLower(char(c.unicode()));
+            h.add(char16_t(*out++));
         }
         hash = h.value();
     } else {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstring>
 
 // How the bytes of an INI file read as headers, keys and values, by the rules of ProfileFile
 // (see profilefile.h): one place for the parsed document (IniDocument) and the reads that
@@ -34,8 +35,33 @@ inline bool isBlankLine(QByteArrayView text)
     return firstNonBlank(text) == text.size();
 }
 
-bool isAscii(QByteArrayView text);
-QByteArrayView asciiTrimmed(QByteArrayView text);
+// Both inline: every key of a walk asks them of the same few bytes, several times over.
+inline bool isAscii(QByteArrayView text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080u)
+            return false;
+    }
+    for (; p < end; ++p) {
+        if (uchar(*p) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+inline QByteArrayView asciiTrimmed(QByteArrayView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && isAsciiSpace(text[from]))
+        ++from;
+    while (to > from && isAsciiSpace(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
 
 inline char asciiLower(char c)
 {

@@ -5,12 +5,14 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <atomic>
 
 namespace karven {
 
 namespace {
 
 QString g_uiLanguage;
+std::atomic<quint64> g_catalogsGeneration{1};
 
 // "de_DE.UTF-8@euro" is "de_DE".
 QString withoutCodesetAndModifier(const QString& locale)
@@ -83,6 +85,7 @@ InstalledTranslations::InstalledTranslations(const QString& catalog)
     if (m_qt->load(QStringLiteral("qtbase_") + g_uiLanguage,
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(m_qt.get());
+    ++g_catalogsGeneration;
 }
 
 InstalledTranslations::~InstalledTranslations()
@@ -90,6 +93,12 @@ InstalledTranslations::~InstalledTranslations()
     QCoreApplication::removeTranslator(m_qt.get());
     QCoreApplication::removeTranslator(m_program.get());
     g_uiLanguage.clear();
+    ++g_catalogsGeneration;
+}
+
+quint64 catalogsGeneration()
+{
+    return g_catalogsGeneration.load(std::memory_order_relaxed);
 }
 
 std::unique_ptr<InstalledTranslations> installTranslations(const QString& programFile,

@@ -46,6 +46,27 @@ std::unique_ptr<InstalledTranslations> installTranslations(
     const QString& programFile,
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+// Changes whenever catalogs go in or out (InstalledTranslations: the program's only way).
+quint64 catalogsGeneration();
+
+// The text make() gives (a tr() call), made once per thread for each set of installed catalogs:
+// for the texts that a walk makes at every entry, where the catalogs' lookup would be a good
+// part of the step.
+template <typename Make> const QString& translatedOnce(Make make)
+{
+    struct Made
+    {
+        quint64 generation = 0; // none: catalogsGeneration() starts at 1
+        QString text;
+    };
+    thread_local Made made;
+    if (const quint64 now = catalogsGeneration(); made.generation != now) {
+        made.text = make();
+        made.generation = now;
+    }
+    return made.text;
+}
+
 // The language whose catalog is installed ("de"), empty while the program speaks English:
 // what a window that shows the locale's own names (a calendar's day names) follows.
 QString uiLanguage();

@@ -1,18 +1,20 @@
 #include "browsecommands.h"
 
 #include "commands/documentlines.h"
+#include "core/placemarkers.h"
 #include "core/sectionscan.h"
+#include "core/translations.h"
 
 namespace karven {
 
 QString sectionHeaderEntry(const QString& section)
 {
-    return BrowseCommands::tr("SECTION :  %1   ").arg(section);
+    return withArgs(translatedOnce([] { return BrowseCommands::tr("SECTION :  %1   "); }), section);
 }
 
 QString parameterHeaderEntry(const QString& parameter)
 {
-    return BrowseCommands::tr("PARAM :  %1").arg(parameter);
+    return withArgs(translatedOnce([] { return BrowseCommands::tr("PARAM :  %1"); }), parameter);
 }
 
 BrowseCommands::BrowseCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
@@ -290,9 +292,9 @@ void BrowseCommands::refreshParameterHint()
         return;
     }
     // One pass of arg: a section line is the file's text, and may hold "%1".
-    m_state.view.parameterHint = tr("|%1 has { %2 } parameters")
-                                     .arg(m_state.view.sections.currentLine(),
-                                          QString::number(m_state.view.parameters.count()));
+    m_state.view.parameterHint = withArgs(
+        translatedOnce([] { return tr("|%1 has { %2 } parameters"); }),
+        m_state.view.sections.currentLine(), QString::number(m_state.view.parameters.count()));
 }
 
 void BrowseCommands::sectionPressed(MouseButton button)

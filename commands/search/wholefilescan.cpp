@@ -1,6 +1,8 @@
 #include "wholefilescan.h"
 
+#include "core/placemarkers.h"
 #include "core/searchrules.h"
+#include "core/translations.h"
 
 #include <exception>
 
@@ -150,7 +152,8 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
         view.sections.setCurrent(int(s));
         if (entryMatches(section, pattern, caseSensitive)) {
             ++m_totals.sectionMatches;
-            m_window.sectionTotal = tr("%1 sections").arg(m_totals.sectionMatches);
+            m_window.sectionTotal =
+                withArgs(translatedOnce([] { return tr("%1 sections"); }), m_totals.sectionMatches);
             m_view.showTotals();
             setLamps(Lamp::ButtonFace, Lamp::Lime);
             addMemoLine(section);
@@ -183,7 +186,8 @@ WholeFileScan::Walk WholeFileScan::walk(const QString& pattern, bool caseSensiti
             if (entryMatches(entry, pattern, caseSensitive)) {
                 setLamps(Lamp::ButtonFace, Lamp::Lime);
                 ++m_totals.parameterMatches;
-                m_window.parameterTotal = tr("%1 parameters").arg(m_totals.parameterMatches);
+                m_window.parameterTotal = withArgs(
+                    translatedOnce([] { return tr("%1 parameters"); }), m_totals.parameterMatches);
                 m_view.showTotals();
                 addMemoLine(section + u' ' + entry);
             } else {

@@ -1,0 +1,83 @@
+#include "placemarkers.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace karven {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Where text holds exactly `wanted` markers of one digit from 1 to 9 and no other "%"; false
+// for any other text. A loop of its own: the texts are short.
+bool findMarkers(const QString& text, qsizetype* at, int wanted)
+{
+    const QChar* t = text.constData();
+    const qsizetype n = text.size();
+    int found = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (t[i] != u'%')
+            continue;
+        if (found == wanted || i + 1 >= n || t[i + 1] < u'1' || t[i + 1] > u'9')
+            return false;
+        if (i + 2 < n && isDigit(t[i + 2]))
+            return false;
+        at[found++] = i;
+    }
+    return found == wanted;
+}
+
+// The parts one after the other, in one allocation.
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView part : parts)
+        size += part.size();
+    QString result(size, Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const QStringView part : parts) {
+        std::memcpy(static_cast<void*>(out), part.data(), size_t(part.size()) * sizeof(QChar));
+        out += part.size();
+    }
+    return result;
+}
+
+QString filledAt(const QString& text, qsizetype at, const QString& a)
+{
+    const QStringView t(text);
+    return joined({t.first(at), a, t.sliced(at + 2)});
+}
+
+} // namespace
+
+QString withArgs(const QString& text, const QString& a)
+{
+    qsizetype at = 0;
+    return findMarkers(text, &at, 1) ? filledAt(text, at, a) : text.arg(a);
+}
+
+QString withArgs(const QString& text, const QString& a, const QString& b)
+{
+    qsizetype at[2] = {0, 0};
+    if (!findMarkers(text, at, 2) || text[at[0] + 1] == text[at[1] + 1])
+        return text.arg(a, b);
+    // The lower marker takes a, wherever it stands.
+    const bool inOrder = text[at[0] + 1] < text[at[1] + 1];
+    const QString& first = inOrder ? a : b;
+    const QString& second = inOrder ? b : a;
+    const QStringView t(text);
+    return joined({t.first(at[0]), first, t.sliced(at[0] + 2, at[1] - at[0] - 2), second,
+                   t.sliced(at[1] + 2)});
+}
+
+QString withArgs(const QString& text, qint64 n)
+{
+    qsizetype at = 0;
+    return findMarkers(text, &at, 1) ? filledAt(text, at, QString::number(n)) : text.arg(n);
+}
+
+} // namespace karven
