@@ -1,6 +1,8 @@
 #include "documentlines.h"
 
+#include "core/inisyntax.h"
 #include "core/listsort.h"
+#include "core/textfill.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,14 +11,7 @@ namespace karven {
 
 namespace {
 
-bool isAscii(QByteArrayView text)
-{
-    for (const char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
+using inisyntax::isAscii;
 
 char asciiLower(char c)
 {
@@ -280,7 +275,7 @@ QString SectionKeys::line(int i) const
     const TextBuffer& text = m_document->buffer();
     const QByteArrayView bytes = text.lineText(text.lineAt(m_lines[size_t(i)]));
     if (readsAsItStands(bytes)) {
-        m_made = QString::fromLatin1(bytes);
+        setAsciiText(m_made, bytes);
     } else {
         const KeyValue kv = m_document->keyValueAt(m_lines[size_t(i)]);
         m_made = kv.key + u'=' + kv.value;

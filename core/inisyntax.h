@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QVarLengthArray>
 #include <cstring>
 
 // How the bytes of an INI file read as headers, keys and values, by the rules of ProfileFile
@@ -105,7 +106,7 @@ struct Wanted
 
     QString text;
     bool ascii = true;
-    QByteArray lower;
+    QVarLengthArray<char, 64> lower; // a name of the usual length needs no allocation
     quint32 hash = 0;
 };
 

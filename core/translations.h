@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <type_traits>
 
 class QTranslator;
 
@@ -54,6 +55,9 @@ quint64 catalogsGeneration();
 // part of the step.
 template <typename Make> const QString& translatedOnce(Make make)
 {
+    // Each lambda is a type of its own, with a text of its own; two functions of one type
+    // would share theirs.
+    static_assert(std::is_class_v<Make>, "make is a lambda");
     struct Made
     {
         quint64 generation = 0; // none: catalogsGeneration() starts at 1

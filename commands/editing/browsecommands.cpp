@@ -1,8 +1,8 @@
 #include "browsecommands.h"
 
 #include "commands/documentlines.h"
-#include "core/placemarkers.h"
 #include "core/sectionscan.h"
+#include "core/textfill.h"
 #include "core/translations.h"
 
 namespace karven {
@@ -12,9 +12,18 @@ QString sectionHeaderEntry(const QString& section)
     return withArgs(translatedOnce([] { return BrowseCommands::tr("SECTION :  %1   "); }), section);
 }
 
+namespace {
+
+const QString& parameterHeaderText()
+{
+    return translatedOnce([] { return BrowseCommands::tr("PARAM :  %1"); });
+}
+
+} // namespace
+
 QString parameterHeaderEntry(const QString& parameter)
 {
-    return withArgs(translatedOnce([] { return BrowseCommands::tr("PARAM :  %1"); }), parameter);
+    return withArgs(parameterHeaderText(), parameter);
 }
 
 BrowseCommands::BrowseCommands(MainState& state, MessagePrompts& messages, BusyCursor& busy,
@@ -108,11 +117,24 @@ void BrowseCommands::sectionsFollowWrite()
 void BrowseCommands::showCurrentParameter()
 {
     const QString entry = m_state.view.parameters.currentLine();
-    m_state.document.currentParameter = keyOfEntry(entry);
-    while (m_state.view.header.size() > 1)
-        m_state.view.header.removeLast();
-    m_state.view.header.append(parameterHeaderEntry(m_state.document.currentParameter));
-    setValueText(valueOfEntry(entry));
+    QString& key = m_state.document.currentParameter;
+    ViewState& view = m_state.view;
+    const qsizetype eq = entry.indexOf(u'=');
+    if (eq > 0 && eq + 1 < entry.size()) {
+        // A walk shows entry after entry: "key=value" goes into the fields' own characters.
+        setText(key, QStringView(entry).first(eq));
+        setText(view.valueText, QStringView(entry).sliced(eq + 1));
+        setText(view.pendingValue, view.valueText);
+    } else {
+        key = keyOfEntry(entry);
+        setValueText(valueOfEntry(entry));
+    }
+    while (view.header.size() > 2)
+        view.header.removeLast();
+    if (view.header.size() == 2)
+        setWithArgs(view.header[1], parameterHeaderText(), key);
+    else
+        view.header.append(parameterHeaderEntry(key));
 }
 
 void BrowseCommands::selectSection()
@@ -156,8 +178,11 @@ void BrowseCommands::selectFirstSectionAfterLoad()
 
 void BrowseCommands::selectParameter(bool leftPress)
 {
-    while (m_state.view.header.size() > 1)
-        m_state.view.header.removeLast();
+    // The parameter's header entry goes, unless it is shown again (showCurrentParameter).
+    if (m_state.view.parameters.isEmpty() || !m_state.view.parameters.hasCurrent()) {
+        while (m_state.view.header.size() > 1)
+            m_state.view.header.removeLast();
+    }
     if (m_state.view.parameters.isEmpty())
         return;
     if (leftPress)

@@ -1,7 +1,7 @@
 #include "wholefilescan.h"
 
-#include "core/placemarkers.h"
 #include "core/searchrules.h"
+#include "core/textfill.h"
 #include "core/translations.h"
 
 #include <exception>

@@ -97,6 +97,12 @@ QString yesButton()
     return QCoreApplication::translate("QPlatformTheme", "&Yes");
 }
 
+// The same text kept from one call to the next.
+QString keptAboutTitle()
+{
+    return translatedOnce([] { return aboutTitle(); });
+}
+
 TEST(InstallTranslations, FromTheBuildFolderAndFromAnInstalledPrefix)
 {
     const AppPaths build = AppPaths::forProgram(QStringLiteral(KARVEN_PROGRAM));
@@ -114,14 +120,17 @@ TEST(InstallTranslations, FromTheBuildFolderAndFromAnInstalledPrefix)
     const QProcessEnvironment german = environmentOf({{"LANG", "de_DE.UTF-8"}});
     for (const QString& program : programs) {
         SCOPED_TRACE(program.toStdString());
+        EXPECT_EQ(keptAboutTitle(), u"About KARVEN"_s);
         {
             const auto translations = installTranslations(program, german);
             ASSERT_TRUE(translations);
             EXPECT_EQ(aboutTitle(), u"Über KARVEN"_s);
+            EXPECT_EQ(keptAboutTitle(), u"Über KARVEN"_s) << "a kept text follows the catalogs";
             EXPECT_EQ(yesButton(), u"&Ja"_s) << "Qt's own catalog of the same language";
             EXPECT_EQ(uiLanguage(), u"de"_s);
         }
         EXPECT_EQ(aboutTitle(), u"About KARVEN"_s) << "removed with the object";
+        EXPECT_EQ(keptAboutTitle(), u"About KARVEN"_s);
         EXPECT_EQ(yesButton(), u"&Yes"_s);
         EXPECT_EQ(uiLanguage(), QString());
 

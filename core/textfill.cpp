@@ -1,4 +1,4 @@
-#include "placemarkers.h"
+#include "textfill.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -31,18 +31,48 @@ bool findMarkers(const QString& text, qsizetype* at, int wanted)
     return found == wanted;
 }
 
-// The parts one after the other, in one allocation.
-QString joined(std::initializer_list<QStringView> parts)
+// Room for size characters in target, its own ones when they are its alone.
+QChar* sizedFor(QString& target, qsizetype size)
+{
+    if (!target.isDetached())
+        target = QString(); // a copy of characters about to be overwritten would be waste
+    target.resize(size);
+    return target.data();
+}
+
+// The parts one after the other in target; a part may be some of target's own characters.
+void joinInto(QString& target, std::initializer_list<QStringView> parts)
 {
     qsizetype size = 0;
-    for (const QStringView part : parts)
-        size += part.size();
-    QString result(size, Qt::Uninitialized);
-    QChar* out = result.data();
+    const auto own = quintptr(target.constData());
+    const auto ownEnd = own + quintptr(target.capacity() + 1) * sizeof(QChar);
+    bool overlaps = false;
     for (const QStringView part : parts) {
+        size += part.size();
+        const auto from = quintptr(part.data());
+        overlaps =
+            overlaps || (from < ownEnd && own < from + quintptr(part.size()) * sizeof(QChar));
+    }
+    if (overlaps) {
+        QString made;
+        joinInto(made, parts);
+        target.swap(made);
+        return;
+    }
+    QChar* out = sizedFor(target, size);
+    for (const QStringView part : parts) {
+        if (part.isEmpty())
+            continue; // a null text has no characters to copy from
         std::memcpy(static_cast<void*>(out), part.data(), size_t(part.size()) * sizeof(QChar));
         out += part.size();
     }
+}
+
+// The same in one allocation.
+QString joined(std::initializer_list<QStringView> parts)
+{
+    QString result;
+    joinInto(result, parts);
     return result;
 }
 
@@ -78,6 +108,29 @@ QString withArgs(const QString& text, qint64 n)
 {
     qsizetype at = 0;
     return findMarkers(text, &at, 1) ? filledAt(text, at, QString::number(n)) : text.arg(n);
+}
+
+void setText(QString& target, QStringView text)
+{
+    joinInto(target, {text});
+}
+
+void setAsciiText(QString& target, QByteArrayView ascii)
+{
+    char16_t* out = reinterpret_cast<char16_t*>(sizedFor(target, ascii.size()));
+    for (const char c : ascii)
+        *out++ = char16_t(uchar(c));
+}
+
+void setWithArgs(QString& target, const QString& text, const QString& a)
+{
+    qsizetype at = 0;
+    if (!findMarkers(text, &at, 1)) {
+        target = text.arg(a);
+        return;
+    }
+    const QStringView t(text);
+    joinInto(target, {t.first(at), a, t.sliced(at + 2)});
 }
 
 } // namespace karven

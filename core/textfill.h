@@ -12,4 +12,13 @@ QString withArgs(const QString& text, const QString& a);
 QString withArgs(const QString& text, const QString& a, const QString& b);
 QString withArgs(const QString& text, qint64 n);
 
+// Sets target to a text that is not empty, in target's own characters when they are its
+// alone (else in new ones): the steps of a walk set the same few fields at every entry, and
+// nothing else holds them between two steps.
+void setText(QString& target, QStringView text);
+// The same with ASCII bytes.
+void setAsciiText(QString& target, QByteArrayView ascii);
+// The same with withArgs(text, a).
+void setWithArgs(QString& target, const QString& text, const QString& a);
+
 } // namespace karven
