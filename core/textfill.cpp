@@ -68,46 +68,53 @@ void joinInto(QString& target, std::initializer_list<QStringView> parts)
     }
 }
 
-// The same in one allocation.
-QString joined(std::initializer_list<QStringView> parts)
-{
-    QString result;
-    joinInto(result, parts);
-    return result;
-}
-
-QString filledAt(const QString& text, qsizetype at, const QString& a)
-{
-    const QStringView t(text);
-    return joined({t.first(at), a, t.sliced(at + 2)});
-}
-
 } // namespace
 
-QString withArgs(const QString& text, const QString& a)
+void setWithArgs(QString& target, const QString& text, const QString& a)
 {
     qsizetype at = 0;
-    return findMarkers(text, &at, 1) ? filledAt(text, at, a) : text.arg(a);
+    if (!findMarkers(text, &at, 1)) {
+        target = text.arg(a);
+        return;
+    }
+    const QStringView t(text);
+    joinInto(target, {t.first(at), a, t.sliced(at + 2)});
 }
 
-QString withArgs(const QString& text, const QString& a, const QString& b)
+void setWithArgs(QString& target, const QString& text, const QString& a, const QString& b)
 {
     qsizetype at[2] = {0, 0};
-    if (!findMarkers(text, at, 2) || text[at[0] + 1] == text[at[1] + 1])
-        return text.arg(a, b);
+    if (!findMarkers(text, at, 2) || text[at[0] + 1] == text[at[1] + 1]) {
+        target = text.arg(a, b);
+        return;
+    }
     // The lower marker takes a, wherever it stands.
     const bool inOrder = text[at[0] + 1] < text[at[1] + 1];
     const QString& first = inOrder ? a : b;
     const QString& second = inOrder ? b : a;
     const QStringView t(text);
-    return joined({t.first(at[0]), first, t.sliced(at[0] + 2, at[1] - at[0] - 2), second,
-                   t.sliced(at[1] + 2)});
+    joinInto(target, {t.first(at[0]), first, t.sliced(at[0] + 2, at[1] - at[0] - 2), second,
+                      t.sliced(at[1] + 2)});
+}
+
+QString withArgs(const QString& text, const QString& a)
+{
+    QString result;
+    setWithArgs(result, text, a);
+    return result;
+}
+
+QString withArgs(const QString& text, const QString& a, const QString& b)
+{
+    QString result;
+    setWithArgs(result, text, a, b);
+    return result;
 }
 
 QString withArgs(const QString& text, qint64 n)
 {
     qsizetype at = 0;
-    return findMarkers(text, &at, 1) ? filledAt(text, at, QString::number(n)) : text.arg(n);
+    return findMarkers(text, &at, 1) ? withArgs(text, QString::number(n)) : text.arg(n);
 }
 
 void setText(QString& target, QStringView text)
@@ -120,17 +127,6 @@ void setAsciiText(QString& target, QByteArrayView ascii)
     char16_t* out = reinterpret_cast<char16_t*>(sizedFor(target, ascii.size()));
     for (const char c : ascii)
         *out++ = char16_t(uchar(c));
-}
-
-void setWithArgs(QString& target, const QString& text, const QString& a)
-{
-    qsizetype at = 0;
-    if (!findMarkers(text, &at, 1)) {
-        target = text.arg(a);
-        return;
-    }
-    const QStringView t(text);
-    joinInto(target, {t.first(at), a, t.sliced(at + 2)});
 }
 
 } // namespace karven

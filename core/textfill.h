@@ -20,5 +20,6 @@ void setText(QString& target, QStringView text);
 void setAsciiText(QString& target, QByteArrayView ascii);
 // The same with withArgs(text, a).
 void setWithArgs(QString& target, const QString& text, const QString& a);
+void setWithArgs(QString& target, const QString& text, const QString& a, const QString& b);
 
 } // namespace karven
