@@ -9,11 +9,11 @@
 #include "mainwindow.h"
 #include "screenplacement.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
+#include <utility>
 
 namespace karven {
 
@@ -72,13 +72,6 @@ LogViewer::LogViewer(KarvenCommands& commands, MainWindow& mainWindow)
     });
     connect(c.lineList, &KarvenListBox::popupRequested, this, &LogViewer::openPopup);
 
-    // When the activation goes to another window than our own boxes, coming back is an
-    // activation from outside.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-        if (window && window != windowHandle() && !QApplication::activeModalWidget() &&
-            !QApplication::activePopupWidget())
-            m_deactivatedByModal = false;
-    });
     // The title names the active file, which the main window's commands change.
     connect(&m_main, &MainWindow::refreshed, this, [this] { setWindowTitle(m_viewer.title()); });
     m_viewer.useDefaultLogIfUnset();
@@ -110,14 +103,26 @@ void LogViewer::refresh()
 
 void LogViewer::showLog()
 {
+    // Asked for by the user: the log is listed again (and an empty list said) even when
+    // nothing changed. An active window gets no activation to do it.
+    const bool wasActive = isVisible() && isActiveWindow();
+    m_listOnActivation = true;
     show();
     raise();
     activateWindow();
+    if (wasActive)
+        activate();
 }
 
 void LogViewer::activate()
 {
-    run([this] { m_viewer.listLines(); });
+    // Activations come whenever the desktop gives the window back, also after our own boxes,
+    // in an order that differs between window managers: only the commands' asking and a
+    // change in what the list is made from list again, so that no box can bring itself back.
+    if (std::exchange(m_listOnActivation, false) || m_viewer.listingIsStale())
+        run([this] { m_viewer.listLines(); });
+    else
+        refresh();
 }
 
 void LogViewer::showEvent(QShowEvent* event)
@@ -126,31 +131,10 @@ void LogViewer::showEvent(QShowEvent* event)
     setFont(m_main.font());
 }
 
-void LogViewer::hideEvent(QHideEvent* event)
-{
-    // The activation that follows our own box may never come back to a hidden window: the
-    // next one comes from outside.
-    m_deactivatedByModal = false;
-    QWidget::hideEvent(event);
-}
-
 bool LogViewer::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::WindowDeactivate:
-        // Our own prompts take the activation for a moment; coming back from them is not a
-        // new activation of the viewer.
-        m_deactivatedByModal = QApplication::activeModalWidget() != nullptr ||
-                               QApplication::activePopupWidget() != nullptr;
-        break;
-    case QEvent::WindowActivate:
-        if (!m_deactivatedByModal)
-            activate();
-        m_deactivatedByModal = false;
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::WindowActivate)
+        activate();
     return QWidget::event(event);
 }
 

@@ -47,7 +47,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void run(const std::function<void()>& command);
@@ -58,7 +57,7 @@ private:
     LogViewerCommands& m_viewer;
     MainWindow& m_main;
     LogViewerControls m_controls;
-    bool m_deactivatedByModal = false;
+    bool m_listOnActivation = false;
 };
 
 } // namespace karven

@@ -41,15 +41,30 @@ QString LogViewerCommands::title() const
         .arg(m_state.settings.logFilePath, m_state.document.activeFilePath);
 }
 
+LogViewerCommands::ListingSource LogViewerCommands::listingSource() const
+{
+    const QString file = absolutePath(m_state.document.activeFilePath);
+    return ListingSource{m_state.settings.logFilePath, file, statFile(m_state.settings.logFilePath),
+                         file.isEmpty() ? FileStamp() : statFile(file)};
+}
+
+bool LogViewerCommands::listingIsStale() const
+{
+    return !m_listedFrom || !(*m_listedFrom == listingSource());
+}
+
 void LogViewerCommands::listLines()
 {
     const QString& logPath = m_state.settings.logFilePath;
+    // Taken before reading: a change made while reading is listed again next time.
+    m_listedFrom = listingSource();
     if (!QFileInfo::exists(logPath)) {
         const QString header = logHeaderLine(headerStamp(m_clock.now()));
         if (Status created = createLogWithHeader(logPath, header); !created) {
             m_errors.reportFailure(created.message());
             return;
         }
+        m_listedFrom = listingSource();
     }
     QStringList mine;
     m_offsets.clear();

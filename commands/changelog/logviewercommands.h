@@ -9,9 +9,11 @@
 #include "commands/prompts/messageprompts.h"
 #include "core/apppaths.h"
 #include "core/clock.h"
+#include "core/fileio.h"
 #include "core/undojournal.h"
 
 #include <QCoreApplication>
+#include <optional>
 #include <vector>
 
 namespace karven {
@@ -44,6 +46,10 @@ public:
     // lists the active file's lines (and notes those of changes the undo journal says were
     // never made).
     void listLines();
+    // Whether listing again could show something else: nothing was listed yet, or the log,
+    // the active file or either's contents changed since. A listing that failed counts as
+    // done, so that its own box coming back is no reason to fail again.
+    bool listingIsStale() const;
     // When the window shows its lines: the hint, the enabling, the first line selected.
     void selectFirstLine();
     QString title() const;
@@ -54,6 +60,17 @@ public:
     void restore();
 
 private:
+    // What a listing was made from.
+    struct ListingSource
+    {
+        QString logPath;
+        QString file;
+        FileStamp logStamp;
+        FileStamp fileStamp;
+        friend bool operator==(const ListingSource&, const ListingSource&) = default;
+    };
+    ListingSource listingSource() const;
+
     bool apply(const QString& line, QString* section, QString* key, bool* answeredYes);
     // Whether the line at row belongs to a change that was never made (its writer failed or
     // was killed after logging it): such a line is listed, but never applied.
@@ -69,6 +86,7 @@ private:
     ChangeLogWriter& m_log;
     QList<qint64> m_offsets; // where each listed line begins in the log
     std::vector<UndoJournal::LogRange> m_notMade;
+    std::optional<ListingSource> m_listedFrom;
 };
 
 } // namespace karven

@@ -25,11 +25,15 @@ void ScriptedPrompts::beep()
 Answer ScriptedPrompts::show(const Message& message)
 {
     m_events.append(Event{Event::Box, message, {}, {}});
-    if (message.buttons == Buttons::Ok)
-        return Answer::Ok; // nothing to choose
-    const Answer fallback = message.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-    const QString what = QStringLiteral("question \"%1\"").arg(message.text);
-    return next<Answer>(what.toUtf8().constData(), fallback);
+    Answer answer = Answer::Ok; // nothing to choose
+    if (message.buttons != Buttons::Ok) {
+        const Answer fallback = message.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        const QString what = QStringLiteral("question \"%1\"").arg(message.text);
+        answer = next<Answer>(what.toUtf8().constData(), fallback);
+    }
+    if (afterBox)
+        afterBox();
+    return answer;
 }
 
 std::optional<QString> ScriptedPrompts::openFileName(const FileDialogRequest& request)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <variant>
 
 namespace karven::test {
@@ -70,6 +71,10 @@ public:
         m_script.push_back(choice);
         return *this;
     }
+
+    // Run as each message box closes, with its answer given: what a desktop does then (it
+    // gives the activation back to the window that asked) can be played here.
+    std::function<void()> afterBox;
 
     void beep() override;
     void setBusy(bool busy) override { m_busy = busy; }

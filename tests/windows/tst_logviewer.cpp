@@ -72,6 +72,10 @@ private Q_SLOTS:
     void activationListsTheActiveFilesLines();
     void activationWithoutLinesSaysSo_data();
     void activationWithoutLinesSaysSo();
+    void itsOwnBoxDoesNotBringItselfBack_data();
+    void itsOwnBoxDoesNotBringItselfBack();
+    void activationListsAgainWhenTheLogOrTheFileChanged_data();
+    void activationListsAgainWhenTheLogOrTheFileChanged();
     void hintCountsTheLines();
     void mainWindowShowsTheViewer_data();
     void mainWindowShowsTheViewer();
@@ -178,6 +182,106 @@ void TestLogViewer::activationWithoutLinesSaysSo()
     if (!logExists)
         QCOMPARE(h.logLines(), QStringList({QStringLiteral("New Logfile created: ") +
                                             headerStamp(h.clock.now())}));
+}
+
+void TestLogViewer::itsOwnBoxDoesNotBringItselfBack_data()
+{
+    QTest::addColumn<bool>("unreadableLog");
+    QTest::newRow("no lines of the file") << false;
+    QTest::newRow("unreadable log") << true;
+}
+
+// When a box closes, an X11 desktop takes the activation from the box first (no modal
+// window is left then) and gives it back to the viewer: that is no reason to list again, or
+// the box comes back for ever.
+void TestLogViewer::itsOwnBoxDoesNotBringItselfBack()
+{
+    QFETCH(bool, unreadableLog);
+    ViewerHarness h;
+    QVERIFY(h.show());
+    const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
+    h.load(path);
+    if (unreadableLog)
+        QVERIFY(QDir().mkpath(h.logPath())); // a folder where the log should be
+    h.prompts.afterBox = [&h] {
+        QCoreApplication::postEvent(&h.log, new QEvent(QEvent::WindowDeactivate));
+        QCoreApplication::postEvent(&h.log, new QEvent(QEvent::WindowActivate));
+    };
+    auto settle = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    const QString noRecords = QStringLiteral("No records in log for ") + path + u'!';
+
+    QVERIFY(h.showViewer());
+    settle();
+    QCOMPARE(h.prompts.texts().size(), 1);
+    if (!unreadableLog)
+        QCOMPARE(h.prompts.texts(), QStringList({noRecords}));
+    QCOMPARE(h.prompts.beeps(), unreadableLog ? 1 : 0);
+
+    // Asked for again from the main window, it lists again and says so once more.
+    QVERIFY(h.activateMain());
+    h.window.findChild<QAction*>(QStringLiteral("Karven1"))->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&h.log));
+    settle();
+    QCOMPARE(h.prompts.texts().size(), 2);
+    QCOMPARE(h.prompts.texts().constLast(), h.prompts.texts().constFirst());
+    QCOMPARE(h.prompts.problems(), QStringList());
+}
+
+void TestLogViewer::activationListsAgainWhenTheLogOrTheFileChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("the log grew") << "log";
+    QTest::newRow("the file was changed by another program") << "file";
+    QTest::newRow("another file is active") << "active file";
+}
+
+// Activated from another window, the viewer lists again only when that can show something
+// else; else the user's selection stays.
+void TestLogViewer::activationListsAgainWhenTheLogOrTheFileChanged()
+{
+    QFETCH(QString, change);
+    ViewerHarness h;
+    QVERIFY(h.show());
+    const QString path = h.copyFixture(QStringLiteral("crlf.ini"));
+    const QString other = h.copyFixture(QStringLiteral("lf.ini"));
+    h.load(path);
+    auto added = [&h, &path](const char* key) {
+        return paramAddedLine(h.stamp(), path, QStringLiteral("Colors"), QString::fromUtf8(key),
+                              QStringLiteral("1"));
+    };
+    QStringList lines{added("A"), added("B")};
+    h.writeLog(lines);
+    QVERIFY(h.showViewer());
+    QCOMPARE(h.listed(), lines);
+    test::clickRow(h.log.controls().lineList, 1);
+    QCOMPARE(h.commands.logViewer.lines.current(), 1);
+    QVERIFY(h.activateMain());
+
+    if (change == u"log") {
+        lines.append(added("C"));
+        h.writeLog(lines);
+    } else if (change == u"file") {
+        test::writeBytes(path, test::readBytes(path) + "[Added]\r\nKey=1\r\n");
+    } else if (change == u"active file") {
+        h.load(other);
+        lines.clear();
+    }
+    h.log.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.log));
+
+    QCOMPARE(h.listed(), lines);
+    if (change == u"nothing")
+        QCOMPARE(h.commands.logViewer.lines.current(), 1);
+    else if (!lines.isEmpty())
+        QCOMPARE(h.commands.logViewer.lines.current(), 0);
+    QCOMPARE(h.prompts.texts(),
+             change == u"active file"
+                 ? QStringList({QStringLiteral("No records in log for ") + other + u'!'})
+                 : QStringList());
 }
 
 void TestLogViewer::hintCountsTheLines()
