@@ -1093,7 +1093,7 @@ läuft wahrscheinlich bereits!</translation>
     </message>
     <message>
         <source>Scan for parameter or string in parameter section</source>
-        <translation>Nach einem Parameter oder einem Text im Parameterabschnitt suchen</translation>
+        <translation>Nach einem Parameter oder Text im Parameterabschnitt suchen</translation>
     </message>
     <message>
         <source>&amp;Entire File</source>
@@ -1125,7 +1125,7 @@ läuft wahrscheinlich bereits!</translation>
     </message>
     <message>
         <source>Purge the logfile of the current file&apos;s entries only</source>
-        <translation>Nur die Einträge der aktuellen Datei aus dem Protokoll entfernen</translation>
+        <translation>Nur die Protokolleinträge der aktuellen Datei entfernen</translation>
     </message>
     <message>
         <source>Purge &amp;logfile (all files)</source>
@@ -1237,7 +1237,7 @@ läuft wahrscheinlich bereits!</translation>
     </message>
     <message>
         <source>Undo|Reverse the latest logged change of the active file</source>
-        <translation>Rückgängig|Die letzte protokollierte Änderung der aktiven Datei zurücknehmen</translation>
+        <translation>Rückgängig|Letzte protokollierte Änderung der aktiven Datei zurücknehmen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1605,7 +1605,7 @@ läuft wahrscheinlich bereits!</translation>
     </message>
     <message>
         <source>DblClick to Close / Right click to Print / Use Edit Menu to Cut and Paste</source>
-        <translation>Doppelklick zum Schließen / Rechtsklick zum Drucken / Ausschneiden und Einfügen über das Menü Bearbeiten</translation>
+        <translation>Doppelklick schließt / Rechtsklick druckt / Kopieren: Menü Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Follow/Precede|Parameters follow or precede the filename in command</source>
-        <translation>Folgen/Vorangehen|Die Parameter folgen dem Dateinamen im Befehl oder gehen ihm voran</translation>
+        <translation>Folgen/Vorangehen|Parameter stehen im Befehl nach oder vor dem Dateinamen</translation>
     </message>
     <message>
         <source>Check Instances|Check to see if previous instance already running</source>
@@ -2397,7 +2397,7 @@ Die Vorlage der Datei KARVEN.INI liegt jetzt in %2!</translation>
     </message>
     <message>
         <source>Free file handles|Free file handles of the program: 1 - open files / their limit</source>
-        <translation>Freie Dateihandles|Freie Dateihandles des Programms: 1 - offene Dateien / ihre Grenze</translation>
+        <translation>Freie Dateihandles|Freie Dateihandles des Programms: 1 - offene Dateien / Grenze</translation>
     </message>
     <message>
         <source>Available memory|Available memory: MemAvailable / MemTotal</source>
@@ -2549,7 +2549,7 @@ Die Vorlage der Datei KARVEN.INI liegt jetzt in %2!</translation>
     </message>
     <message>
         <source>Click to select parameter|Select parameter and edit value in lower box</source>
-        <translation>Parameter anklicken|Einen Parameter wählen und seinen Wert im unteren Feld bearbeiten</translation>
+        <translation>Parameter anklicken|Parameter wählen und seinen Wert im unteren Feld bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "commands/printing/printcommands.h"
 #include "core/translations.h"
+#include "everywindow.h"
 #include "windowharness.h"
 #include "windows/helpviewer.h"
 #include "windows/logviewer.h"
@@ -17,6 +18,7 @@
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
+using karven::test::EveryWindow;
 using karven::test::WindowHarness;
 
 namespace {
@@ -79,6 +81,35 @@ QStringList clashes(QWidget* menu)
     return found;
 }
 
+// The long hints the main window's status line shows: its own and those of the windows that
+// send it theirs, keyed by window and control (or action) so that languages can be compared.
+QMap<QString, QString> statusHints(WindowHarness& h)
+{
+    static const QStringList linked{
+        u"main window"_s,       u"result list"_s,      u"search chooser"_s,    u"step search"_s,
+        u"whole-file scan"_s,   u"single-file scan"_s, u"multi-file search"_s, u"preferences"_s,
+        u"system statistics"_s, u"calendar"_s};
+    EveryWindow windows;
+    QMap<QString, QString> hints;
+    for (const QString& name : linked) {
+        QWidget* window = windows.open(h, name);
+        QList<QObject*> objects{window};
+        for (QWidget* w : window->findChildren<QWidget*>())
+            objects.append(w);
+        for (QAction* a : window->findChildren<QAction*>())
+            objects.append(a);
+        for (qsizetype n = 0; n < objects.size(); ++n) {
+            const QVariant tip = objects[n]->property("statusTip");
+            if (!tip.toString().isEmpty())
+                hints.insert(name + u'/' + objects[n]->objectName() + u'#' + QString::number(n),
+                             tip.toString());
+        }
+        if (window != &h.window)
+            window->close();
+    }
+    return hints;
+}
+
 // The environment of a user who chose German, as a desktop session sets it; the machine need
 // not have the locale installed: the program reads the variables, as Qt does.
 class GermanSession
@@ -133,6 +164,7 @@ private Q_SLOTS:
     void germanSessionShowsGermanMenusAndBoxes();
     void helpSpeaksTheProgramsLanguage_data();
     void helpSpeaksTheProgramsLanguage();
+    void translatedHintsFitTheStatusLineWhereTheEnglishDoes();
 };
 
 void TestTranslations::mnemonicsAreUniqueInEveryMenu_data()
@@ -245,6 +277,44 @@ void TestTranslations::helpSpeaksTheProgramsLanguage()
     QCOMPARE(help.browser()->documentTitle(), title);
     QVERIFY2(help.browser()->toPlainText().contains(sentence),
              qPrintable(help.browser()->toPlainText().left(400)));
+}
+
+// The status line of the main window at its designed size shows a hint up to its width and
+// cuts the rest: a translation may be longer than its English only where it still fits, in
+// each font setup of the tests.
+void TestTranslations::translatedHintsFitTheStatusLineWhereTheEnglishDoes()
+{
+    auto hintsIn = [](const QString& language, int* width, QFont* font) {
+        const auto translations = installLanguage(language);
+        WindowHarness h;
+        h.load(h.writeIni(u"hints.ini"_s, "[Boot]\nshell=progman.exe\n"));
+        if (!h.show())
+            return QMap<QString, QString>();
+        *width = h.window.controls().statusText->contentsRect().width();
+        *font = h.window.controls().statusText->font();
+        return statusHints(h);
+    };
+    int width = 0;
+    QFont font;
+    const QMap<QString, QString> english = hintsIn(u"en"_s, &width, &font);
+    QVERIFY(english.size() > 40);
+    QCOMPARE(width, 628); // the designed 640 pixels less the status line's margins
+    for (const QString& language : shippedLanguages()) {
+        if (language == u"en"_s)
+            continue;
+        const QMap<QString, QString> translated = hintsIn(language, &width, &font);
+        QCOMPARE(translated.keys(), english.keys());
+        const QFontMetrics metrics(font);
+        QStringList cut;
+        for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+            const int needs = metrics.horizontalAdvance(it.value());
+            const int englishNeeds = metrics.horizontalAdvance(english.value(it.key()));
+            if (needs > width && needs > englishNeeds)
+                cut.append(u"%1: \"%2\" needs %3 pixels, its English %4"_s.arg(
+                    it.key(), it.value(), QString::number(needs), QString::number(englishNeeds)));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 }
 
 QTEST_MAIN(TestTranslations)
