@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace karven {
@@ -174,13 +175,12 @@ QStringList additionalFactsLines(const AdditionalFacts& facts)
 
 QString statisticsClockText(const QDateTime& at, QChar dateSeparator, QChar timeSeparator)
 {
-    const QDate d = at.date();
-    const QTime t = at.time();
-    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return two(d.day()) + dateSeparator + two(d.month()) + dateSeparator + two(d.year() % 100) +
-           u' ' + two(hour12) + timeSeparator + two(t.minute()) + u' ' +
-           (t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    //: The statistics window's clock, in Qt's date and time format: "/" and ":" stand for the
+    //: system's separators; "hh" with "AP" is the 12-hour clock, "HH" the 24-hour one.
+    QString format = SystemFactsText::tr("dd/MM/yy hh:mm AP");
+    format.replace(u'/', dateSeparator).replace(u':', timeSeparator);
+    // The C locale writes "AM" and "PM" as they stand.
+    return QLocale::c().toString(at, format);
 }
 
 QChar formatSeparator(const QString& format, QChar fallback)

@@ -79,7 +79,8 @@ QStringList additionalFactsLines(const AdditionalFacts& facts);
 QString withoutTrailingSlash(const QString& folder);
 
 // The clock of the statistics window, "dd/mm/yy hh:mm AM": two-digit day, month and year
-// joined by dateSeparator, the 12-hour hour and minutes joined by timeSeparator, "AM" or "PM".
+// joined by dateSeparator, the 12-hour hour and minutes joined by timeSeparator, "AM" or "PM";
+// a catalog may give another order or the 24-hour clock.
 QString statisticsClockText(const QDateTime& at, QChar dateSeparator, QChar timeSeparator);
 
 // The first character between the fields of a date or time format ("M/d/yy" gives "/",

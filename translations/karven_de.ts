@@ -2317,6 +2317,11 @@ Die Vorlage der Datei KARVEN.INI liegt jetzt in %2!</translation>
         <source>Windows System path = %1</source>
         <translation>Windows-Systempfad = %1</translation>
     </message>
+    <message>
+        <source>dd/MM/yy hh:mm AP</source>
+        <extracomment>The statistics window&apos;s clock, in Qt&apos;s date and time format: &quot;/&quot; and &quot;:&quot; stand for the system&apos;s separators; &quot;hh&quot; with &quot;AP&quot; is the 12-hour clock, &quot;HH&quot; the 24-hour one.</extracomment>
+        <translation>dd/MM/yy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>karven::SystemStatistics</name>

@@ -1,4 +1,5 @@
 #include "core/sysfacts.h"
+#include "core/translations.h"
 #include "support/testing.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,15 @@ TEST(SystemFacts, ClockWithTheSystemsSeparators)
         EXPECT_EQ(statisticsClockText(QDateTime(QDate(1997, 3, 5), c.time), c.dateSeparator,
                                       c.timeSeparator),
                   QString::fromLatin1(c.text));
+    {
+        // German keeps the 24-hour clock.
+        QProcessEnvironment german;
+        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        const auto translations = installTranslations(QStringLiteral(KARVEN_PROGRAM), german);
+        ASSERT_TRUE(translations);
+        EXPECT_EQ(statisticsClockText(QDateTime(QDate(1997, 3, 5), QTime(21, 35)), u'.', u':'),
+                  QStringLiteral("05.03.97 21:35"));
+    }
     EXPECT_EQ(formatSeparator(QStringLiteral("M/d/yy"), u'?'), u'/');
     EXPECT_EQ(formatSeparator(QStringLiteral("dd.MM.yyyy"), u'?'), u'.');
     EXPECT_EQ(formatSeparator(QStringLiteral("'Week' d-M"), u'?'), u'-');
