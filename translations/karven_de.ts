@@ -2044,16 +2044,19 @@ Datei anlegen?</translation>
 <context>
     <name>karven::ResultList</name>
     <message>
-        <source>%1 Files contain *%2*</source>
-        <translation>%1 Dateien enthalten *%2*</translation>
-    </message>
-    <message>
         <source>No File Selected!</source>
         <translation>Keine Datei ausgewählt!</translation>
     </message>
     <message>
         <source>Files Containing Search String</source>
         <translation>Dateien mit dem Suchtext</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Files contain *%1*</source>
+        <translation>
+            <numerusform>%n Datei enthält *%1*</numerusform>
+            <numerusform>%n Dateien enthalten *%1*</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,8 @@ ResultList::ResultList(MainState& state, MessagePrompts& messages, BusyCursor& b
 void ResultList::replace(const QStringList& files, const QString& searched)
 {
     lines.setLines(files);
-    caption = tr("%1 Files contain *%2*").arg(QString::number(files.size()), searched);
+    // The count in the language's number forms; the English keeps one text for every count.
+    caption = tr("%n Files contain *%1*", nullptr, int(files.size())).arg(searched);
 }
 
 void ResultList::openFile()

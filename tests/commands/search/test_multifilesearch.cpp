@@ -1,5 +1,6 @@
 #include "commands/search/filesearchcommand.h"
 #include "commandsfixture.h"
+#include "core/translations.h"
 #include "support/restrictions.h"
 
 #include <QDir>
@@ -198,6 +199,23 @@ TEST_F(MultiFileSearchTest, ASearchStoppedByTheWindowLeavesTheListAsItWas)
     EXPECT_EQ(results().caption, u"1 Files contain *old*"_s);
     EXPECT_TRUE(progress.runs().back().ended);
     EXPECT_FALSE(prompts.busy());
+}
+
+// The caption counts in the number forms of the language; the English has one for all.
+TEST_F(MultiFileSearchTest, TheCaptionSaysHowManyFilesInTheLanguagesNumberForms)
+{
+    const QStringList one{u"/a.ini"_s};
+    const QStringList two{u"/a.ini"_s, u"/b.ini"_s};
+    QProcessEnvironment german;
+    german.insert(u"LANG"_s, u"de_DE.UTF-8"_s);
+    const auto translations = installTranslations(QStringLiteral(KARVEN_PROGRAM), german);
+    ASSERT_TRUE(translations);
+    for (const auto& [files, caption] : {std::pair{QStringList(), u"0 Dateien enthalten *%1*"_s},
+                                         std::pair{one, u"1 Datei enthält *%1*"_s},
+                                         std::pair{two, u"2 Dateien enthalten *%1*"_s}}) {
+        results().replace(files, u"%1"_s); // a searched text is never taken as a format
+        EXPECT_EQ(results().caption, caption);
+    }
 }
 
 TEST_F(MultiFileSearchTest, OpeningAListedFileMakesItActiveAndRecent)
