@@ -70,6 +70,12 @@ std::optional<QString> Invocation::changeLog()
                    !s) {
             fail(InvocationText::tr("%1; the change log it names is not known").arg(s.message()));
             return std::nullopt;
+        } else if (pathHasLostBytes(path)) {
+            // As a --log of such bytes is: the settings' bytes name no file Karven can write.
+            fail(InvocationText::tr("%1; the change log it names is not known")
+                     .arg(InvocationText::tr("Unable to use %1: %2")
+                              .arg(shownArgument(path), notUtf8PathText())));
+            return std::nullopt;
         }
         resolvedLog = path;
     }

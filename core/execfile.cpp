@@ -1,5 +1,7 @@
 #include "execfile.h"
 
+#include "fileio.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -136,7 +138,9 @@ QString ExecFile::startFolder() const
 
 bool ExecFile::resolve(const QString& startFolder, QString& program, QStringList& arguments) const
 {
-    if (m_fileName.isEmpty())
+    // Bytes of the settings that are not UTF-8 would reach the system as other characters.
+    if (m_fileName.isEmpty() || pathHasLostBytes(m_fileName) || pathHasLostBytes(m_filePath) ||
+        !m_parameters.isValidUtf16())
         return false;
     const QString path = m_fileName.contains(u'/') ? QDir(startFolder).absoluteFilePath(m_fileName)
                                                    : QStandardPaths::findExecutable(m_fileName);

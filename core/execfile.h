@@ -84,7 +84,8 @@ public:
 
     // Starts the program with the split parameters in the start folder, or, for an existing
     // file or folder that is not an executable file, starts xdg-open with its absolute path.
-    // False when the name resolves to nothing, the parameters hold an unterminated quote, no
+    // False when the name resolves to nothing, a name, folder or parameter holds bytes that are
+    // not UTF-8 (pathHasLostBytes), the parameters hold an unterminated quote, no
     // xdg-open is found for a document, the process fails to start, or a waited-for program is
     // still running. Without wait it returns once the process has started. With wait it runs
     // a local event loop (windows stay alive) until the process ends or the application is

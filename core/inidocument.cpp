@@ -401,6 +401,16 @@ QString IniDocument::readString(const QString& section, const QString& key,
     return value(section, key).value_or(defaultValue);
 }
 
+QString IniDocument::readPath(const QString& section, const QString& key,
+                              const QString& defaultValue) const
+{
+    const std::optional<QString> text = value(section, key);
+    if (!text)
+        return defaultValue;
+    // Latin-1 text holds one character per byte: toLatin1() gives the file's bytes back.
+    return m_buffer.encoding() == TextEncoding::Latin1 ? textFromArgument(text->toLatin1()) : *text;
+}
+
 bool IniDocument::hasSection(const QString& section) const
 {
     return sectionNumberOf(section).has_value();

@@ -73,6 +73,10 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+    // A value that names a file or a program: its bytes as textFromArgument gives them, so
+    // that bytes of a Latin-1 file that are not UTF-8 are never read as other characters of a
+    // name (such a path is refused where it is used).
+    QString readPath(const QString& section, const QString& key, const QString& defaultValue) const;
     bool hasSection(const QString& section) const;
     // The section's keys in file order, each once with its first value (empty values too).
     QList<KeyValue> readSection(const QString& section) const;

@@ -41,12 +41,12 @@ QString PickList::textFromItems(const QStringList& items)
 
 QStringList PickList::read(const ProfileFile& settings)
 {
-    return itemsFromText(settings.readString(section(), key(), QString()));
+    return itemsFromText(settings.readPath(section(), key(), QString()));
 }
 
 Status PickList::write(ProfileFile& settings, const QStringList& items)
 {
-    return settings.writeString(section(), key(), textFromItems(items));
+    return settings.writeStrings({{section(), key(), textFromItems(items), true}});
 }
 
 } // namespace karven

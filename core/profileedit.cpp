@@ -92,6 +92,7 @@ Status ProfileEdit::begin()
         return failure(s.message());
     }
     m_bytes = m_original;
+    m_keepLatin1 = TextBuffer(m_original).encoding() == TextEncoding::Latin1;
     m_originalHash.reset();
     m_begun = true;
     m_committed = false;
@@ -118,8 +119,12 @@ const IniDocument& ProfileEdit::document() const
 {
     if (m_pending)
         const_cast<ProfileEdit*>(this)->applyPending();
-    if (!m_document)
-        m_document = std::make_unique<IniDocument>(TextBuffer(m_bytes, m_stamp), m_path);
+    if (!m_document) {
+        TextBuffer buffer(m_bytes, m_stamp);
+        if (m_keepLatin1)
+            buffer.keepLatin1();
+        m_document = std::make_unique<IniDocument>(std::move(buffer), m_path);
+    }
     return *m_document;
 }
 
@@ -166,6 +171,21 @@ Status ProfileEdit::writeString(const QString& section, const QString& key, cons
     return stage(splice);
 }
 
+Status ProfileEdit::writePath(const QString& section, const QString& key, const QString& path)
+{
+    if (!m_begun)
+        return failure(tr("The change was not begun"));
+    const QByteArray bytes = argumentBytes(path);
+    const TextBuffer& buffer = document().buffer();
+    // In a Latin-1 file each byte is one character: the name's UTF-8 bytes stay as they are.
+    QString value = QString::fromLatin1(bytes);
+    if (buffer.encoding() != TextEncoding::Latin1) {
+        if (Status s = buffer.decodeGiven(bytes, value); !s)
+            return failure(s.message());
+    }
+    return writeString(section, key, value);
+}
+
 Status ProfileEdit::eraseSection(const QString& section)
 {
     if (!m_begun)
@@ -192,6 +212,7 @@ Status ProfileEdit::replaceContent(QByteArray bytes)
         return failure(tr("The change was not begun"));
     applyPending();
     m_document.reset();
+    m_keepLatin1 = false;
     if (!m_splicesDropped) {
         for (JournalSplice& s : splicesBetween(m_bytes, bytes)) {
             m_splicedBytes += s.removed.size() + s.inserted.size();

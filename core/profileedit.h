@@ -66,6 +66,9 @@ public:
     // Stage a change; nothing is written yet. A refused change (see IniDocument::writeSplice)
     // stages nothing and gives the reason.
     Status writeString(const QString& section, const QString& key, const QString& value);
+    // A value that names a file, written as its bytes (argumentBytes), also in a Latin-1 file:
+    // IniDocument::readPath gives it back. A UTF-8 file refuses bytes that are not UTF-8.
+    Status writePath(const QString& section, const QString& key, const QString& path);
     Status eraseSection(const QString& section);
     // Takes the key's line out whole (IniDocument::removeKeySplice); a missing key stages
     // nothing.
@@ -175,6 +178,9 @@ private:
     bool m_begun = false;
     QByteArray m_original; // as read
     QByteArray m_bytes;    // the content so far, without the pending splice
+    // A file read as Latin-1 stays Latin-1 for all of its changes, also once one of them has
+    // taken out the last byte that is not UTF-8: the ones after it write bytes as Latin-1.
+    bool m_keepLatin1 = false;
     FileStamp m_stamp;
     std::optional<IniDocument::Splice> m_pending;
     mutable std::unique_ptr<IniDocument> m_document;

@@ -25,6 +25,12 @@ QString ProfileFile::readString(const QString& section, const QString& key,
     return read().readString(section, key, defaultValue);
 }
 
+QString ProfileFile::readPath(const QString& section, const QString& key,
+                              const QString& defaultValue) const
+{
+    return read().readPath(section, key, defaultValue);
+}
+
 int ProfileFile::readInteger(const QString& section, const QString& key, int defaultValue) const
 {
     return profileInteger(readString(section, key, QString()), defaultValue);
@@ -76,7 +82,9 @@ Status ProfileFile::writeStrings(const QList<Write>& writes)
 {
     return edit([&](ProfileEdit& e) {
         for (const Write& w : writes) {
-            if (Status s = e.writeString(w.section, w.key, w.value); !s)
+            if (Status s = w.path ? e.writePath(w.section, w.key, w.value)
+                                  : e.writeString(w.section, w.key, w.value);
+                !s)
                 return s;
         }
         return Status::success();

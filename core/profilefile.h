@@ -48,6 +48,8 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+    // A value that names a file (IniDocument::readPath).
+    QString readPath(const QString& section, const QString& key, const QString& defaultValue) const;
     // Decimal, or hexadecimal after "0x" (any case); defaultValue when missing or not a number.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
@@ -59,9 +61,12 @@ public:
 
     Status writeString(const QString& section, const QString& key, const QString& value);
     // Several writes in one rewrite of the file; the result is that of writing them in order.
+    // A path (path true) is written as its bytes (ProfileEdit::writePath), which readPath
+    // gives back.
     struct Write
     {
         QString section, key, value;
+        bool path = false;
     };
     Status writeStrings(const QList<Write>& writes);
     Status writeInteger(const QString& section, const QString& key, int value);

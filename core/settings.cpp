@@ -53,11 +53,15 @@ StoredSettings readSettings(const IniDocument& file)
                               def ? 1 : 0) != 0;
     };
     auto sw = [&](const char* key) { return parseSwitch(text("Session", key)); };
+    // Values that name files or programs, as their bytes.
+    auto path = [&](const char* section, const char* key, const QString& defaultValue) {
+        return file.readPath(QString::fromLatin1(section), QString::fromLatin1(key), defaultValue);
+    };
 
-    s.editor = text("Tools", "Editor");
-    s.mruEditor = text("Tools", "MRUEditor");
-    s.path = text("Tools", "Path");
-    s.parameters = text("Tools", "Parameters");
+    s.editor = path("Tools", "Editor", AbsentText);
+    s.mruEditor = path("Tools", "MRUEditor", AbsentText);
+    s.path = path("Tools", "Path", AbsentText);
+    s.parameters = path("Tools", "Parameters", AbsentText);
     s.wait = boolean("Tools", "Wait", false);
     s.paramAfter = boolean("Tools", "Param_After", false);
     s.editMode = text("Tools", "EditMode").toUpper();
@@ -72,7 +76,7 @@ StoredSettings readSettings(const IniDocument& file)
     s.sortParam = sw("SortParam");
     s.logComments = boolean("Session", "LogComments", true);
 
-    s.logFileSpec = text("Files", "LogFileSpec");
+    s.logFileSpec = path("Files", "LogFileSpec", AbsentText);
 
     s.fontName = text("INIFont", "FontName");
     s.fontSize = integer("INIfont", "FontSize");
@@ -85,7 +89,7 @@ StoredSettings readSettings(const IniDocument& file)
     s.leftWidth = integer("INIWindow", "LeftW");
 
     for (int n = 0; n < 4; ++n)
-        s.mru.append(file.readString(QStringLiteral("MRU"), QString::number(n), QString()));
+        s.mru.append(file.readPath(QStringLiteral("MRU"), QString::number(n), QString()));
     return s;
 }
 
@@ -161,7 +165,7 @@ Status writeSettings(ProfileFile& file, const SettingsToSave& v)
         {session, QStringLiteral("Baloon"), switchText(v.options.baloon)},
         {session, QStringLiteral("SortSection"), switchText(v.sortSection)},
         {session, QStringLiteral("SortParam"), switchText(v.sortParam)},
-        {QStringLiteral("Files"), QStringLiteral("LogFileSpec"), v.logFileSpec},
+        {QStringLiteral("Files"), QStringLiteral("LogFileSpec"), v.logFileSpec, true},
         {font, QStringLiteral("FontName"), v.font.family},
         {font, QStringLiteral("FontSize"), QString::number(v.font.pointSize)},
         {font, QStringLiteral("FontHeight"), QString::number(v.font.pixelHeight)},
@@ -170,15 +174,15 @@ Status writeSettings(ProfileFile& file, const SettingsToSave& v)
         {window, QStringLiteral("Top"), QString::number(v.bounds.top)},
         {window, QStringLiteral("Left"), QString::number(v.bounds.left)},
         {window, QStringLiteral("LeftW"), QString::number(v.bounds.leftWidth)},
-        {tools, QStringLiteral("MRUEditor"), v.editor.customProgram},
-        {tools, QStringLiteral("Path"), v.editor.programPath},
+        {tools, QStringLiteral("MRUEditor"), v.editor.customProgram, true},
+        {tools, QStringLiteral("Path"), v.editor.programPath, true},
         {tools, QStringLiteral("EditMode"), v.editor.startModeText},
-        {tools, QStringLiteral("Parameters"), v.editor.programParameters},
+        {tools, QStringLiteral("Parameters"), v.editor.programParameters, true},
         {tools, QStringLiteral("Wait"), boolText(v.editor.waitForProgram)},
         {tools, QStringLiteral("Param_After"), boolText(v.editor.paramsAfterFile)},
     };
     for (int n = 0; n < 4; ++n)
-        writes.append({QStringLiteral("MRU"), QString::number(n), v.mru.value(n)});
+        writes.append({QStringLiteral("MRU"), QString::number(n), v.mru.value(n), true});
     // One rewrite of the file instead of one per key; the bytes are the same.
     return file.writeStrings(writes);
 }
@@ -211,7 +215,8 @@ Status writeSettingsTemplate(const QString& path, const QString& createdDate,
         QStringLiteral("2="),
         QStringLiteral("3="),
     };
-    return writeFileAtomically(path, (lines.join(u'\n') + u'\n').toUtf8());
+    // The log's path as its bytes (see textFromArgument).
+    return writeFileAtomically(path, argumentBytes(lines.join(u'\n') + u'\n'));
 }
 
 } // namespace karven

@@ -195,6 +195,12 @@ TextEncoding TextBuffer::encoding() const
     return TextEncoding(m_encoding);
 }
 
+void TextBuffer::keepLatin1()
+{
+    if (m_text.isNull())
+        m_encoding = int(TextEncoding::Latin1);
+}
+
 bool TextBuffer::holdsNulBytes() const
 {
     if (m_nulBytes < 0)

@@ -71,6 +71,10 @@ public:
     QByteArray lineBreak() const;
 
     TextEncoding encoding() const;
+    // Reads the bytes as Latin-1 whatever they hold: an edit of a file that was Latin-1 when
+    // it was read goes on in Latin-1 (see ProfileEdit).
+    // A UTF-16 or UTF-32 text stays what it is.
+    void keepLatin1();
     // A NUL byte in the text: a binary file opened by mistake, or an INI file a crash left NUL
     // bytes in.
     bool holdsNulBytes() const;

@@ -44,7 +44,8 @@ QString targetName(const PrinterChoice& choice, const QPrinter& printer)
 
 Status cannotPrintTo(const QString& pdfFile, const QString& reason)
 {
-    return Status::failure(PrinterText::tr("Cannot print to %1: %2").arg(pdfFile, reason));
+    return Status::failure(
+        PrinterText::tr("Cannot print to %1: %2").arg(shownArgument(pdfFile), reason));
 }
 
 // A PDF file that could not be written, with the file system's reason, found before a page is

@@ -1,6 +1,7 @@
 #include "changelogwriter.h"
 
 #include "core/changelog.h"
+#include "core/fileio.h"
 
 namespace karven {
 
@@ -17,7 +18,7 @@ QString ChangeLogWriter::logFailure(const QString& reason) const
     // a setting the user can change.
     return tr("Unable to write to the change log %1: %2\n\nThe change log is [Files] LogFileSpec "
               "in %3 (empty: the default log); Options > Preferences > Master Logfile changes it.")
-        .arg(m_state.settings.logFilePath, reason, m_paths.settingsFile());
+        .arg(shownArgument(m_state.settings.logFilePath), reason, m_paths.settingsFile());
 }
 
 QString ChangeLogWriter::stamp() const

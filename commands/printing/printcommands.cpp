@@ -25,7 +25,7 @@ Status loadPrinterChoice(const QString& settingsFile, PrinterChoice& out)
     if (Status s = IniDocument::load(settingsFile, file); !s)
         return Status::failure(
             PrintCommands::tr("Unable to read %1: %2").arg(settingsFile, s.message()));
-    out.pdfFile = file.readString(PrinterSection, FileKey, QString());
+    out.pdfFile = file.readPath(PrinterSection, FileKey, QString());
     if (out.pdfFile.isEmpty())
         out.name = file.readString(PrinterSection, NameKey, QString());
     return Status::success();
@@ -43,7 +43,7 @@ Status writePrinterChoice(const QString& settingsFile, const PrinterChoice& prin
     const bool toFile = !printer.pdfFile.isEmpty();
     ProfileFile file(settingsFile);
     return file.writeStrings({{PrinterSection, NameKey, toFile ? QString() : printer.name},
-                              {PrinterSection, FileKey, printer.pdfFile}});
+                              {PrinterSection, FileKey, printer.pdfFile, true}});
 }
 
 Status printJob(TextPrinter& textPrinter, const PrinterChoice& printer,

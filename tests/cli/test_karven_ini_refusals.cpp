@@ -288,6 +288,63 @@ TEST(KarvenIniRefusals, SettingsThatCannotBeReadStopEveryChangeThatWouldBeLogged
     EXPECT_EQ(readBytes(ini), QByteArray("[A]\nk=3\n"));
 }
 
+// A settings file that is not UTF-8 was read as Latin-1, so LogFileSpec=.../l\xE9.log logged into
+// l\xC3\xA9.log and [Printer] File= printed into p\xC3\xA9.pdf, exit 0: another file than named.
+TEST(KarvenIniRefusals, PathsInALatin1SettingsFileAreTheirBytes)
+{
+    TempDir dir;
+    const QByteArray top = QFile::encodeName(dir.path());
+    const QString ini = dir.write(u"a.ini"_s, "[A]\nk=1\n");
+    const QString settings = dir.file(u"config/karven/KARVEN.INI"_s);
+    ASSERT_TRUE(QDir().mkpath(dir.file(u"config/karven"_s)));
+    // Both names of each pair are there, empty: neither may be written but the one named.
+    for (const char* name : {"/l\xE9.log", "/l\xC3\xA9.log", "/p\xE9.pdf", "/p\xC3\xA9.pdf"})
+        ASSERT_EQ(::close(::open((top + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644)),
+                  0);
+    const QString shown = dir.path() + u"/"_s;
+    const struct
+    {
+        const char* name;
+        QByteArray settings; // Latin-1 by the \xE9 of the printer's name at least
+        QStringList args;
+        QString err;
+        QByteArray written; // the one file that is no longer empty, if any
+    } cases[] = {
+        {"aLogThatIsNotUtf8",
+         "[Files]\nLogFileSpec=" + top + "/l\xE9.log\n[Printer]\nName=\xE9\n",
+         {u"set"_s, ini, u"A"_s, u"k"_s, u"2"_s},
+         u"karven-ini: Unable to use "_s + shown +
+             u"l\\xE9.log: The path is not valid UTF-8; the change log it names is not known\n"_s,
+         {}},
+        {"aPdfThatIsNotUtf8",
+         "[Printer]\nName=\nFile=" + top + "/p\xE9.pdf\n",
+         {u"print"_s, ini},
+         u"karven-ini: Unable to print "_s + ini + u": Cannot print to "_s + shown +
+             u"p\\xE9.pdf: The path is not valid UTF-8\n"_s,
+         {}},
+        {"aUtf8LogInALatin1File",
+         "[Files]\nLogFileSpec=" + top + "/l\xC3\xA9.log\n[Printer]\nName=\xE9\n",
+         {u"set"_s, ini, u"A"_s, u"k"_s, u"2"_s},
+         {},
+         "/l\xC3\xA9.log"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(settings, c.settings);
+        const ProgramRun r = karvenIni(dir, c.args, QString(), {u"CUPS_SERVER=/nonexistent"_s});
+        EXPECT_EQ(QString::fromUtf8(r.err), c.err);
+        EXPECT_EQ(r.status, c.err.isEmpty() ? 0 : 1);
+        for (const char* name : {"/l\xE9.log", "/l\xC3\xA9.log", "/p\xE9.pdf", "/p\xC3\xA9.pdf"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(readRaw(top + name).isEmpty(), c.written != name);
+        }
+        EXPECT_EQ(readBytes(ini), c.written.isEmpty() ? "[A]\nk=1\n"_ba : "[A]\nk=2\n"_ba);
+        writeBytes(ini, "[A]\nk=1\n");
+    }
+    for (const char* name : {"/l\xE9.log", "/p\xE9.pdf"})
+        ::unlink((top + name).constData()); // QTemporaryDir cannot remove them
+}
+
 // A relative LogFileSpec was taken relative to the current folder, so each folder a script ran
 // in got a log of its own.
 TEST(KarvenIniRefusals, ARelativeLogFileSpecIsInTheSettingsFolder)

@@ -334,6 +334,8 @@ TEST(ExecFile, FailsWithoutStartingAnything)
     const QString garbage = dir.write(QStringLiteral("garbage"), "not a program\n");
     QFile::setPermissions(garbage, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     dir.write(QStringLiteral("notes.txt"), "text\n");
+    // What decoding leaves of a byte that is not UTF-8: a program of that name would be another.
+    const QString lost = writeScript(dir, QStringLiteral("rec\uFFFD"), Recorder);
     const struct
     {
         const char* name;
@@ -348,6 +350,8 @@ TEST(ExecFile, FailsWithoutStartingAnything)
         {"unterminated single quote", script, QStringLiteral("a 'b")},
         {"unterminated double quote", script, QStringLiteral("\"a\\\"")},
         {"not a runnable program", garbage, QString()},
+        {"a name that lost bytes", lost, QString()},
+        {"a parameter that is not UTF-8", script, u"a "_s + QChar(0xDCE9)},
     };
     for (const bool wait : {false, true}) {
         for (const auto& c : cases) {
@@ -363,6 +367,7 @@ TEST(ExecFile, FailsWithoutStartingAnything)
     }
     // Waiting returns only after a start, so nothing ran if nothing was recorded.
     EXPECT_FALSE(readRecord(script).found);
+    EXPECT_FALSE(readRecord(lost).found);
 }
 
 TEST(ExecFile, WaitReturnsAfterTheProgramEndedWhileEventsRun)

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace karven;
 using namespace Qt::Literals::StringLiterals;
@@ -436,6 +438,41 @@ TEST_F(StartupTest, TextKeysAsStored)
     EXPECT_EQ(state().settings.recentFiles.entries(),
               (QStringList{QStringLiteral("/x/a.ini"), QStringLiteral("/x/B.ini"), QString(),
                            QStringLiteral("/x/d.ini")}));
+}
+
+// A settings file that is not UTF-8 was read as Latin-1: the recent file caf\xE9.ini opened
+// caf\xC3\xA9.ini, and the close wrote the UTF-8 names back as caf\xE9.ini.
+TEST_F(StartupTest, PathsInALatin1SettingsFileAreTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(dir.path());
+    for (const char* name : {"/caf\xE9.ini", "/caf\xC3\xA9.ini"}) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "[A]\nk=1\n", 8), 8);
+        ::close(fd);
+    }
+    startWith("[INIFont]\nFontName=M\xFCller\n[MRU]\n0=" + folder + "/caf\xE9.ini\n1=" + folder +
+              "/caf\xC3\xA9.ini\n");
+    ASSERT_TRUE(state().settings.font);
+    EXPECT_EQ(state().settings.font->family, u"M\u00fcller"_s);
+
+    c().files.openRecent(0);
+    EXPECT_EQ(prompts.texts(), QStringList{u"Unable to read "_s + dir.path() +
+                                           u"/caf\\xE9.ini: The path is not valid UTF-8."_s});
+    EXPECT_EQ(state().view.sections.count(), 0);
+    prompts.clear();
+    c().files.openRecent(1);
+    EXPECT_EQ(state().view.sections.lines(), QStringList{u"[A]"_s});
+    EXPECT_EQ(state().document.activeFilePath, dir.path() + u"/caf\u00e9.ini"_s);
+
+    c().view.toggleSaveSettingsOnExit();
+    c().startup.finish(bounds, font);
+    EXPECT_EQ(prompts.texts(), QStringList());
+    const QByteArray saved = readBytes(settingsFile());
+    EXPECT_TRUE(
+        saved.contains("\n0=" + folder + "/caf\xC3\xA9.ini\n1=" + folder + "/caf\xE9.ini\n"))
+        << saved.toStdString();
+    ::unlink((folder + "/caf\xE9.ini").constData()); // QTemporaryDir cannot remove it
 }
 
 // ---- The file named on the command line ---------------------------------------------------
