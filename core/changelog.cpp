@@ -165,9 +165,27 @@ void parseTail(LogEntry& entry, QStringView line, qsizetype kindAt, const KindTe
     }
 }
 
+// A line that is not UTF-8 is read as Latin-1, except its FILE: those bytes name a file as
+// they stand, and read as Latin-1 text they could spell another file's path. They are kept as
+// textFromArgument keeps them, so that the line belongs to no path Karven can open.
 QString decodedLine(QByteArrayView bytes)
 {
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    const QString line = QString::fromLatin1(bytes);
+    const qsizetype start = fileStart(line, nullptr);
+    if (start < 0)
+        return line;
+    qsizetype end = -1;
+    for (const KindText& kind : kindsOf(line[0])) {
+        const qsizetype at = line.indexOf(kind.text, start);
+        if (at >= 0 && (end < 0 || at < end))
+            end = at;
+    }
+    if (end < 0)
+        return line;
+    // One character a byte: the offsets in line are those in bytes.
+    return line.left(start) + textFromArgument(bytes.sliced(start, end - start)) + line.mid(end);
 }
 
 // Qt leaves "Unknown error" for a folder opened as a file.
@@ -455,17 +473,13 @@ struct FoundLine
     QString line;
 };
 
-// What every line of the file holds: its path followed by " > ", the file's name with that
-// telling its lines from other files' soonest. A line written in Latin-1 holds the path's
-// Latin-1 bytes, so a path that is not ASCII is looked for by its ASCII start.
+// What every line of the file holds: its path's bytes followed by " > ", the file's name with
+// that telling its lines from other files' soonest (a line that is not UTF-8 holds FILE as its
+// bytes too, see decodedLine).
 QByteArray needleOf(const QString& absoluteFilePath)
 {
     const QByteArray utf8 = absoluteFilePath.toUtf8();
-    qsizetype ascii = 0;
-    while (ascii < utf8.size() && uchar(utf8[ascii]) < 0x80)
-        ++ascii;
-    return ascii == utf8.size() ? utf8.mid(utf8.lastIndexOf('/') + 1) + QByteArrayLiteral(" > ")
-                                : QByteArrayLiteral(" < ") + utf8.left(ascii);
+    return utf8.mid(utf8.lastIndexOf('/') + 1) + QByteArrayLiteral(" > ");
 }
 
 // The file's lines that begin in [from, to) of the log, read with pread, in order.

@@ -138,7 +138,9 @@ private:
 };
 
 // Reads every line whole. Each line is decoded as UTF-8 when it is valid UTF-8, else as
-// Latin-1, so lines appended as UTF-8 to a log that holds other bytes still read right.
+// Latin-1, so lines appended as UTF-8 to a log that holds other bytes still read right; the
+// FILE of such a line keeps its bytes (textFromArgument), so that it never reads as the path
+// of another file.
 // A missing log reads as no lines.
 Status readLogLines(const QString& logPath, QStringList& lines);
 // Calls f for each line of the log that belongs to absoluteFilePath (lineBelongsTo), in log

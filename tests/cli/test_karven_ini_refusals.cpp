@@ -345,6 +345,24 @@ TEST(KarvenIniRefusals, PathsInALatin1SettingsFileAreTheirBytes)
         ::unlink((top + name).constData()); // QTemporaryDir cannot remove them
 }
 
+// A log line of caf\xE9.ini (written by another program) was read as Latin-1, so it was listed
+// under caf\xC3\xA9.ini, and an undo without the journal wrote its value into that file.
+TEST(KarvenIniRefusals, ALogLineOfAPathThatIsNotUtf8IsNoLineOfAnotherFile)
+{
+    TempDir dir;
+    const QString ini = dir.write(u"caf\u00e9.ini"_s, "[A]\nwhich=utf8name\n");
+    const QString log =
+        dir.write(u"c.log"_s, "*( 2 Jan 2027-21:31:16 UTC < " + QFile::encodeName(dir.path()) +
+                                  "/caf\xE9.ini > Prior value )[A]which=other\n");
+    const ProgramRun listed = karvenIni(dir, {u"--log"_s, log, u"log"_s, ini});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out, QByteArray());
+    const ProgramRun undone = karvenIni(dir, {u"--log"_s, log, u"undo"_s, ini});
+    EXPECT_EQ(undone.status, 1);
+    EXPECT_EQ(QString::fromUtf8(undone.err), u"karven-ini: Nothing to undo in "_s + ini + u"\n"_s);
+    EXPECT_EQ(readBytes(ini), "[A]\nwhich=utf8name\n"_ba);
+}
+
 // A relative LogFileSpec was taken relative to the current folder, so each folder a script ran
 // in got a log of its own.
 TEST(KarvenIniRefusals, ARelativeLogFileSpecIsInTheSettingsFolder)

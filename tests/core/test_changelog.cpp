@@ -1,5 +1,6 @@
 #include "core/changelog.h"
 #include "core/clock.h"
+#include "core/fileio.h"
 #include "support/fixedfolder.h"
 #include "support/restrictions.h"
 #include "support/testing.h"
@@ -507,6 +508,35 @@ TEST(ChangeLogPurge, FindsUtf8LinesInALogThatHoldsOtherBytes)
     ASSERT_TRUE(purgeLogLinesOf(log, path, &removed));
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(readBytes(log), latin1Line);
+}
+
+// A line that is not UTF-8 was read as Latin-1 whole: the FILE /x/caf\xE9.ini read as the path
+// /x/caf\xC3\xA9.ini of another file, whose lines it joined (listed, undone, purged).
+TEST(ChangeLogPurge, TheFileOfALineThatIsNotUtf8IsItsBytes)
+{
+    TempDir dir;
+    const QString path = u"/x/caf\u00e9.ini"_s;
+    const QByteArray otherFile = "*( st < /x/caf\xE9.ini > Prior value )[S]k=other\r\n";
+    const QByteArray latin1Value = "*( st < /x/caf\xC3\xA9.ini > Prior value )[S]k=cr\xE8me\r\n";
+    const QString utf8 = priorValueLine(u"st"_s, path, u"S"_s, u"k=1"_s);
+    const QString log =
+        dir.write(u"karven.log"_s, otherFile + latin1Value + (utf8 + u"\r\n"_s).toUtf8());
+
+    QStringList lines;
+    ASSERT_TRUE(readLogLinesOf(log, path, lines));
+    EXPECT_EQ(lines,
+              (QStringList{u"*( st < /x/caf\u00e9.ini > Prior value )[S]k=cr\u00e8me"_s, utf8}));
+    ASSERT_TRUE(readLogLines(log, lines));
+    ASSERT_EQ(lines.size(), 3);
+    const LogEntry entry = parseLogLine(lines[0]);
+    EXPECT_TRUE(pathHasLostBytes(entry.file));
+    EXPECT_EQ(argumentBytes(entry.file), "/x/caf\xE9.ini"_ba);
+    EXPECT_EQ(entry.item, u"k=other"_s);
+
+    qint64 removed = 0;
+    ASSERT_TRUE(purgeLogLinesOf(log, path, &removed));
+    EXPECT_EQ(removed, 2);
+    EXPECT_EQ(readBytes(log), otherFile);
 }
 
 TEST(ChangeLogPurge, WithoutLinesOfTheFileNothingChanges)
