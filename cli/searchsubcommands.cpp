@@ -120,24 +120,32 @@ int find(Invocation& c)
         c.err.flush();
     };
     const auto unreadable = [&](const QString& folder, const QString& reason) {
-        warn(folder + u": "_s + reason);
+        warn(shownArgument(folder) + u": "_s + reason);
     };
     bool matched = false;
     QJsonArray matches;
     const auto report = [&](const QString& file, const FindResult& r) {
-        if (r.found()) {
+        // A name that is not UTF-8: a given one names no file Karven opens; one found in a
+        // folder is printed as its bytes, but JSON holds text only, which cannot tell it.
+        const bool lostBytes = pathHasLostBytes(file);
+        if (lostBytes && (r.failed() || (r.found() && c.options.json))) {
+            warn(
+                SearchText::tr("Cannot scan %1.\n%2.").arg(shownArgument(file), notUtf8PathText()));
+        } else if (r.found()) {
             matched = true;
             if (c.options.json)
                 matches.append(
                     QJsonObject{{u"file"_s, absolutePath(file)}, {u"offset"_s, double(r.offset)}});
+            else if (lostBytes)
+                c.printBytes(argumentBytes(file) +
+                             (namesOnly ? QByteArray() : ':' + QByteArray::number(r.offset)) +
+                             '\n');
             else if (namesOnly)
                 c.out << file << '\n';
             else
                 c.out << file << ':' << r.offset << '\n';
         } else if (r.failed()) {
-            warn(pathHasLostBytes(file) ? SearchText::tr("Cannot scan %1.\n%2.")
-                                              .arg(shownArgument(file), notUtf8PathText())
-                                        : findFailureMessage(file, r));
+            warn(findFailureMessage(file, r));
         }
         return true;
     };

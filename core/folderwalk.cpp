@@ -111,13 +111,13 @@ QStringList filesUnder(const QStringList& paths,
         std::sort(unreadable.begin(), unreadable.end());
         if (onUnreadable) {
             for (const auto& [folder, why] : unreadable)
-                onUnreadable(QFile::decodeName(folder), systemErrorText(why));
+                onUnreadable(textFromArgument(folder), systemErrorText(why));
         }
         // The byte order of the paths is where each folder's files sort among its names.
         std::sort(found.begin(), found.end());
         files.reserve(files.size() + qsizetype(found.size()));
         for (const QByteArray& file : found)
-            files.append(QFile::decodeName(file));
+            files.append(textFromArgument(file));
     }
     return files;
 }

@@ -14,6 +14,8 @@ namespace karven {
 // search reports it. The files found under one path come in the byte order of their paths; the
 // paths keep their order. A folder that cannot be read is passed to onUnreadable with the
 // reason and left out, and the walk goes on; those of one path in the order of their paths.
+// Names found are text as textFromArgument (fileio.h) makes it, so that one that is not UTF-8
+// keeps its bytes (argumentBytes gives them back) and is never taken for another.
 QStringList filesUnder(
     const QStringList& paths,
     const std::function<void(const QString& folder, const QString& reason)>& onUnreadable = {});

@@ -344,7 +344,7 @@ bool findTextInPaths(
         std::sort(unreadable.begin(), unreadable.end());
         if (onUnreadable) {
             for (const auto& [folder, why] : unreadable)
-                onUnreadable(QFile::decodeName(folder), systemErrorText(why));
+                onUnreadable(textFromArgument(folder), systemErrorText(why));
         }
         std::sort(reports.begin() + qsizetype(first), reports.end(),
                   [&](const Report& a, const Report& b) {
@@ -354,10 +354,9 @@ bool findTextInPaths(
     search.endWalk();
     for (const Report& r : reports) {
         const bool goOn =
-            r.known
-                ? onResult(r.given, *r.known)
-                : onResult(r.given.isNull() ? QFile::decodeName(search.pathOf(r.file)) : r.given,
-                           search.resultOf(r.file));
+            r.known ? onResult(r.given, *r.known)
+                    : onResult(r.given.isNull() ? textFromArgument(search.pathOf(r.file)) : r.given,
+                               search.resultOf(r.file));
         if (!goOn)
             return false;
     }

@@ -77,7 +77,8 @@ bool findTextInFiles(QByteArrayView pattern, const QStringList& files, bool igno
 // goes to onResult(path, result) on the calling thread, in filesUnder's order, once every walk
 // is done; the folders that could not be read go to onUnreadable (may be empty) during the
 // walks, in the order of their paths. A path that is no folder is searched as a file, so a
-// missing one fails as a missing file does. onResult returning false cancels the rest; the
+// missing one fails as a missing file does. Paths found in folders are text as filesUnder
+// gives them (bytes that are not UTF-8 kept). onResult returning false cancels the rest; the
 // return value is false then. threads as for ParallelFileSearch.
 bool findTextInPaths(
     QByteArrayView pattern, const QStringList& paths, bool ignoreCase,

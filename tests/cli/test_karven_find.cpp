@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -242,6 +243,42 @@ TEST(KarvenIniFind, FoldersAreSearchedThroughAsGrepDoes)
         const FindRun names = find(dir, QStringList{u"-l"_s} + args);
         EXPECT_EQ(QString::fromUtf8(names.out), expected.join(u'\n') + u'\n');
     }
+}
+
+// A name found in a folder that is not UTF-8 was printed with U+FFFD: a file that does not exist.
+TEST(KarvenIniFind, ANameFoundThatIsNotUtf8IsPrintedAsItsBytesAndRefusedInJson)
+{
+    TempDir dir;
+    const QString b = dir.write(u"x/b.ini"_s, "x=1\n"_ba);
+    const QByteArray lost = QFile::encodeName(dir.file(u"x"_s)) + "/caf\xE9.ini";
+    const int fd = ::open(lost.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "x=1\n", 4), 4);
+    ::close(fd);
+    const QByteArray refused = "karven-ini: Cannot scan " + QFile::encodeName(dir.path()) +
+                               "/x/caf\\xE9.ini.\nThe path is not valid UTF-8.\n";
+    const struct
+    {
+        const char* name;
+        QStringList options;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {
+        {"plain", {}, b.toUtf8() + ":0\n" + lost + ":0\n", {}},
+        {"names", {u"-l"_s}, b.toUtf8() + "\n" + lost + "\n", {}},
+        {"json",
+         {u"--json"_s},
+         "{\"matches\":[{\"file\":\"" + b.toUtf8() + "\",\"offset\":0}]}\n",
+         refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FindRun r = find(dir, c.options + QStringList{u"x="_s, dir.file(u"x"_s)});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+    ::unlink(lost.constData()); // QTemporaryDir cannot remove it
 }
 
 TEST(KarvenIniFind, PatternStartingWithADashAfterTheDoubleDash)
