@@ -579,8 +579,14 @@ FindResult FileSearcher::searchPath(const QByteArray& path, const std::atomic<bo
     auto isSearchable = [](const struct stat& s) {
         return S_ISREG(s.st_mode) || S_ISDIR(s.st_mode);
     };
+    // Code 5 for the result tables, with what the file is as its text.
+    auto noFile = [](const struct stat& s) {
+        FindResult r = ioFailure(FileAccessDenied, 0);
+        r.errorText = refusal(s);
+        return r;
+    };
     if (!regular && ::stat(path.constData(), &st) == 0 && !isSearchable(st))
-        return ioFailure(FileAccessDenied, 0);
+        return noFile(st);
     int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // A file another program holds a lease on (a file server's): wait for the lease's end.
     if (fd < 0 && errno == EWOULDBLOCK)
@@ -590,7 +596,7 @@ FindResult FileSearcher::searchPath(const QByteArray& path, const std::atomic<bo
     const bool looked = ::fstat(fd, &st) == 0;
     if (looked && !isSearchable(st)) {
         ::close(fd);
-        return ioFailure(FileAccessDenied, 0);
+        return noFile(st);
     }
     FindResult result = searchOpen(fd, stop, looked && S_ISREG(st.st_mode) ? st.st_size : -1);
     // EINTR from close leaves the descriptor closed on Linux: nothing to report.

@@ -103,8 +103,8 @@ TEST(KarvenIniFind, AFifoOrADeviceIsRefusedAtOnceAndTheSearchGoesOn)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, (b + u":0\n"_s).toUtf8());
     EXPECT_EQ(r.err, (u"karven-ini: Cannot scan "_s + fifo.toUpper() +
-                      u".\nFile access denied.\nkarven-ini: Cannot scan /DEV/ZERO.\nFile access "
-                      u"denied.\n"_s)
+                      u".\nNot a regular file (a FIFO).\nkarven-ini: Cannot scan /DEV/ZERO.\nNot a "
+                      u"regular file (a character device).\n"_s)
                          .toUtf8());
 }
 

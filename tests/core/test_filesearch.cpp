@@ -673,7 +673,16 @@ TEST(FindTextErrors, AFifoOrADeviceIsRefusedAtOnceAsAFolderIs)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString device = dir.file(u"zero.ini"_s);
     ASSERT_TRUE(QFile::link(u"/dev/zero"_s, device));
-    for (const QString& path : {fifo, device, u"/dev/zero"_s}) {
+    const struct
+    {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {fifo, "Not a regular file (a FIFO)"},
+        {device, "Not a regular file (a character device)"},
+        {u"/dev/zero"_s, "Not a regular file (a character device)"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path.toStdString());
         std::atomic<bool> stop{false};
         FileSearcher searcher("needle", false);
@@ -690,7 +699,7 @@ TEST(FindTextErrors, AFifoOrADeviceIsRefusedAtOnceAsAFolderIs)
         }
         const FindResult r = search.get();
         EXPECT_TRUE(atOnce);
-        expectIoFailure(r, 5, "File access denied");
+        expectIoFailure(r, 5, reason);
     }
 }
 

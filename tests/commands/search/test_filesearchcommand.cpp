@@ -2,7 +2,9 @@
 #include "support/scriptedprompts.h"
 #include "support/testing.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace karven;
 using karven::test::ScriptedPrompts;
@@ -33,6 +35,9 @@ TEST(FindTextInFileCommand, UnreadableFileShowsTheErrorBox)
     EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), missing, true), -1);
     EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), noFolder, true), -1);
     EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), dir.path(), true), -1);
+    const QString fifo = dir.file(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), fifo, true), -1);
     const QList<Message> expected = {
         {QStringLiteral("Cannot scan ") + missing.toUpper() + QStringLiteral(".\nFile not found."),
          Icon::Error, Buttons::Ok},
@@ -40,6 +45,9 @@ TEST(FindTextInFileCommand, UnreadableFileShowsTheErrorBox)
          Icon::Error, Buttons::Ok},
         {QStringLiteral("Cannot scan ") + dir.path().toUpper() +
              QStringLiteral(".\nFile access denied."),
+         Icon::Error, Buttons::Ok},
+        {QStringLiteral("Cannot scan ") + fifo.toUpper() +
+             QStringLiteral(".\nNot a regular file (a FIFO)."),
          Icon::Error, Buttons::Ok},
     };
     EXPECT_EQ(prompts.messages(), expected);
