@@ -74,7 +74,7 @@ std::optional<QString> Invocation::changeLog()
             // As a --log of such bytes is: the settings' bytes name no file Karven can write.
             fail(InvocationText::tr("%1; the change log it names is not known")
                      .arg(InvocationText::tr("Unable to use %1: %2")
-                              .arg(shownArgument(path), notUtf8PathText())));
+                              .arg(shownArgument(path), lostBytesText(path))));
             return std::nullopt;
         }
         resolvedLog = path;

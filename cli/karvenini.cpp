@@ -635,7 +635,7 @@ QString unusablePath(const Parsed& p)
     for (const QString& path : std::as_const(paths)) {
         if (pathHasLostBytes(path))
             return KarvenIniText::tr("Unable to use %1: %2")
-                .arg(shownArgument(path), notUtf8PathText());
+                .arg(shownArgument(path), lostBytesText(path));
     }
     return {};
 }

@@ -128,9 +128,9 @@ int find(Invocation& c)
         // A name that is not UTF-8: a given one names no file Karven opens; one found in a
         // folder is printed as its bytes, but JSON holds text only, which cannot tell it.
         const bool lostBytes = pathHasLostBytes(file);
-        if (lostBytes && (r.failed() || (r.found() && c.options.json))) {
-            warn(
-                SearchText::tr("Cannot scan %1.\n%2.").arg(shownArgument(file), notUtf8PathText()));
+        if (lostBytes && (r.failed() || (r.found() && c.options.json && !file.isValidUtf16()))) {
+            warn(SearchText::tr("Cannot scan %1.\n%2.")
+                     .arg(shownArgument(file), lostBytesText(file)));
         } else if (r.found()) {
             matched = true;
             if (c.options.json)

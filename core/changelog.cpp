@@ -700,7 +700,7 @@ Status purgeLogLinesOf(const QString& logPath, const QString& absoluteFilePath, 
         *removed = 0;
     // Before the missing log is made below: such a path names another file.
     if (pathHasLostBytes(logPath))
-        return Status::failure(notUtf8PathText());
+        return Status::failure(lostBytesText(logPath));
     QFileInfo info(logPath);
     if (info.isDir())
         return Status::failure(systemErrorText(EISDIR));

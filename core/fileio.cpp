@@ -197,7 +197,7 @@ Status openFileToRead(const QString& path, int& fd, FileStamp* stamp, qint64 lim
     if (stamp)
         *stamp = FileStamp();
     if (pathHasLostBytes(path))
-        return Status::failure(notUtf8PathText());
+        return Status::failure(lostBytesText(path));
     const QByteArray name = encoded(path);
     // Refused before it is opened: opening a device or a FIFO can have effects of its own.
     struct stat st
@@ -530,7 +530,7 @@ Status PreparedWrite::prepare(const QString& path, std::span<const QByteArrayVie
     if (path.isEmpty())
         return Status::failure(systemErrorText(ENOENT));
     if (pathHasLostBytes(path))
-        return Status::failure(notUtf8PathText());
+        return Status::failure(lostBytesText(path));
     out.m_target = options.replaceName ? path : followSymlinks(path);
     out.m_expected = options.expected;
     const QByteArray target = encoded(out.m_target);
@@ -796,6 +796,13 @@ QString notUtf8PathText()
     return FileIoText::tr("The path is not valid UTF-8");
 }
 
+QString lostBytesText(QStringView path)
+{
+    if (!path.isValidUtf16())
+        return notUtf8PathText();
+    return FileIoText::tr("The path holds U+FFFD, the mark of bytes lost in decoding");
+}
+
 std::optional<QString> decodePath(QByteArrayView bytes)
 {
     if (!bytes.isValidUtf8())
@@ -826,7 +833,7 @@ QString escapedBytes(QByteArrayView bytes)
 Status checkFileKind(const QString& path)
 {
     if (pathHasLostBytes(path))
-        return Status::failure(notUtf8PathText());
+        return Status::failure(lostBytesText(path));
     struct stat st
     {
     };

@@ -222,6 +222,9 @@ QByteArray argumentBytes(QStringView text);
 QString shownArgument(QStringView path);
 // The reason a path holding bytes that are not UTF-8 is refused.
 QString notUtf8PathText();
+// The reason a path that pathHasLostBytes is refused: notUtf8PathText for bytes kept by
+// textFromArgument; for U+FFFD, which a valid UTF-8 name may hold too, that it holds it.
+QString lostBytesText(QStringView path);
 // A path given as bytes (a program argument): the path, or nullopt when the bytes are not
 // valid UTF-8.
 std::optional<QString> decodePath(QByteArrayView bytes);

@@ -96,7 +96,7 @@ Status FileLock::lock(const QStringList& filePaths, int timeoutMs, qsizetype* fa
             *failedPath = p;
         if (pathHasLostBytes(filePaths[p])) {
             closeAll();
-            return Status::failure(notUtf8PathText());
+            return Status::failure(lostBytesText(filePaths[p]));
         }
         const QString folder = folderOfFile(filePaths[p]);
         const int fd =

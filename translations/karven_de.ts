@@ -519,6 +519,10 @@ Bitte mit einem Texteditor bearbeiten und korrigieren!</translation>
         <source>The path is not valid UTF-8</source>
         <translation>Der Pfad ist kein gültiges UTF-8</translation>
     </message>
+    <message>
+        <source>The path holds U+FFFD, the mark of bytes lost in decoding</source>
+        <translation>Der Pfad enthält U+FFFD, das Zeichen für beim Decodieren verlorene Bytes</translation>
+    </message>
 </context>
 <context>
     <name>karven::FileLock</name>
@@ -2703,6 +2707,10 @@ mit einem Texteditor!</translation>
     <message>
         <source>Standard input holds more than 1 GiB</source>
         <translation>Die Standardeingabe enthält mehr als 1 GiB</translation>
+    </message>
+    <message>
+        <source>Unable to use %1: %2</source>
+        <translation>Kann %1 nicht verwenden: %2</translation>
     </message>
 </context>
 <context>

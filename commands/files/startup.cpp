@@ -156,7 +156,7 @@ void Startup::openCommandLineFile(const QStringList& arguments)
     QString shown = path;
     if (pathHasLostBytes(given))
         shown = given.startsWith(u'/') ? given : QDir::currentPath() + u'/' + given;
-    if (Status s = checkFileKind(path); !s) {
+    if (Status s = checkFileKind(shown); !s) {
         m_messages.showMessage(tr("File passed as parameter %1\ncannot be opened: %2")
                                    .arg(shownArgument(shown), s.message()));
         return;

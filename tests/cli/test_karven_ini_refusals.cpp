@@ -140,6 +140,15 @@ TEST(KarvenIniRefusals, APathThatIsNotUtf8IsRefusedAndNoOtherFileIsTouched)
     EXPECT_FALSE(QFileInfo::exists(dir.file(u"changes.log"_s)));
     EXPECT_FALSE(QFileInfo::exists(dir.file(u"a.ini"_s)));
     ::unlink(path.constData()); // QTemporaryDir cannot remove it
+
+    // A valid UTF-8 name may hold U+FFFD: refused for what it holds, which decoding leaves.
+    const QString marked = dir.write(u"caf\uFFFD.ini"_s, content);
+    const ProgramRun r = karvenIni(dir, {u"set"_s, marked, u"A"_s, u"x"_s, u"2"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(QString::fromUtf8(r.err),
+              u"karven-ini: Unable to use "_s + marked +
+                  u": The path holds U+FFFD, the mark of bytes lost in decoding\n"_s);
+    EXPECT_EQ(readBytes(marked), content);
 }
 
 // A value with bytes that are not UTF-8 was written as U+FFFD, and exit 0.

@@ -344,14 +344,26 @@ TEST(FileIo, APathThatLostBytesToDecodingIsRefusedNeverSubstituted)
     const Latin1Name name = makeLatin1Name(dir);
     ASSERT_TRUE(pathHasLostBytes(name.decoded));
 
-    QByteArray data;
-    FileStamp stamp;
-    const Status read = readFileWhole(name.decoded, data, &stamp);
-    ASSERT_FALSE(read.isOk()); // not read as missing
-    EXPECT_EQ(read.message(), u"The path is not valid UTF-8"_s);
-    const Status written = writeFileAtomically(name.decoded, "[A]\nx=2\n");
-    ASSERT_FALSE(written.isOk());
-    EXPECT_EQ(written.message(), u"The path is not valid UTF-8"_s);
+    // What Qt's decoding leaves (U+FFFD, which a valid UTF-8 name may hold too), and what
+    // textFromArgument keeps.
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {name.decoded, u"The path holds U+FFFD, the mark of bytes lost in decoding"_s},
+        {textFromArgument(name.bytes), u"The path is not valid UTF-8"_s},
+    };
+    for (const auto& c : cases) {
+        QByteArray data;
+        FileStamp stamp;
+        const Status read = readFileWhole(c.path, data, &stamp);
+        ASSERT_FALSE(read.isOk()); // not read as missing
+        EXPECT_EQ(read.message(), c.reason);
+        const Status written = writeFileAtomically(c.path, "[A]\nx=2\n");
+        ASSERT_FALSE(written.isOk());
+        EXPECT_EQ(written.message(), c.reason);
+    }
 
     // Neither the file meant nor the one the decoded name would give has been touched.
     QByteArray original(64, '\0');

@@ -738,7 +738,7 @@ TEST_F(FileCommandsTest, WhatIsNoFileIsRefusedForWhatItIs)
     } cases[] = {
         {fifo, QStringLiteral("Not a regular file (a FIFO)")},
         {device, QStringLiteral("Not a regular file (a character device)")},
-        {lost, QStringLiteral("The path is not valid UTF-8")},
+        {lost, QStringLiteral("The path holds U+FFFD, the mark of bytes lost in decoding")},
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.path.toStdString());
