@@ -92,7 +92,7 @@ Status ProfileEdit::begin()
         return failure(s.message());
     }
     m_bytes = m_original;
-    m_keepLatin1 = TextBuffer(m_original).encoding() == TextEncoding::Latin1;
+    m_keepLatin1.reset();
     m_originalHash.reset();
     m_begun = true;
     m_committed = false;
@@ -121,7 +121,7 @@ const IniDocument& ProfileEdit::document() const
         const_cast<ProfileEdit*>(this)->applyPending();
     if (!m_document) {
         TextBuffer buffer(m_bytes, m_stamp);
-        if (m_keepLatin1)
+        if (m_keepLatin1.value_or(false))
             buffer.keepLatin1();
         m_document = std::make_unique<IniDocument>(std::move(buffer), m_path);
     }
@@ -132,6 +132,9 @@ void ProfileEdit::applyPending()
 {
     if (!m_pending)
         return;
+    // The encoding of the file as read, which the splice was made for (known by then).
+    if (!m_keepLatin1 && m_document)
+        m_keepLatin1 = m_document->buffer().encoding() == TextEncoding::Latin1;
     // The document shares the bytes: let go of it first, so the splice can work in place.
     m_document.reset();
     record(m_pending->from, m_pending->to, m_pending->insert);

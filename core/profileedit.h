@@ -180,7 +180,7 @@ private:
     QByteArray m_bytes;    // the content so far, without the pending splice
     // A file read as Latin-1 stays Latin-1 for all of its changes, also once one of them has
     // taken out the last byte that is not UTF-8: the ones after it write bytes as Latin-1.
-    bool m_keepLatin1 = false;
+    std::optional<bool> m_keepLatin1; // known at the first splice
     FileStamp m_stamp;
     std::optional<IniDocument::Splice> m_pending;
     mutable std::unique_ptr<IniDocument> m_document;
