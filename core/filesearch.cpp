@@ -549,9 +549,13 @@ bool FileSearcher::obtainBuffer()
 
 FindResult FileSearcher::search(const QString& fileName, const std::atomic<bool>* stop)
 {
-    // A name that lost bytes to decoding names no file: the one meant is not found.
-    if (pathHasLostBytes(fileName))
-        return ioFailure(FileNotFound, ENOENT);
+    // A name that lost bytes to decoding names no file: the one meant is not found (code 2),
+    // for the reason the name gives.
+    if (pathHasLostBytes(fileName)) {
+        FindResult r = ioFailure(FileNotFound, ENOENT);
+        r.errorText = lostBytesText(fileName);
+        return r;
+    }
     return searchPath(QFile::encodeName(fileName), stop);
 }
 

@@ -23,7 +23,8 @@ struct FindResult
     qint64 offset = -1; // 0-based offset of the first occurrence, -1 when there is none
     Failure failure = Failure::None;
     int code = 0;        // Io: the error code of ioErrorText()'s table, or UnmappedIoError + errno
-    QString errorText;   // Io: ioErrorText(code); for a FIFO, a device or a socket what it is
+    QString errorText;   // Io: ioErrorText(code); for a FIFO, a device or a socket what it
+                         // is, for a name that lost bytes why (lostBytesText)
     int systemError = 0; // Io: the errno behind the code; 0 for a FIFO, a device or a socket
 
     bool found() const { return offset >= 0; }

@@ -38,6 +38,9 @@ TEST(FindTextInFileCommand, UnreadableFileShowsTheErrorBox)
     const QString fifo = dir.file(QStringLiteral("pipe.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), fifo, true), -1);
+    // What Qt's listing of a folder makes of a name that holds the byte 0xE9.
+    const QString lost = dir.file(QStringLiteral("caf\uFFFD.ini"));
+    EXPECT_EQ(findTextShowingFailures(prompts, QStringLiteral("x"), lost, true), -1);
     const QList<Message> expected = {
         {QStringLiteral("Cannot scan ") + missing.toUpper() + QStringLiteral(".\nFile not found."),
          Icon::Error, Buttons::Ok},
@@ -48,6 +51,9 @@ TEST(FindTextInFileCommand, UnreadableFileShowsTheErrorBox)
          Icon::Error, Buttons::Ok},
         {QStringLiteral("Cannot scan ") + fifo.toUpper() +
              QStringLiteral(".\nNot a regular file (a FIFO)."),
+         Icon::Error, Buttons::Ok},
+        {QStringLiteral("Cannot scan ") + lost.toUpper() +
+             QStringLiteral(".\nThe path holds U+FFFD, the mark of bytes lost in decoding."),
          Icon::Error, Buttons::Ok},
     };
     EXPECT_EQ(prompts.messages(), expected);
