@@ -79,17 +79,30 @@ bool givenAsUtf8(const Invocation& c, std::initializer_list<qsizetype> operands)
     });
 }
 
+// A name given as this operand, as --json echoes it: decoded as the file's text, U+FFFD for
+// bytes the file's encoding cannot hold (JSON text holds no lone surrogate).
+QString echoedName(const Invocation& c, qsizetype operand, const TextBuffer& file)
+{
+    QString text;
+    if (c.givenText(operand, file, text))
+        return text;
+    return QString::fromUtf8(argumentBytes(c.args.value(operand)));
+}
+
 // The reads of get, section and sections: a file streams from disk in blocks, only as far as
 // the answer needs, in little memory whatever its size. Standard input, which cannot be read
-// twice, and names given in bytes that are not UTF-8 take the file whole.
-Status readValue(Invocation& c, std::optional<QString>& value)
+// twice, and names given in bytes that are not UTF-8 take the file whole. names: the SECTION
+// and KEY given, as --json echoes them.
+Status readValue(Invocation& c, std::optional<QString>& value, QStringList& names)
 {
     const QString& file = c.args[0];
+    names = {c.args[1], c.args[2]};
     if (file != u"-" && givenAsUtf8(c, {1, 2}))
         return streamValue(file, c.args[1], c.args[2], value);
     IniDocument document;
     if (Status s = c.readDocument(file, document); !s)
         return s;
+    names = {echoedName(c, 1, document.buffer()), echoedName(c, 2, document.buffer())};
     // Names the file's encoding cannot hold are in no line of it.
     QString section, key;
     const bool held =
@@ -100,16 +113,18 @@ Status readValue(Invocation& c, std::optional<QString>& value)
 
 Status readSectionKeys(Invocation& c,
                        const std::function<void(const QString& key, const QString& value)>& f,
-                       bool& found)
+                       bool& found, QString& name)
 {
     const QString& file = c.args[0];
+    name = c.args[1];
     if (file != u"-" && givenAsUtf8(c, {1}))
         return streamSectionKeys(file, c.args[1], f, &found);
     IniDocument document;
     if (Status s = c.readDocument(file, document); !s)
         return s;
-    QString name;
-    found = c.givenText(1, document.buffer(), name).isOk() && document.forEachKey(name, f);
+    name = echoedName(c, 1, document.buffer());
+    QString section;
+    found = c.givenText(1, document.buffer(), section).isOk() && document.forEachKey(section, f);
     return Status::success();
 }
 
@@ -133,14 +148,15 @@ Status readSectionLines(Invocation& c, const std::function<void(const QString& l
 int get(Invocation& c)
 {
     std::optional<QString> value;
-    if (Status s = readValue(c, value); !s)
+    QStringList names;
+    if (Status s = readValue(c, value, names); !s)
         return c.readFailure(c.args[0], s);
     if (!value && c.options.existing)
         return ExitNotFound;
     if (c.options.json) {
         c.printJson({{u"file"_s, absolutePath(c.args[0])},
-                     {u"section"_s, c.args[1]},
-                     {u"key"_s, c.args[2]},
+                     {u"section"_s, names[0]},
+                     {u"key"_s, names[1]},
                      {u"found"_s, value.has_value()},
                      {u"value"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)}});
         return ExitDone;
@@ -288,6 +304,7 @@ int merge(Invocation& c)
 int section(Invocation& c)
 {
     bool found = false;
+    QString name;
     if (c.options.json) {
         QJsonArray keys;
         if (Status s = readSectionKeys(
@@ -295,13 +312,13 @@ int section(Invocation& c)
                 [&](const QString& key, const QString& v) {
                     keys.append(QJsonObject{{u"key"_s, key}, {u"value"_s, v}});
                 },
-                found);
+                found, name);
             !s)
             return c.readFailure(c.args[0], s);
         if (!found && c.options.existing)
             return ExitNotFound;
         c.printJson({{u"file"_s, absolutePath(c.args[0])},
-                     {u"section"_s, c.args[1]},
+                     {u"section"_s, name},
                      {u"found"_s, found},
                      {u"keys"_s, keys}});
         return ExitDone;
@@ -314,7 +331,7 @@ int section(Invocation& c)
                 if (!value.isEmpty())
                     c.out << key << '=' << value << '\n';
             },
-            found);
+            found, name);
         !s)
         return c.readFailure(c.args[0], s);
     return !found && c.options.existing ? ExitNotFound : ExitDone;

@@ -61,6 +61,37 @@ inline ProgramRun karvenIni(const TempDir& dir, const QStringList& args,
                       extraEnvironment, input, inChild);
 }
 
+// An argument for bash's $'...' quoting: every byte but letters, digits and "/._-" as \xHH.
+inline QString bashQuoted(const QByteArray& bytes)
+{
+    QString quoted = QStringLiteral("$'");
+    for (const char c : bytes) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '_' || c == '-';
+        quoted +=
+            plain ? QString(QLatin1Char(c))
+                  : QStringLiteral("\\x") + QString::number(quint8(c), 16).rightJustified(2, u'0');
+    }
+    return quoted + u'\'';
+}
+
+// Runs karven-ini with arguments given as bytes, which QProcess cannot pass (it encodes text):
+// bash makes them from its quoting. The locale reaches karven-ini through env, so that bash
+// never sets it (it warns of a locale the machine lacks).
+inline ProgramRun karvenIniWithBytes(const TempDir& dir, const QList<QByteArray>& args)
+{
+    QString command = QStringLiteral("exec env");
+    const QByteArray locale = qgetenv("LC_ALL");
+    if (!locale.isEmpty())
+        command += QStringLiteral(" LC_ALL=") + bashQuoted(locale);
+    command += u' ' + bashQuoted(KARVEN_INI_PROGRAM);
+    for (const QByteArray& arg : args)
+        command += u' ' + bashQuoted(arg);
+    return runProgram(QStringLiteral("/usr/bin/env"), dir,
+                      {QStringLiteral("-u"), QStringLiteral("LC_ALL"), QStringLiteral("/bin/bash"),
+                       QStringLiteral("-c"), command});
+}
+
 // Every file under a folder, by its path relative to it, with its bytes: what a run that must
 // change nothing leaves as it was, no new file included.
 inline QMap<QString, QByteArray> folderContents(const QString& folder)

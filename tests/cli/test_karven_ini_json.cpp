@@ -3,6 +3,7 @@
 #include "cli/karveniniprocess.h"
 #include "support/testing.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -11,6 +12,7 @@
 using namespace Qt::Literals::StringLiterals;
 using karven::test::jsonOf;
 using karven::test::karvenIni;
+using karven::test::karvenIniWithBytes;
 using karven::test::ProgramRun;
 using karven::test::TempDir;
 using karven::test::writeBytes;
@@ -84,6 +86,57 @@ TEST_F(KarvenIniJson, SectionListsEveryKeyOnceAndSectionsTheNames)
     // Standard input is named "-".
     EXPECT_EQ(json({u"sections"_s, u"-"_s}, 0, "[X]\n"),
               (QJsonObject{{u"file"_s, u"-"_s}, {u"sections"_s, QJsonArray{u"X"_s}}}));
+}
+
+// A name given in bytes that are not UTF-8 came back as lone surrogates ("caf\udce9"), which
+// no JSON reader takes for text: it is echoed as the file's encoding reads it, U+FFFD for bytes
+// that encoding cannot hold.
+TEST_F(KarvenIniJson, NamesGivenAsBytesAreEchoedAsTheFileReadsThem)
+{
+    const QString latin1 = dir.write(u"l1.ini"_s, "[caf\xE9]\nk=na\xEFve\n");
+    const QString utf8 = dir.write(u"u8.ini"_s, "[s]\nk=1\n");
+    const QJsonArray latin1Keys{QJsonObject{{u"key"_s, u"k"_s}, {u"value"_s, u"na\u00EFve"_s}}};
+    const struct
+    {
+        const char* name;
+        QList<QByteArray> args;
+        QJsonObject expected; // without "file"
+    } cases[] = {
+        {"getFromALatin1File",
+         {"get", QFile::encodeName(latin1), "caf\xE9", "k"},
+         {{u"section"_s, u"caf\u00E9"_s},
+          {u"key"_s, u"k"_s},
+          {u"found"_s, true},
+          {u"value"_s, u"na\u00EFve"_s}}},
+        {"missingKeyOfALatin1File",
+         {"get", QFile::encodeName(latin1), "caf\xE9", "cl\xE9"},
+         {{u"section"_s, u"caf\u00E9"_s},
+          {u"key"_s, u"cl\u00E9"_s},
+          {u"found"_s, false},
+          {u"value"_s, QJsonValue::Null}}},
+        {"getFromAUtf8File",
+         {"get", QFile::encodeName(utf8), "s\xFF", "k\xFE"},
+         {{u"section"_s, u"s\uFFFD"_s},
+          {u"key"_s, u"k\uFFFD"_s},
+          {u"found"_s, false},
+          {u"value"_s, QJsonValue::Null}}},
+        {"sectionOfALatin1File",
+         {"section", QFile::encodeName(latin1), "caf\xE9"},
+         {{u"section"_s, u"caf\u00E9"_s}, {u"found"_s, true}, {u"keys"_s, latin1Keys}}},
+        {"sectionOfAUtf8File",
+         {"section", QFile::encodeName(utf8), "s\xFF"},
+         {{u"section"_s, u"s\uFFFD"_s}, {u"found"_s, false}, {u"keys"_s, QJsonArray()}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun r = karvenIniWithBytes(dir, QList<QByteArray>{"--json"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isValidUtf8());
+        EXPECT_FALSE(r.out.contains("\\ud")) << r.out.toStdString();
+        QJsonObject expected = c.expected;
+        expected.insert(u"file"_s, QString::fromUtf8(c.args[1]));
+        EXPECT_EQ(jsonOf(r), expected);
+    }
 }
 
 TEST_F(KarvenIniJson, FindListsTheMatchesWithAbsolutePaths)

@@ -21,42 +21,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 using karven::test::karvenIni;
+using karven::test::karvenIniWithBytes;
 using karven::test::ProgramRun;
 using karven::test::readBytes;
-using karven::test::runProgram;
 using karven::test::TempDir;
 using karven::test::writeBytes;
 
 namespace {
-
-// An argument for bash's $'...' quoting: every byte but letters, digits and "/._-" as \xHH.
-QString bashQuoted(const QByteArray& bytes)
-{
-    QString quoted = u"$'"_s;
-    for (const char c : bytes) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '.' || c == '_' || c == '-';
-        quoted += plain ? QString(QLatin1Char(c))
-                        : u"\\x"_s + QString::number(quint8(c), 16).rightJustified(2, u'0');
-    }
-    return quoted + u'\'';
-}
-
-// Runs karven-ini with arguments given as bytes, which QProcess cannot pass (it encodes text):
-// bash makes them from its quoting. The locale reaches karven-ini through env, so that bash
-// never sets it (it warns of a locale the machine lacks).
-ProgramRun karvenIniWithBytes(const TempDir& dir, const QList<QByteArray>& args)
-{
-    QString command = u"exec env"_s;
-    const QByteArray locale = qgetenv("LC_ALL");
-    if (!locale.isEmpty())
-        command += u" LC_ALL="_s + bashQuoted(locale);
-    command += u' ' + bashQuoted(KARVEN_INI_PROGRAM);
-    for (const QByteArray& arg : args)
-        command += u' ' + bashQuoted(arg);
-    return runProgram(u"/usr/bin/env"_s, dir,
-                      {u"-u"_s, u"LC_ALL"_s, u"/bin/bash"_s, u"-c"_s, command});
-}
 
 // The names in a folder as bytes: QDir drops those that are not UTF-8.
 QList<QByteArray> namesIn(const QString& folder)
