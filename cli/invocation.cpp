@@ -155,7 +155,8 @@ int Invocation::finishChange(ProfileEdit& edit, const QStringList& logLines)
 void Invocation::reportChange(const QString& file, bool changed, const QByteArray& before,
                               const QByteArray& after)
 {
-    // The header names FILE as given, so that "patch -p1" run where karven-ini ran finds it.
+    // The header names FILE as given: "patch -p1" run where karven-ini ran finds a relative one
+    // without "..", and "patch -p1 FILE" takes any.
     const QByteArray hunks = options.diff ? unifiedDiff(before, after) : QByteArray();
     const QString header =
         hunks.isEmpty() ? QString() : u"--- a/"_s + file + u"\n+++ b/"_s + file + u'\n';
