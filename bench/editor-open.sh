@@ -59,7 +59,7 @@ printf '(open - empty) / wc = %s (goal <= 2), (open - empty) / dd = %s\n' \
 
 # Sorted lists: the 50 MB file with its sections shuffled against the same file in order, both
 # sorted (goal <= 1.2); the shuffled list of 100,000 sections and the shuffled section of
-# 305,000 keys sorted against not sorted (goal <= 1.2).
+# 305,000 keys sorted against not sorted (goal <= 1.2); then the noise of such a pair.
 echo
 echo "| case | time | peer | peer time | ratio |"
 echo "|---|---|---|---|---|"
@@ -86,6 +86,11 @@ order "100,000 sections shuffled, sorted" sorted "$data/onekey-shuffled.ini" \
     "not sorted" unsorted "$data/onekey-shuffled.ini"
 order "305,000 keys shuffled, sorted" sorted "$data/bigsections-shuffled.ini" \
     "not sorted" unsorted "$data/bigsections-shuffled.ini"
+# The noise of such a pair: the same program and file against itself.
+order "100,000 sections shuffled, not sorted" unsorted "$data/onekey-shuffled.ini" \
+    "itself" unsorted "$data/onekey-shuffled.ini"
+order "305,000 keys shuffled, not sorted" unsorted "$data/bigsections-shuffled.ini" \
+    "itself" unsorted "$data/bigsections-shuffled.ini"
 echo
 
 # The start a user sees: the splash for its time (SPLASH_MS, the default 600 ms) and the 50 MB

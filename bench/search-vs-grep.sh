@@ -28,6 +28,8 @@
 #                               file holds, then an absent text of 8 bytes)
 #   CPUS=0,1                    run every command on these processors only (taskset -c)
 #   BIG=0 / SMALL=0             leave out the big file / the small files
+#   EXACT=0 / NOCASE=0          leave out the big file's exact / its -i searches
+#   GLOB=0                      leave out the small files given by a glob (the folder stays)
 #   KARVEN_BENCH_DIR=...        where the data lives (default: $XDG_CACHE_HOME/karven-bench)
 #   BIG_MIB=1024                size of the big file in MiB
 set -eu
@@ -178,6 +180,8 @@ echo "|---|---|---|---|---|---|---|---|"
 if [ "${BIG:-1}" != 0 ]; then
     for P in $PATTERNS; do
         for I in "" "-i"; do
+            [ -z "$I" ] && [ "${EXACT:-1}" = 0 ] && continue
+            [ -n "$I" ] && [ "${NOCASE:-1}" = 0 ] && continue
             row "$BIG_MIB MiB, \`$P\` (${#P} bytes)${I:+ -i}" none \
                 "$KARVEN_INI find $I -- $P $BIGFILE" \
                 "grep -F -l $I -- $P $BIGFILE" \
@@ -188,7 +192,7 @@ fi
 if [ "${SMALL:-1}" != 0 ]; then
     cd "$SMALLDIR"
     for P in $SMALL_PATTERNS; do
-        row "10,000 files, \`$P\` (${#P} bytes) -i" sh \
+        [ "${GLOB:-1}" != 0 ] && row "10,000 files, \`$P\` (${#P} bytes) -i" sh \
             "$KARVEN_INI find -i -- $P *.ini" \
             "grep -F -i -l -- $P *.ini" \
             "rg -F -i -l --no-config -- $P *.ini"
