@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -178,7 +179,7 @@ class PathSearch
 public:
     PathSearch(QByteArrayView pattern, bool ignoreCase, int threads, const FileSearchOptions& o)
         : m_pattern(pattern.toByteArray()), m_ignoreCase(ignoreCase), m_threads(threads),
-          m_options(o)
+          m_asked(threads), m_options(o)
     {
     }
     ~PathSearch()
@@ -215,12 +216,14 @@ public:
     {
         if (m_met.empty())
             return;
+        bool wake = false;
         {
             const std::lock_guard lock(m_mutex);
             for (File& file : m_met) {
                 m_files.push_back(std::move(file));
                 m_results.emplace_back();
             }
+            wake = m_idle > 0;
         }
         m_met.clear();
         // Fewer threads than wanted still search every file; none at all is an error.
@@ -233,7 +236,8 @@ public:
                 m_threads = int(m_workers.size());
             }
         }
-        m_ready.notify_all();
+        if (wake)
+            m_ready.notify_all();
     }
 
     void endWalk()
@@ -246,10 +250,21 @@ public:
         m_ready.notify_all();
     }
 
-    FindResult resultOf(size_t file)
+    // A file's result, and for a file a walk found, its path as text.
+    struct Done
+    {
+        FindResult result;
+        QString text;
+    };
+    Done resultOf(size_t file)
     {
         std::unique_lock lock(m_mutex);
-        m_arrived.wait(lock, [&] { return m_results[file].has_value(); });
+        if (!m_results[file]) {
+            // Woken by the worker that brings this one, not by every other result.
+            m_awaited = file;
+            m_arrived.wait(lock, [&] { return m_results[file].has_value(); });
+            m_awaited = NoFile;
+        }
         return std::move(*m_results[file]);
     }
 
@@ -257,27 +272,47 @@ private:
     void run()
     {
         FileSearcher searcher(m_pattern, m_ignoreCase, m_options);
+        std::vector<File> batch;
+        std::vector<Done> found;
         std::unique_lock lock(m_mutex);
         for (;;) {
+            ++m_idle;
             m_ready.wait(lock, [&] {
                 return m_stop.load(std::memory_order_relaxed) || m_next < m_files.size() ||
                        !m_walking;
             });
+            --m_idle;
             if (m_stop.load(std::memory_order_relaxed) || m_next >= m_files.size())
                 return;
-            const size_t i = m_next++;
-            const File file = m_files[i];
+            // Several files at a time, fewer as the queue runs short, so that the workers
+            // take the lock once for many small files and still end together.
+            const size_t left = m_files.size() - m_next;
+            const size_t take = std::clamp<size_t>(left / (2 * size_t(m_asked)), 1, MaxBatch);
+            const size_t first = m_next;
+            m_next += take;
+            batch.assign(m_files.begin() + qsizetype(first),
+                         m_files.begin() + qsizetype(first + take));
             lock.unlock();
-            FindResult r = searcher.searchPath(file.path, &m_stop, file.found);
+            found.clear();
+            // The text of a path is made here, not by the thread that reports the results.
+            for (const File& file : batch)
+                found.push_back(Done{searcher.searchPath(file.path, &m_stop, file.found),
+                                     file.found ? textFromArgument(file.path) : QString()});
             lock.lock();
-            m_results[i] = std::move(r);
-            m_arrived.notify_all();
+            for (size_t k = 0; k < take; ++k)
+                m_results[first + k] = std::move(found[k]);
+            if (m_awaited >= first && m_awaited < first + take)
+                m_arrived.notify_all();
         }
     }
+
+    static constexpr size_t MaxBatch = 16;
+    static constexpr size_t NoFile = size_t(-1);
 
     const QByteArray m_pattern;
     const bool m_ignoreCase;
     int m_threads;
+    const int m_asked; // read by the workers
     const FileSearchOptions m_options;
     struct File
     {
@@ -288,12 +323,14 @@ private:
     size_t m_count = 0;      // files met
 
     std::mutex m_mutex;
-    std::condition_variable m_ready;   // a file to search, or the end of the walk
-    std::condition_variable m_arrived; // a result
-    std::vector<File> m_files;         // guarded: written by the calling thread alone
-    std::vector<std::optional<FindResult>> m_results; // guarded
-    size_t m_next = 0;                                // guarded
-    bool m_walking = true;                            // guarded
+    std::condition_variable m_ready;            // a file to search, or the end of the walk
+    std::condition_variable m_arrived;          // a result
+    std::vector<File> m_files;                  // guarded: written by the calling thread alone
+    std::vector<std::optional<Done>> m_results; // guarded
+    size_t m_next = 0;                          // guarded
+    bool m_walking = true;                      // guarded
+    size_t m_awaited = NoFile;                  // guarded: the result resultOf waits for
+    int m_idle = 0;                             // guarded: workers waiting for files
     std::atomic<bool> m_stop{false};
     std::vector<std::thread> m_workers;
 };
@@ -331,12 +368,19 @@ bool findTextInPaths(
             reports.push_back(Report{search.meet(path, false), given, std::nullopt});
             continue;
         }
-        const size_t first = reports.size();
+        // Every path found starts with the folder's: sorted by the rest of it, whose bytes
+        // stay where they are while the workers search.
+        const qsizetype common = path.size();
+        std::vector<std::pair<std::string_view, size_t>> found;
         std::vector<std::pair<QByteArray, int>> unreadable;
         const int error = walkFolder(
             path,
             [&](QByteArray file) {
-                reports.push_back(Report{search.meet(std::move(file), true), {}, std::nullopt});
+                const size_t number = search.meet(std::move(file), true);
+                const QByteArray& kept = search.pathOf(number);
+                found.emplace_back(
+                    std::string_view(kept.constData() + common, size_t(kept.size() - common)),
+                    number);
             },
             [&](QByteArray folder, int why) { unreadable.emplace_back(std::move(folder), why); });
         if (error != 0)
@@ -346,17 +390,20 @@ bool findTextInPaths(
             for (const auto& [folder, why] : unreadable)
                 onUnreadable(textFromArgument(folder), systemErrorText(why));
         }
-        std::sort(reports.begin() + qsizetype(first), reports.end(),
-                  [&](const Report& a, const Report& b) {
-                      return search.pathOf(a.file) < search.pathOf(b.file);
-                  });
+        std::sort(found.begin(), found.end());
+        reports.reserve(reports.size() + found.size());
+        for (const auto& [key, number] : found)
+            reports.push_back(Report{number, {}, std::nullopt});
     }
     search.endWalk();
     for (const Report& r : reports) {
-        const bool goOn =
-            r.known ? onResult(r.given, *r.known)
-                    : onResult(r.given.isNull() ? textFromArgument(search.pathOf(r.file)) : r.given,
-                               search.resultOf(r.file));
+        if (r.known) {
+            if (!onResult(r.given, *r.known))
+                return false;
+            continue;
+        }
+        const PathSearch::Done done = search.resultOf(r.file);
+        const bool goOn = onResult(r.given.isNull() ? done.text : r.given, done.result);
         if (!goOn)
             return false;
     }
