@@ -125,6 +125,9 @@ int find(Invocation& c)
     bool matched = false;
     QJsonArray matches;
     const auto report = [&](const QString& file, const FindResult& r) {
+        // Nothing to say of a file searched that does not hold the text: most of a folder.
+        if (!r.found() && !r.failed())
+            return true;
         // A name that is not UTF-8: a given one names no file Karven opens; one found in a
         // folder is printed as its bytes, but JSON holds text only, which cannot tell it.
         const bool lostBytes = pathHasLostBytes(file);

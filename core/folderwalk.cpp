@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,10 +19,15 @@ namespace {
 // The path of a name in a folder, as it is shown.
 QByteArray joined(const QByteArray& folder, const char* name)
 {
-    QByteArray path = folder;
+    // One allocation a path: there is one for each file met.
+    const qsizetype length = qsizetype(std::strlen(name));
+    QByteArray path;
+    path.reserve(folder.size() + 1 + length);
+    path += folder;
     if (!path.endsWith('/'))
         path += '/';
-    return path + name;
+    path.append(name, length);
+    return path;
 }
 
 // Lists one folder: its regular files to onFile, its folders into folders. errno on failure.

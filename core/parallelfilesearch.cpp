@@ -295,11 +295,15 @@ private:
             lock.unlock();
             found.clear();
             // The text of a path is made here, not by the thread that reports the results.
-            for (const File& file : batch)
+            for (const File& file : batch) {
+                if (m_stop.load(std::memory_order_relaxed))
+                    break;
                 found.push_back(Done{searcher.searchPath(file.path, &m_stop, file.found),
                                      file.found ? textFromArgument(file.path) : QString()});
+            }
             lock.lock();
-            for (size_t k = 0; k < take; ++k)
+            // Once stopped, no one waits for the rest.
+            for (size_t k = 0; k < found.size(); ++k)
                 m_results[first + k] = std::move(found[k]);
             if (m_awaited >= first && m_awaited < first + take)
                 m_arrived.notify_all();
@@ -391,7 +395,6 @@ bool findTextInPaths(
                 onUnreadable(textFromArgument(folder), systemErrorText(why));
         }
         std::sort(found.begin(), found.end());
-        reports.reserve(reports.size() + found.size());
         for (const auto& [key, number] : found)
             reports.push_back(Report{number, {}, std::nullopt});
     }
