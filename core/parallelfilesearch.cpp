@@ -259,6 +259,14 @@ public:
     Done resultOf(size_t file)
     {
         std::unique_lock lock(m_mutex);
+        // While files are left, this thread searches them too instead of waiting: a processor
+        // that holds it and a worker would otherwise stand idle at the end of the walk.
+        while (!m_results[file] && m_next < m_files.size() &&
+               !m_stop.load(std::memory_order_relaxed)) {
+            if (!m_own)
+                m_own.emplace(m_pattern, m_ignoreCase, m_options);
+            searchSome(lock, *m_own);
+        }
         if (!m_results[file]) {
             // Woken by the worker that brings this one, not by every other result.
             m_awaited = file;
@@ -269,11 +277,11 @@ public:
     }
 
 private:
+    struct Searching;
+
     void run()
     {
-        FileSearcher searcher(m_pattern, m_ignoreCase, m_options);
-        std::vector<File> batch;
-        std::vector<Done> found;
+        Searching own(m_pattern, m_ignoreCase, m_options);
         std::unique_lock lock(m_mutex);
         for (;;) {
             ++m_idle;
@@ -284,30 +292,36 @@ private:
             --m_idle;
             if (m_stop.load(std::memory_order_relaxed) || m_next >= m_files.size())
                 return;
-            // Several files at a time, fewer as the queue runs short, so that the workers
-            // take the lock once for many small files and still end together.
-            const size_t left = m_files.size() - m_next;
-            const size_t take = std::clamp<size_t>(left / (2 * size_t(m_asked)), 1, MaxBatch);
-            const size_t first = m_next;
-            m_next += take;
-            batch.assign(m_files.begin() + qsizetype(first),
-                         m_files.begin() + qsizetype(first + take));
-            lock.unlock();
-            found.clear();
-            // The text of a path is made here, not by the thread that reports the results.
-            for (const File& file : batch) {
-                if (m_stop.load(std::memory_order_relaxed))
-                    break;
-                found.push_back(Done{searcher.searchPath(file.path, &m_stop, file.found),
-                                     file.found ? textFromArgument(file.path) : QString()});
-            }
-            lock.lock();
-            // Once stopped, no one waits for the rest.
-            for (size_t k = 0; k < found.size(); ++k)
-                m_results[first + k] = std::move(found[k]);
-            if (m_awaited >= first && m_awaited < first + take)
-                m_arrived.notify_all();
+            searchSome(lock, own);
         }
+    }
+
+    // Searches the next files; called and returns with the lock held, files left.
+    void searchSome(std::unique_lock<std::mutex>& lock, Searching& own)
+    {
+        // Several files at a time, fewer as the queue runs short, so that the threads take
+        // the lock once for many small files and still end together.
+        const size_t left = m_files.size() - m_next;
+        const size_t take = std::clamp<size_t>(left / (2 * size_t(m_asked)), 1, MaxBatch);
+        const size_t first = m_next;
+        m_next += take;
+        own.batch.assign(m_files.begin() + qsizetype(first),
+                         m_files.begin() + qsizetype(first + take));
+        lock.unlock();
+        own.found.clear();
+        // The text of a path is made here, not by the thread that reports the results.
+        for (const File& file : own.batch) {
+            if (m_stop.load(std::memory_order_relaxed))
+                break;
+            own.found.push_back(Done{own.searcher.searchPath(file.path, &m_stop, file.found),
+                                     file.found ? textFromArgument(file.path) : QString()});
+        }
+        lock.lock();
+        // Once stopped, no one waits for the rest.
+        for (size_t k = 0; k < own.found.size(); ++k)
+            m_results[first + k] = std::move(own.found[k]);
+        if (m_awaited >= first && m_awaited < first + take)
+            m_arrived.notify_all();
     }
 
     static constexpr size_t MaxBatch = 16;
@@ -323,6 +337,17 @@ private:
         QByteArray path;
         bool found;
     };
+    // What a thread that searches keeps from one batch to the next.
+    struct Searching
+    {
+        Searching(const QByteArray& pattern, bool ignoreCase, const FileSearchOptions& options)
+            : searcher(pattern, ignoreCase, options)
+        {
+        }
+        FileSearcher searcher;
+        std::vector<File> batch;
+        std::vector<Done> found;
+    };
     std::vector<File> m_met; // met, not yet handed over
     size_t m_count = 0;      // files met
 
@@ -337,6 +362,7 @@ private:
     int m_idle = 0;                             // guarded: workers waiting for files
     std::atomic<bool> m_stop{false};
     std::vector<std::thread> m_workers;
+    std::optional<Searching> m_own; // the calling thread's, once it searches
 };
 
 } // namespace
