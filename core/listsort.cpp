@@ -1,6 +1,9 @@
 #include "listsort.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace karven {
 
@@ -21,21 +24,82 @@ qsizetype commonFolded(const char* a, qsizetype m, const char* b, qsizetype n)
     return i;
 }
 
-// A line's key and number in one word, sorted as one: the key's bytes above, the number below.
+// A line's packed key and number in one word, sorted as one: the key's bits above, the number
+// below.
 constexpr int NumberBits = 24;
-constexpr int KeyBytes = (64 - NumberBits) / 8;
+constexpr int PackedBits = 64 - NumberBits;
 constexpr quint64 NumberMask = (quint64(1) << NumberBits) - 1;
+constexpr int KeyBytes = 8;
 
-// The folded bytes [from, from + n) of a line, big-endian, zeros past its end.
-quint64 foldedBytes(const char* bytes, qsizetype length, qsizetype from, int n)
+// The folded bytes [from, from + 8) of a line, big-endian, zeros past its end.
+quint64 foldedKey(const char* bytes, qsizetype length, qsizetype from)
 {
+    if (from + KeyBytes <= length) {
+        // Eight at a time: a byte from A to Z (high bit clear) gains 0x20.
+        quint64 x;
+        std::memcpy(&x, bytes + from, sizeof x);
+        constexpr quint64 ones = 0x0101010101010101u;
+        const quint64 low = x & (ones * 0x7f);
+        const quint64 upper =
+            (low + ones * (0x80 - 'A')) & ~(low + ones * (0x80 - 'Z' - 1)) & ~x & (ones * 0x80);
+        return qFromBigEndian(x | upper >> 2);
+    }
     quint64 key = 0;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < KeyBytes; ++k) {
         const qsizetype at = from + k;
         key = key << 8 | (at < length ? uchar(folded(bytes[at])) : 0);
     }
     return key;
 }
+
+// Keys packed to the bits in which they differ, in order: the bits all keys share tell no two
+// apart. Byte by byte, each through a table of its byte's values.
+class KeyPacker
+{
+public:
+    explicit KeyPacker(quint64 differ)
+    {
+        for (int byte = 0; byte < KeyBytes; ++byte) {
+            const int shift = 8 * (KeyBytes - 1 - byte);
+            const uint mask = uint(differ >> shift) & 0xff;
+            if (mask == 0)
+                continue;
+            Byte& b = m_bytes[m_count++];
+            b.shift = shift;
+            b.width = std::popcount(mask);
+            for (uint v = 0; v < 256; ++v) {
+                uchar packed = 0;
+                for (int bit = 7; bit >= 0; --bit) {
+                    if (mask >> bit & 1)
+                        packed = uchar(packed << 1 | (v >> bit & 1));
+                }
+                b.table[v] = packed;
+            }
+            m_width += b.width;
+        }
+    }
+    int width() const { return m_width; }
+    quint64 pack(quint64 key) const
+    {
+        quint64 packed = 0;
+        for (int i = 0; i < m_count; ++i) {
+            const Byte& b = m_bytes[i];
+            packed = packed << b.width | b.table[(key >> b.shift) & 0xff];
+        }
+        return packed;
+    }
+
+private:
+    struct Byte
+    {
+        int shift = 0;
+        int width = 0;
+        uchar table[256] = {};
+    };
+    Byte m_bytes[KeyBytes];
+    int m_count = 0;
+    int m_width = 0;
+};
 
 } // namespace
 
@@ -43,15 +107,11 @@ void ListSorter::reserve(qsizetype lines)
 {
     m_lines.reserve(size_t(lines));
     m_words.reserve(size_t(lines));
-    m_nextBytes.reserve(size_t(lines));
 }
 
-void ListSorter::keyLine(size_t line)
+quint64 ListSorter::keyOf(const Line& line) const
 {
-    const Line& l = m_lines[line];
-    const qsizetype from = std::max<qsizetype>(m_common, 0);
-    m_words[line] = foldedBytes(l.bytes, l.length, from, KeyBytes) << NumberBits | line;
-    m_nextBytes[line] = quint32(foldedBytes(l.bytes, l.length, from + KeyBytes, 4));
+    return foldedKey(line.bytes, line.length, std::max<qsizetype>(m_common, 0));
 }
 
 void ListSorter::addAscii(QByteArrayView bytes)
@@ -71,9 +131,7 @@ void ListSorter::addAscii(QByteArrayView bytes)
             m_keyedFrom = line;
         }
     }
-    m_words.push_back(0);
-    m_nextBytes.push_back(0);
-    keyLine(line);
+    m_words.push_back(keyOf(m_lines.back()));
     added();
 }
 
@@ -82,7 +140,6 @@ void ListSorter::addText(QString text)
     m_lines.push_back(Line{nullptr, quint32(m_texts.size()), true});
     m_texts.push_back(std::move(text));
     m_words.push_back(0);
-    m_nextBytes.push_back(0);
     added();
 }
 
@@ -133,53 +190,92 @@ std::vector<int> ListSorter::order()
         });
         return order;
     }
-    // Each line's key (the folded bytes after the shared start, zeros past its end): its
-    // first bytes with the line's number in one word, the next ones beside. Lines keyed
-    // before the shared start last shrank are keyed again.
-    for (size_t i = 0; i < std::min(m_keyedFrom, n); ++i)
-        keyLine(i);
-    // Sorted by the key's bytes, last to first, each a stable pass that counts (a pass over a
-    // byte all keys share is left out); ties, still in number order, by the next bytes, then
-    // by the rest of their lines.
+    // Each line's key (the eight folded bytes after the shared start, zeros past its end);
+    // lines keyed before the shared start last shrank are keyed again.
     std::vector<quint64>& words = m_words;
+    for (size_t i = 0; i < std::min(m_keyedFrom, n); ++i)
+        words[i] = keyOf(m_lines[i]);
+    // The keys packed to the bits in which any two differ, their first 40 above the line's
+    // number: one word a line, in place of its key.
     quint64 differ = 0;
     for (const quint64 w : words)
-        differ |= (w ^ words.front()) >> NumberBits;
-    std::vector<quint64> other(n);
-    for (int shift = 0; shift < 8 * KeyBytes; shift += 8) {
-        if (((differ >> shift) & 0xff) == 0)
-            continue;
-        const int at = NumberBits + shift;
-        size_t start[257] = {};
-        for (const quint64 w : words)
-            ++start[((w >> at) & 0xff) + 1];
-        for (int b = 0; b < 256; ++b)
-            start[b + 1] += start[b];
-        for (const quint64 w : words)
-            other[start[(w >> at) & 0xff]++] = w;
-        words.swap(other);
+        differ |= w ^ words.front();
+    const KeyPacker packer(differ);
+    const int width = std::min(packer.width(), PackedBits);
+    const int dropped = packer.width() - width;
+    for (size_t i = 0; i < n; ++i)
+        words[i] = packer.pack(words[i]) >> dropped << NumberBits | i;
+    // Sorted by those bits in digits of up to 11, last to first, each a stable pass that
+    // counts, all digits counted in one walk.
+    constexpr int DigitBits = 11;
+    constexpr size_t Buckets = size_t(1) << DigitBits;
+    const int passes = (width + DigitBits - 1) / DigitBits;
+    if (passes > 0) {
+        const int digitBits = (width + passes - 1) / passes;
+        const quint64 digitMask = (quint64(1) << digitBits) - 1;
+        std::vector<quint32> start(size_t(passes) * Buckets);
+        for (const quint64 w : words) {
+            for (int p = 0; p < passes; ++p)
+                ++start[size_t(p) * Buckets + ((w >> (NumberBits + p * digitBits)) & digitMask)];
+        }
+        std::vector<quint64> other(n);
+        for (int p = 0; p < passes; ++p) {
+            quint32* counts = start.data() + size_t(p) * Buckets;
+            quint32 sum = 0;
+            for (size_t b = 0; b < Buckets; ++b)
+                sum += std::exchange(counts[b], sum);
+            const int at = NumberBits + p * digitBits;
+            for (const quint64 w : words)
+                other[counts[(w >> at) & digitMask]++] = w;
+            words.swap(other);
+        }
     }
-    other = {};
+    // Lines of equal bits, still in number order, by the rest of their keys and lines.
     for (size_t from = 0; from < n;) {
         size_t to = from + 1;
         while (to < n && (words[to] >> NumberBits) == (words[from] >> NumberBits))
             ++to;
-        if (to - from > 1) {
-            std::stable_sort(words.begin() + qsizetype(from), words.begin() + qsizetype(to),
-                             [&](quint64 a, quint64 b) {
-                                 const size_t x = size_t(a & NumberMask);
-                                 const size_t y = size_t(b & NumberMask);
-                                 if (m_nextBytes[x] != m_nextBytes[y])
-                                     return m_nextBytes[x] < m_nextBytes[y];
-                                 return compare(m_lines[x], m_lines[y], common + KeyBytes + 4) < 0;
-                             });
-        }
+        if (to - from > 1)
+            orderTies(words.data() + from, words.data() + to, dropped == 0, common);
         from = to;
     }
     std::vector<int> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = int(words[i] & NumberMask);
     return order;
+}
+
+void ListSorter::orderTies(quint64* from, quint64* to, bool keysWhole, qsizetype common) const
+{
+    // With every bit of the keys in the words, tied keys are equal.
+    const auto less = [&](quint64 a, quint64 b) {
+        const Line& x = m_lines[size_t(a & NumberMask)];
+        const Line& y = m_lines[size_t(b & NumberMask)];
+        if (!keysWhole) {
+            const quint64 kx = keyOf(x);
+            const quint64 ky = keyOf(y);
+            if (kx != ky)
+                return kx < ky;
+        }
+        return compare(x, y, common + KeyBytes) < 0;
+    };
+    if (to - from <= 16) {
+        // Stable as the passes were: a line passes only those it sorts before.
+        for (quint64* i = from + 1; i < to; ++i) {
+            const quint64 w = *i;
+            quint64* j = i;
+            for (; j > from && less(w, j[-1]); --j)
+                *j = j[-1];
+            *j = w;
+        }
+        return;
+    }
+    // Many alike: equal lines by their number, so that the unstable sort gives the stable order.
+    std::sort(from, to, [&](quint64 a, quint64 b) {
+        if (less(a, b))
+            return true;
+        return !less(b, a) && (a & NumberMask) < (b & NumberMask);
+    });
 }
 
 } // namespace karven

@@ -8,10 +8,10 @@ namespace karven {
 
 // The order of a sorted list (listLessThan: ascending, letter case ignored; lines that compare
 // equal keep their own order) for many lines, each ASCII line looked at once, when it is
-// added, for a key of nine folded bytes after the start that all of them share; their whole
+// added, for a key of eight folded bytes after the start that all of them share; their whole
 // bytes are compared only where keys tie. A line with other characters goes by its text, made
 // once. A list of 100,000 section lines of a large file sorts without finding each line again,
-// in a buffer of the file's size, at every step, in about 36 bytes a line.
+// in a buffer of the file's size, at every step, in about 28 bytes a line.
 class ListSorter
 {
 public:
@@ -39,13 +39,14 @@ private:
     int compare(const Line& a, const Line& b, qsizetype from) const;
     QString textOf(const Line& line) const;
     void added();
-    // The key of a line from byte m_common on: its first five bytes above its number in one
-    // word, the next four apart.
-    void keyLine(size_t line);
+    // The key of a line: its eight folded bytes from byte m_common on.
+    quint64 keyOf(const Line& line) const;
+    // Lines of equal keys, in number order, put in order by the rest of their lines.
+    void orderTies(quint64* from, quint64* to, bool keysWhole, qsizetype common) const;
 
     std::vector<Line> m_lines;
+    // Each line's key, and in order() the word sorted in its place.
     std::vector<quint64> m_words;
-    std::vector<quint32> m_nextBytes;
     std::vector<QString> m_texts;
     bool m_sorted = true;
     // How many folded bytes every ASCII line so far shares with the first one; -1 before it.
