@@ -55,6 +55,9 @@ TEST(ListSorter, OrdersAsTheSortedListsDo)
         // A long common start, then the lines differ past the first eight bytes after it.
         {u"[common start of every line 00000001-b]"_s, u"[COMMON START OF EVERY LINE 00000001-a]"_s,
          u"[common start of every line 0000000"_s},
+        // Eight bytes and more after the shared start, with the characters around the letters.
+        {u"[s]@AZ[`az{1"_s, u"[s]`az{@AZ[2"_s, u"[s]AZ@[az`{3"_s, u"[s]az`{AZ@[4"_s,
+         u"[s]{[`@zaZA5"_s, u"[s]@AZ[`az{0"_s, u"[S]@az[`AZ{1"_s},
     };
     for (const QStringList& lines : cases) {
         std::vector<QByteArray> bytes;
@@ -92,6 +95,30 @@ TEST(ListSorter, AgreesWithAStableSortOnRandomLists)
             sorted << lines[i];
         const ListSorter again = sorterOf(sorted, bytes);
         ASSERT_TRUE(again.isSorted()) << round;
+    }
+}
+
+TEST(ListSorter, OrdersManyLinesOfOneKey)
+{
+    // Far more lines tie on their first eight bytes after the shared start than a few, the rest
+    // differing, some equal, some in another case; with keys that differ in few bits and, with
+    // the last lines, in most.
+    std::mt19937 random(7u);
+    QStringList lines;
+    for (int i = 0; i < 200; ++i) {
+        const QString line = u"Key%1=a lo%2g value %3"_s.arg(random() % 3)
+                                 .arg(u"oOxz"_s[random() % 4])
+                                 .arg(random() % 40);
+        lines << line;
+        if (i % 7 == 0)
+            lines << line.toUpper();
+    }
+    lines << u"Kex"_s << u"Kez=1"_s;
+    for (const QStringList& more : {QStringList(), {u"Ke~~~~~~~~"_s, u"Ke!!!!!!!!"_s, u"Ke0"_s}}) {
+        const QStringList all = lines + more;
+        std::vector<QByteArray> bytes;
+        ListSorter sorter = sorterOf(all, bytes);
+        EXPECT_EQ(sorter.order(), expectedOrder(all)) << more.size();
     }
 }
 
