@@ -203,21 +203,21 @@ std::vector<int> ListSorter::order()
     const KeyPacker packer(differ);
     const int width = std::min(packer.width(), PackedBits);
     const int dropped = packer.width() - width;
-    for (size_t i = 0; i < n; ++i)
-        words[i] = packer.pack(words[i]) >> dropped << NumberBits | i;
     // Sorted by those bits in digits of up to 11, last to first, each a stable pass that
-    // counts, all digits counted in one walk.
+    // counts; all digits counted as the words are made.
     constexpr int DigitBits = 11;
     constexpr size_t Buckets = size_t(1) << DigitBits;
     const int passes = (width + DigitBits - 1) / DigitBits;
+    const int digitBits = passes > 0 ? (width + passes - 1) / passes : 0;
+    const quint64 digitMask = (quint64(1) << digitBits) - 1;
+    std::vector<quint32> start(size_t(passes) * Buckets);
+    for (size_t i = 0; i < n; ++i) {
+        const quint64 w = packer.pack(words[i]) >> dropped << NumberBits | i;
+        words[i] = w;
+        for (int p = 0; p < passes; ++p)
+            ++start[size_t(p) * Buckets + ((w >> (NumberBits + p * digitBits)) & digitMask)];
+    }
     if (passes > 0) {
-        const int digitBits = (width + passes - 1) / passes;
-        const quint64 digitMask = (quint64(1) << digitBits) - 1;
-        std::vector<quint32> start(size_t(passes) * Buckets);
-        for (const quint64 w : words) {
-            for (int p = 0; p < passes; ++p)
-                ++start[size_t(p) * Buckets + ((w >> (NumberBits + p * digitBits)) & digitMask)];
-        }
         std::vector<quint64> other(n);
         for (int p = 0; p < passes; ++p) {
             quint32* counts = start.data() + size_t(p) * Buckets;
