@@ -14,11 +14,28 @@ char folded(char c)
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
 }
 
+// Eight bytes as they lie, each from A to Z (high bit clear) with 0x20 added.
+quint64 folded8(const char* bytes)
+{
+    quint64 x;
+    std::memcpy(&x, bytes, sizeof x);
+    constexpr quint64 ones = 0x0101010101010101u;
+    const quint64 low = x & (ones * 0x7f);
+    const quint64 upper =
+        (low + ones * (0x80 - 'A')) & ~(low + ones * (0x80 - 'Z' - 1)) & ~x & (ones * 0x80);
+    return x | upper >> 2;
+}
+
 // How many bytes two ASCII texts have alike from their starts, letter case ignored.
 qsizetype commonFolded(const char* a, qsizetype m, const char* b, qsizetype n)
 {
     const qsizetype shorter = std::min(m, n);
     qsizetype i = 0;
+    for (; i + 8 <= shorter; i += 8) {
+        const quint64 differ = qToLittleEndian(folded8(a + i) ^ folded8(b + i));
+        if (differ != 0)
+            return i + std::countr_zero(differ) / 8;
+    }
     while (i < shorter && folded(a[i]) == folded(b[i]))
         ++i;
     return i;
@@ -34,15 +51,13 @@ constexpr int KeyBytes = 8;
 // The folded bytes [from, from + 8) of a line, big-endian, zeros past its end.
 quint64 foldedKey(const char* bytes, qsizetype length, qsizetype from)
 {
-    if (from + KeyBytes <= length) {
-        // Eight at a time: a byte from A to Z (high bit clear) gains 0x20.
-        quint64 x;
-        std::memcpy(&x, bytes + from, sizeof x);
-        constexpr quint64 ones = 0x0101010101010101u;
-        const quint64 low = x & (ones * 0x7f);
-        const quint64 upper =
-            (low + ones * (0x80 - 'A')) & ~(low + ones * (0x80 - 'Z' - 1)) & ~x & (ones * 0x80);
-        return qFromBigEndian(x | upper >> 2);
+    if (from + KeyBytes <= length)
+        return qFromBigEndian(folded8(bytes + from));
+    if (from >= length)
+        return 0;
+    if (length >= KeyBytes) {
+        // The line's last eight bytes, those before from shifted out.
+        return qFromBigEndian(folded8(bytes + length - KeyBytes)) << 8 * (from + KeyBytes - length);
     }
     quint64 key = 0;
     for (int k = 0; k < KeyBytes; ++k) {
@@ -160,11 +175,14 @@ int ListSorter::compare(const Line& a, const Line& b, qsizetype from) const
         // As QString's comparison ignoring case folds A to Z: folded bytes, then the shorter
         // first.
         const qsizetype shorter = std::min(a.length, b.length);
-        for (qsizetype i = from; i < shorter; ++i) {
-            const char x = folded(a.bytes[i]);
-            const char y = folded(b.bytes[i]);
-            if (x != y)
-                return uchar(x) < uchar(y) ? -1 : 1;
+        if (from < shorter) {
+            const qsizetype i = from + commonFolded(a.bytes + from, a.length - from, b.bytes + from,
+                                                    b.length - from);
+            if (i < shorter) {
+                const uchar x = uchar(folded(a.bytes[i]));
+                const uchar y = uchar(folded(b.bytes[i]));
+                return x < y ? -1 : 1;
+            }
         }
         return a.length == b.length ? 0 : a.length < b.length ? -1 : 1;
     }

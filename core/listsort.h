@@ -11,7 +11,7 @@ namespace karven {
 // added, for a key of eight folded bytes after the start that all of them share; their whole
 // bytes are compared only where keys tie. A line with other characters goes by its text, made
 // once. A list of 100,000 section lines of a large file sorts without finding each line again,
-// in a buffer of the file's size, at every step, in about 28 bytes a line.
+// in a buffer of the file's size, at every step, in about 32 bytes a line.
 class ListSorter
 {
 public:
