@@ -126,16 +126,17 @@ Status loadSettings(const QString& path, StoredSettings& out, bool* exists)
 QString logFileOf(const StoredSettings& settings, const QString& settingsFolder,
                   const QString& defaultLog)
 {
-    return logFileOfSpec(settings.logFileSpec, settingsFolder, defaultLog);
+    return logFileNamedBy(settings.logFileSpec, settingsFolder, defaultLog);
 }
 
-QString logFileOfSpec(const QString& spec, const QString& settingsFolder, const QString& defaultLog)
+QString logFileNamedBy(const QString& setting, const QString& settingsFolder,
+                       const QString& defaultLog)
 {
-    if (spec == AbsentText || spec.isEmpty())
+    if (setting == AbsentText || setting.isEmpty())
         return defaultLog;
-    if (spec.startsWith(u'/'))
-        return spec;
-    return settingsFolder + u'/' + spec;
+    if (setting.startsWith(u'/'))
+        return setting;
+    return settingsFolder + u'/' + setting;
 }
 
 Status configuredLogFile(const QString& settingsFile, const QString& defaultLog, QString& out)

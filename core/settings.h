@@ -91,8 +91,8 @@ Status loadSettings(const QString& path, StoredSettings& out, bool* exists = nul
 QString logFileOf(const StoredSettings& settings, const QString& settingsFolder,
                   const QString& defaultLog);
 // The same for the text of LogFileSpec (AbsentText or empty: defaultLog).
-QString logFileOfSpec(const QString& spec, const QString& settingsFolder,
-                      const QString& defaultLog);
+QString logFileNamedBy(const QString& setting, const QString& settingsFolder,
+                       const QString& defaultLog);
 // The same read from the settings file (in the settings folder); defaultLog when there is no
 // such file. Fails, out empty, when the file is there but cannot be read: a change must not be
 // logged anywhere but in the log the user looks at.

@@ -189,10 +189,10 @@ void Startup::finish(const WindowBounds& bounds, const FontSpec& font)
             v.sortParam = m_state.view.parameters.isSorted();
             // The setting as it was read while it still names the log in use (empty for the
             // default one, a relative path as written), else the log chosen since.
-            const QString& spec = m_state.settings.logFileSpec;
-            v.logFileSpec = logFileOfSpec(spec, m_paths.settingsFolder, m_paths.defaultLogFile()) ==
-                                    m_state.settings.logFilePath
-                                ? spec
+            const QString& asRead = m_state.settings.logFileSpec;
+            v.logFileSpec = logFileNamedBy(asRead, m_paths.settingsFolder,
+                                           m_paths.defaultLogFile()) == m_state.settings.logFilePath
+                                ? asRead
                                 : m_state.settings.logFilePath;
             v.font = font;
             v.bounds = bounds;

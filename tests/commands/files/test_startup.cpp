@@ -119,8 +119,8 @@ TEST_F(StartupTest, TheLogFollowsTheDefaultRuleUntilTheUserChoosesOne)
     const struct
     {
         const char* name;
-        QString spec;
-        QString chosen; // the log in use at close; empty: the one the spec names
+        QString setting;
+        QString chosen; // the log in use at close; empty: the one the setting names
         QString written;
     } cases[] = {
         {"relative", u"logs/changes.log"_s, QString(), u"logs/changes.log"_s},
@@ -131,7 +131,7 @@ TEST_F(StartupTest, TheLogFollowsTheDefaultRuleUntilTheUserChoosesOne)
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
-        writeBytes(settingsFile(), "[Files]\nLogFileSpec=" + t.spec.toUtf8() + "\n");
+        writeBytes(settingsFile(), "[Files]\nLogFileSpec=" + t.setting.toUtf8() + "\n");
         restart();
         c().startup.start({});
         if (!t.chosen.isEmpty())
@@ -231,7 +231,7 @@ TEST_F(StartupTest, TheChangeLogIsTheOneTheSettingsNameARelativeOneInTheSettings
 {
     const struct
     {
-        QByteArray spec;
+        QByteArray setting;
         QString log;
     } cases[] = {
         {"logs/changes.log", paths.settingsFolder + QStringLiteral("/logs/changes.log")},
@@ -239,9 +239,9 @@ TEST_F(StartupTest, TheChangeLogIsTheOneTheSettingsNameARelativeOneInTheSettings
         {"/var/k.log", QStringLiteral("/var/k.log")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec.toStdString());
+        SCOPED_TRACE(c.setting.toStdString());
         restart();
-        startWith("[Files]\nLogFileSpec=" + c.spec + "\n");
+        startWith("[Files]\nLogFileSpec=" + c.setting + "\n");
         EXPECT_EQ(state().settings.logFilePath, c.log);
     }
 }
