@@ -31,12 +31,17 @@ bool missingWithExisting(const Invocation& c)
     return c.options.existing && !QFileInfo::exists(c.args[0]);
 }
 
-// Begins the change of FILE: 0 when begun, else the exit status of the failure.
-int begin(Invocation& c, ProfileEdit& edit)
+// Locks and reads FILE for a change logged in the change log of the call, then makes the change:
+// its exit status, or that of the first failure.
+template <typename Change> int changeFile(Invocation& c, Change&& change)
 {
+    const std::optional<QString> log = c.changeLog();
+    if (!log)
+        return ExitFailed;
+    ProfileEdit edit(c.args[0], *log);
     if (Status s = edit.begin(); !s)
         return c.editFailure(edit, s);
-    return ExitDone;
+    return change(edit);
 }
 
 // delete and remove: the key logged with its value as a parameter removal (which undo and the
@@ -46,28 +51,25 @@ int takeKeyAway(Invocation& c, bool wholeLine)
 {
     if (missingWithExisting(c))
         return ExitNotFound;
-    const std::optional<QString> log = c.changeLog();
-    if (!log)
-        return ExitFailed;
-    ProfileEdit edit(c.args[0], *log);
-    if (const int status = begin(c, edit))
-        return status;
-    // Names the file's encoding cannot hold are in no line of it.
-    QString section, key;
-    const bool held = c.givenText(1, edit.document().buffer(), section) &&
-                      c.givenText(2, edit.document().buffer(), key);
-    const std::optional<QString> old = held ? edit.document().value(section, key) : std::nullopt;
-    if (!old && c.options.existing)
-        return ExitNotFound;
-    QStringList lines;
-    if (old && (wholeLine || !old->isEmpty())) {
-        if (Status s = wholeLine ? edit.removeKey(section, key)
-                                 : edit.writeString(section, key, QString());
-            !s)
-            return c.fail(s.message());
-        lines = c.logLines(edit, paramRemovedLine, section, {key + u'=' + *old});
-    }
-    return c.finishChange(edit, lines);
+    return changeFile(c, [&](ProfileEdit& edit) {
+        // Names the file's encoding cannot hold are in no line of it.
+        QString section, key;
+        const bool held = c.givenText(1, edit.document().buffer(), section) &&
+                          c.givenText(2, edit.document().buffer(), key);
+        const std::optional<QString> old =
+            held ? edit.document().value(section, key) : std::nullopt;
+        if (!old && c.options.existing)
+            return ExitNotFound;
+        QStringList lines;
+        if (old && (wholeLine || !old->isEmpty())) {
+            if (Status s = wholeLine ? edit.removeKey(section, key)
+                                     : edit.writeString(section, key, QString());
+                !s)
+                return c.fail(s.message());
+            lines = c.logLines(edit, paramRemovedLine, section, {key + u'=' + *old});
+        }
+        return c.finishChange(edit, lines);
+    });
 }
 
 // Whether the names given as these operands are UTF-8: others are decoded in the file's
@@ -179,25 +181,22 @@ int set(Invocation& c)
     }
     if (missingWithExisting(c))
         return ExitNotFound;
-    const std::optional<QString> log = c.changeLog();
-    if (!log)
-        return ExitFailed;
-    ProfileEdit edit(c.args[0], *log);
-    if (const int status = begin(c, edit))
-        return status;
-    // Bytes that are not UTF-8 are written as given where the file's encoding holds them.
-    QString section, key, value;
-    for (const auto& [operand, text] : {std::pair{1, &section}, {2, &key}, {3, &value}}) {
-        if (Status s = c.givenText(operand, edit.document().buffer(), *text); !s)
-            return c.fail(KeyedText::tr("Unable to write to %1: %2").arg(c.args[0], s.message()));
-    }
-    const std::optional<QString> prior = edit.document().value(section, key);
-    if (!prior && c.options.existing)
-        return ExitNotFound;
-    if (Status s = edit.writeString(section, key, value); !s)
-        return c.fail(s.message());
-    return c.finishChange(
-        edit, c.logLines(edit, priorValueLine, section, {key + u'=' + prior.value_or(QString())}));
+    return changeFile(c, [&](ProfileEdit& edit) {
+        // Bytes that are not UTF-8 are written as given where the file's encoding holds them.
+        QString section, key, value;
+        for (const auto& [operand, text] : {std::pair{1, &section}, {2, &key}, {3, &value}}) {
+            if (Status s = c.givenText(operand, edit.document().buffer(), *text); !s)
+                return c.fail(
+                    KeyedText::tr("Unable to write to %1: %2").arg(c.args[0], s.message()));
+        }
+        const std::optional<QString> prior = edit.document().value(section, key);
+        if (!prior && c.options.existing)
+            return ExitNotFound;
+        if (Status s = edit.writeString(section, key, value); !s)
+            return c.fail(s.message());
+        return c.finishChange(edit, c.logLines(edit, priorValueLine, section,
+                                               {key + u'=' + prior.value_or(QString())}));
+    });
 }
 
 // Logs every key that has a value (or the section alone when none has), then erases. A
@@ -206,28 +205,25 @@ int erase(Invocation& c)
 {
     if (missingWithExisting(c))
         return ExitNotFound;
-    const std::optional<QString> log = c.changeLog();
-    if (!log)
-        return ExitFailed;
-    ProfileEdit edit(c.args[0], *log);
-    if (const int status = begin(c, edit))
-        return status;
-    // A name the file's encoding cannot hold is in no line of it.
-    QString section;
-    QStringList lines;
-    if (c.givenText(1, edit.document().buffer(), section) && edit.document().hasSection(section)) {
-        if (Status s = checkErase(edit.document(), section); !s)
-            return c.fail(s.message());
-        QStringList items = sectionValueLines(edit.document().readSection(section));
-        if (items.isEmpty())
-            items.append(QString());
-        if (Status s = edit.eraseSection(section); !s)
-            return c.fail(s.message());
-        lines = c.logLines(edit, sectionRemovedLine, section, items);
-    } else if (c.options.existing) {
-        return ExitNotFound;
-    }
-    return c.finishChange(edit, lines);
+    return changeFile(c, [&](ProfileEdit& edit) {
+        // A name the file's encoding cannot hold is in no line of it.
+        QString section;
+        QStringList lines;
+        if (c.givenText(1, edit.document().buffer(), section) &&
+            edit.document().hasSection(section)) {
+            if (Status s = checkErase(edit.document(), section); !s)
+                return c.fail(s.message());
+            QStringList items = sectionValueLines(edit.document().readSection(section));
+            if (items.isEmpty())
+                items.append(QString());
+            if (Status s = edit.eraseSection(section); !s)
+                return c.fail(s.message());
+            lines = c.logLines(edit, sectionRemovedLine, section, items);
+        } else if (c.options.existing) {
+            return ExitNotFound;
+        }
+        return c.finishChange(edit, lines);
+    });
 }
 
 // As the editor's parameter removal does.
@@ -254,50 +250,46 @@ int merge(Invocation& c)
     if (!other.exists())
         return c.readFailure(c.args[1],
                              Status::failure(KeyedText::tr("No such file or directory")));
-    const std::optional<QString> log = c.changeLog();
-    if (!log)
-        return ExitFailed;
-    ProfileEdit edit(c.args[0], *log);
-    if (const int status = begin(c, edit))
-        return status;
-    const QString name = absolutePath(edit.path());
-    const QString stamp = Invocation::stamp();
-    QStringList entries;
-    for (const QString& section : other.sectionNames()) {
-        struct Entry
-        {
-            KeyValue read;
-            QString text;
-        };
-        QList<Entry> keys;
-        other.forEachKeyLine(section, [&](qsizetype line, bool) {
-            keys.append(Entry{other.keyValueAt(line), other.valueTextAt(line)});
-        });
-        if (keys.isEmpty() && !edit.document().hasSection(section)) {
-            if (Status s = edit.writeString(section, QString(), QString()); !s)
-                return c.fail(s.message());
-            entries.append(sectionAddedLine(stamp, name, section));
+    return changeFile(c, [&](ProfileEdit& edit) {
+        const QString name = absolutePath(edit.path());
+        const QString stamp = Invocation::stamp();
+        QStringList entries;
+        for (const QString& section : other.sectionNames()) {
+            struct Entry
+            {
+                KeyValue read;
+                QString text;
+            };
+            QList<Entry> keys;
+            other.forEachKeyLine(section, [&](qsizetype line, bool) {
+                keys.append(Entry{other.keyValueAt(line), other.valueTextAt(line)});
+            });
+            if (keys.isEmpty() && !edit.document().hasSection(section)) {
+                if (Status s = edit.writeString(section, QString(), QString()); !s)
+                    return c.fail(s.message());
+                entries.append(sectionAddedLine(stamp, name, section));
+            }
+            for (const Entry& key : std::as_const(keys)) {
+                const std::optional<QString> prior = edit.document().value(section, key.read.key);
+                if (prior == key.read.value)
+                    continue;
+                if (Status s = edit.writeString(section, key.read.key, key.text); !s)
+                    return c.fail(s.message());
+                entries.append(priorValueLine(stamp, name, section,
+                                              key.read.key + u'=' + prior.value_or(QString())));
+            }
         }
-        for (const Entry& key : std::as_const(keys)) {
-            const std::optional<QString> prior = edit.document().value(section, key.read.key);
-            if (prior == key.read.value)
-                continue;
-            if (Status s = edit.writeString(section, key.read.key, key.text); !s)
-                return c.fail(s.message());
-            entries.append(priorValueLine(stamp, name, section,
-                                          key.read.key + u'=' + prior.value_or(QString())));
-        }
-    }
-    // Undo knows the lines that follow this comment for one change: the log's own words, the
-    // same in every language.
-    const QString source = c.args[1] == u"-" ? u"standard input"_s : absolutePath(c.args[1]);
-    if (c.options.noLog)
-        entries.clear();
-    else if (!entries.isEmpty())
-        entries = c.commentLines(name, stamp) +
-                  QStringList{commentLine(stamp, name, mergeComment(source, entries.size()))} +
-                  entries;
-    return c.finishChange(edit, entries);
+        // Undo knows the lines that follow this comment for one change: the log's own words, the
+        // same in every language.
+        const QString source = c.args[1] == u"-" ? u"standard input"_s : absolutePath(c.args[1]);
+        if (c.options.noLog)
+            entries.clear();
+        else if (!entries.isEmpty())
+            entries = c.commentLines(name, stamp) +
+                      QStringList{commentLine(stamp, name, mergeComment(source, entries.size()))} +
+                      entries;
+        return c.finishChange(edit, entries);
+    });
 }
 
 // One key at a time, so a section of any size is listed in little memory.
